@@ -3,6 +3,8 @@
 #include "CPrompter.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "TypeTables.h"
+#include "provincial/ProvFormTypes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,14 +13,7 @@
 
 namespace {
 
-// Library base names by province code until the control library's province
-// table is in place.
-const char* const kProvLibBaseNames[CMultiProvsTaxMgr::SlotCount] = {
-    nullptr,  "ProvAB", "ProvBC", "ProvMB", "ProvNB", "ProvNL", "ProvNS",
-    "ProvNT", "ProvNU", "ProvON", "ProvPE", "ProvQC", "ProvSK", "ProvYT"};
-
-bool isProvinceSupported(int province) { return province >= 1 && province <= 13; }
-
+// The platform's file name of a library base name.
 QString osLibFilename(const QString& base)
 {
 #if defined(Q_OS_WIN)
@@ -36,13 +31,16 @@ QHash<int, QString>& libOverrides()
     return overrides;
 }
 
-// The province a provincial form type belongs to, 0 when none.
+// The province a provincial form type belongs to, 0 when none: the form
+// table's answer, else the province whose counterpart forms use the type.
 int formProvince(int formType)
 {
-    static const int sch2Types[CMultiProvsTaxMgr::SlotCount] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
-    static const int sch11Types[CMultiProvsTaxMgr::SlotCount] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
+    if (const int province = GetFormProvince(formType))
+        return province;
     for (int p = 1; p < CMultiProvsTaxMgr::SlotCount; ++p)
-        if (formType != 0 && (sch2Types[p] == formType || sch11Types[p] == formType))
+        if (formType != 0 && (ProvFormTypes::sch2Counterpart(p) == formType ||
+                              ProvFormTypes::sch11Counterpart(p) == formType ||
+                              ProvFormTypes::taxForm428(p) == formType))
             return p;
     return 0;
 }
@@ -92,15 +90,16 @@ bool CMultiProvsTaxMgr::GetProvLibFileName(int province, QString& fileName)
         fileName = it.value();
         return true;
     }
-    if (province < 0 || province >= SlotCount || !kProvLibBaseNames[province] || !*kProvLibBaseNames[province])
+    const ProvInfo* info = GetProvInfo(province);
+    if (!info || !info->libName || !*info->libName)
         return false;
-    fileName = osLibFilename(QString::fromLatin1(kProvLibBaseNames[province]));
+    fileName = osLibFilename(QString::fromUtf8(info->libName));
     return true;
 }
 
 CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool reset)
 {
-    if (!isProvinceSupported(province)) {
+    if (!IsProvinceSupported(province)) {
         lastLoadResult = LoadUnsupported;
         lastLoadFileName.clear();
         return nullptr;

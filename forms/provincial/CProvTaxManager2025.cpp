@@ -87,8 +87,8 @@ void CProvTaxManager2025::ApplyWizardData(CTaxData_Form*)
         return;
     SetAmountByCode(kCodeTuitionCarryForward, m_wizard->GetAmount(W_TuitionCarryForward));
     if (CProvincialForm* tax = trackedForm(CProvincialForm::RoleTaxForm)) {
-        tax->SetAmount(L_ChildrenCount, m_wizard->GetAmount(W_ChildrenCount));
-        tax->SetAmount(L_ImpairedCount, m_wizard->GetAmount(W_ImpairedCount));
+        tax->SetInt(L_ChildrenCount, m_wizard->GetInt(W_ChildrenCount));
+        tax->SetInt(L_ImpairedCount, m_wizard->GetInt(W_ImpairedCount));
     }
 }
 
@@ -98,8 +98,8 @@ void CProvTaxManager2025::UpdateWizardData()
         return;
     m_wizard->SetAmount(W_TuitionCarryForward, m_tuitionCarryForward);
     if (CProvincialForm* tax = trackedForm(CProvincialForm::RoleTaxForm)) {
-        m_wizard->SetAmount(W_ChildrenCount, tax->GetAmount(L_ChildrenCount));
-        m_wizard->SetAmount(W_ImpairedCount, tax->GetAmount(L_ImpairedCount));
+        m_wizard->SetInt(W_ChildrenCount, tax->GetInt(L_ChildrenCount));
+        m_wizard->SetInt(W_ImpairedCount, tax->GetInt(L_ImpairedCount));
     }
 }
 
@@ -194,8 +194,8 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
     m_t1 = t1;
     CProvincialForm* form = taxForm();
     ProvTax2025::Input in = ProvT1Fields::readInput(*t1, sch9, m_spouseNetIncome);
-    in.children = int(form->GetAmount(L_ChildrenCount));
-    in.impairedDependants = int(form->GetAmount(L_ImpairedCount));
+    in.children = form->GetInt(L_ChildrenCount);
+    in.impairedDependants = form->GetInt(L_ImpairedCount);
     in.transferFromSpouse = amountOf(trackedForm(CProvincialForm::RoleSch2), S2_Total);
     if (CProvincialForm* sch11 = trackedForm(CProvincialForm::RoleSch11)) {
         // The whole provincial amount available is claimed; nothing is left
@@ -207,7 +207,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         in.tuition = available;
     }
     if (!ProvTax2025::Compute(m_province, in, *form)) {
-        form->ClearAll();
+        form->ClearComputed();
         t1->SetAmount(kT1ProvincialTax, 0.0);
         return;
     }

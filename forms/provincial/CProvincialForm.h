@@ -1,12 +1,11 @@
 #pragma once
 
-#include "CTaxData_Form.h"
+#include "CFieldForm.h"
 
-#include <QVector>
-
-// A provincial form, wizard record or schedule made by a provincial library.
-// Its values are amounts by field id, declared once per form kind.
-class CProvincialForm : public CTaxData_Form
+// A provincial form, schedule or wizard record made by a provincial library:
+// the province's tax form (428 with its 479 credits), the counterparts of
+// Schedules 2 and 11, or the provincial wizard record (type 6).
+class CProvincialForm : public CFieldForm
 {
     Q_OBJECT
 public:
@@ -18,24 +17,8 @@ public:
 
     int role() const { return m_role; }
     int province() const { return m_province; }
-    // Clears every value.
-    void ClearAll();
-
-    void CopyFrom(const CTaxData_Form* other) override;
-    bool IsDifferent(const CTaxData_Form* other) const override;
-    bool Serialize(int fileVersion, const CString& marker, MyDataStream& ar) override;
-
-    bool HasField(int id) const override;
-    double GetAmount(int id) const override;
-    bool SetAmount(int id, double value) override;
-    int GetInt(int id) const override;
-    bool SetInt(int id, int value) override;
 
 private:
-    int indexOf(int id) const;
-
     int m_role;
     int m_province;
-    const QVector<int>* m_ids;
-    QVector<double> m_values;
 };

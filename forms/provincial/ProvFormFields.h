@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QVector>
+class FieldTable;
 
 // Field ids of the provincial forms. The 428 lines carry the line numbers the
 // provincial forms print (the same numbers in every province); the form's
@@ -22,7 +22,6 @@ enum TaxFormLine {
     L_SalesTaxCredit = 57011,    // British Columbia sales tax credit
     L_AgeTaxCredit = 57012,      // Nova Scotia age tax credit
     L_SupplementCredit = 57013,  // Alberta supplemental credit, line 61545
-    L_Dependants = 57014,        // number of dependent children (Ontario reduction)
 
     L_BasicPersonal = 58040,
     L_Age = 58080,
@@ -84,9 +83,9 @@ enum WizardLine {
     W_ImpairedCount = 3,
 };
 
-QVector<int> taxFormIds();
-QVector<int> sch2Ids();
-QVector<int> sch11Ids();
-QVector<int> wizardIds();
+// The field table of a provincial form role (CProvincialForm::Role).
+const FieldTable& tableFor(int role);
+// The title of the role's form for a province, e.g. "Ontario Tax (ON428)".
+const char* titleFor(int role, int province);
 
 } // namespace ProvFormFields

@@ -8,10 +8,10 @@ namespace ProvT1Fields {
 
 namespace {
 // Identity values of the T1 that print no line number.
-const int kT1BirthDate = 1003;
-const int kT1MaritalStatus = 1005;
-const int kT1SpouseNetIncome = 1020;
-const int kT1SpouseBirthDate = 1014;
+const int kT1BirthDate = 6;
+const int kT1MaritalStatus = 7;     // 0 married, 1 common-law, 2 and above no spouse
+const int kT1SpouseBirthDate = 45;
+const int kT1SpouseNetIncome = 47;
 
 const int kTaxYear = 2025;
 
