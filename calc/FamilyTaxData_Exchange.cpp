@@ -3,8 +3,8 @@
 
 #include "CalcFieldIds.h"
 #include "CalcForms.h"
+#include "CalcProvLinks.h"
 
-#include <CMultiProvsTaxMgr.h>
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
 
@@ -116,8 +116,7 @@ void exchangePass2(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
         else if (t778o->GetInt(F::HigherIncomeChoice))
             t778c->SetAmount(F::SpouseIncome, t1o->GetAmount(T1::IncomeForT778));
     }
-    if (other->provMgr && current->provMgr)
-        other->provMgr->ExchangeSpouseDataStep2(current->provMgr);
+    CalcProvLinks::ExchangeSpouseData(2, other->provMgr, current->provMgr);
 }
 
 // The transferable credit amounts of one person into the other's Schedule 2.
@@ -193,8 +192,6 @@ int FamilyTaxData::ExchangeSpouseData(int pass)
     CTaxData_Form* t1o = other->GetT1();
     if (!t1c || !t1o)
         return 0;
-    CMultiProvsTaxMgr* mgrC = current->provMgr;
-    CMultiProvsTaxMgr* mgrO = other->provMgr;
 
     switch (pass) {
     case 0: exchangePass0(current, other, t1c, t1o); break;
@@ -205,19 +202,15 @@ int FamilyTaxData::ExchangeSpouseData(int pass)
         fillSchedule2(current, t1c, other, t1o);
         break;
     case 4:
-        if (mgrC && mgrO) {
-            mgrO->ExchangeSpouseDataStep4(mgrC);
-            mgrC->ExchangeSpouseDataStep4(mgrO);
-        }
+        CalcProvLinks::ExchangeSpouseData(4, other->provMgr, current->provMgr);
+        CalcProvLinks::ExchangeSpouseData(4, current->provMgr, other->provMgr);
         exchangeSch6(current, other, t1c, t1o);
         exchangeT1032Tax(current, t1o);
         exchangeT1032Tax(other, t1c);
         break;
     case 5:
-        if (mgrC && mgrO) {
-            mgrO->ExchangeSpouseDataStep5(mgrC);
-            mgrC->ExchangeSpouseDataStep5(mgrO);
-        }
+        CalcProvLinks::ExchangeSpouseData(5, other->provMgr, current->provMgr);
+        CalcProvLinks::ExchangeSpouseData(5, current->provMgr, other->provMgr);
         break;
     default: break;
     }

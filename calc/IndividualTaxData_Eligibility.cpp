@@ -1,12 +1,12 @@
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 
+#include "CalcDependants.h"
 #include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcRules.h"
 
 #include <CTaxData_Form.h>
-#include <DependantInfoStruct.h>
 #include <FormTypes.h>
 
 namespace {
@@ -44,7 +44,7 @@ bool IndividualTaxData::MayClaimCWB() const
     if (!t1)
         return false;
     return CalcRules::MayClaimCwb(CalcForms::T1Age(t1), CalcForms::T1IsImmigrant(t1), GetMaritalStatus(),
-                                  GetT1Option(), dependants && dependants->GetDepNumberBetweenAges(0, 18) > 0,
+                                  GetT1Option(), CalcDependants::BetweenAges(dependants, 0, 18) > 0,
                                   province, workingIncome(*this, t1), adjustedNetIncome(t1), spousePart(t1));
 }
 
@@ -55,7 +55,7 @@ bool IndividualTaxData::IsLikelyCWBEligible() const
         return false;
     double w2 = employment(t1) + t1->GetAmount(T1::OtherWorkingIncome) + CalcForms::T1SelfEmploymentWithoutLoss(t1);
     double n2 = adjustedNetIncome(t1) - t1->GetAmount(T1::OwnCwbAdjustment);
-    const bool children = dependants && dependants->GetDepChildrenNumberForLine305() > 0;
+    const bool children = CalcDependants::ChildrenForLine305(dependants) > 0;
     const bool withSpouse = CalcForms::T1HasSpouse(t1);
     if (withSpouse) {
         w2 += t1->GetAmount(T1::SpouseNetIncome);
@@ -86,8 +86,8 @@ bool IndividualTaxData::IsGSTCreditEligible(const IndividualTaxData*) const
         return false;
     const bool byAge = CalcRules::GstEligibleByAge(CalcForms::T1Age(t1), CalcForms::T1BirthMonth(t1));
     const bool hasSpouse = CalcForms::T1HasSpouse(t1);
-    int count = dependants ? dependants->GetDepChildrenNumberForLine305() : 0;
-    if (!hasSpouse && dependants && dependants->GetDepOtherThanChildrenNumberForLine305() > 0)
+    int count = CalcDependants::ChildrenForLine305(dependants);
+    if (!hasSpouse && CalcDependants::OtherThanChildrenForLine305(dependants) > 0)
         ++count;
     if (count > 0 || hasSpouse)
         return true;

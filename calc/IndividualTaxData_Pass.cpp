@@ -2,9 +2,9 @@
 
 #include "CalcFieldIds.h"
 #include "CalcForms.h"
+#include "CalcProvLinks.h"
 #include "CalcPassContext.h"
 
-#include <CMultiProvsTaxMgr.h>
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
 
@@ -138,8 +138,7 @@ void IndividualTaxData::GetIncomeThresholds(QList<double>& thresholds)
     const CTaxData_Form* t1 = GetT1();
     if (t1)
         CalcForms::T1GetIncomeThresholds(t1, thresholds);
-    if (provMgr)
-        provMgr->GetProvIncomeThresholds(thresholds);
+    CalcProvLinks::GetProvIncomeThresholds(provMgr, thresholds);
 }
 
 CTaxData_Form* IndividualTaxData::GetReturnInfoForm() const

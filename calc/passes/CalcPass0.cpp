@@ -2,10 +2,10 @@
 
 #include "CalcFieldIds.h"
 #include "CalcForms.h"
+#include "CalcProvLinks.h"
 #include "CalcPassContext.h"
 #include "CReturnSettings.h"
 
-#include <CMultiProvsTaxMgr.h>
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
 
@@ -42,10 +42,8 @@ int IndividualTaxData::CalcPass0(const CalcPassContext& ctx)
     CopySch5MaritalChangeDate(ctx.changedWizard, ctx.changedType);
 
     CTaxData_Form* sch5 = FindForm(FORM_SCH5);
-    if (provMgr) {
-        provMgr->SetTaxFormInfo(t1, sch5);
-        provMgr->PrepareProvCalc(ctx.changedWizard, ctx.changedType, t1);
-    }
+    CalcProvLinks::SetTaxFormInfo(provMgr, t1, sch5);
+    CalcProvLinks::PrepareProvCalc(provMgr, ctx.changedWizard, ctx.changedType, t1);
 
     const CTaxData_Form* schD = FindForm(FORM_T1248_SCHD);
     t1->SetInt(T1::FactualResident, schD && CalcForms::T1248IsFactualResident(schD) ? 1 : 0);
