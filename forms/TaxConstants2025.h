@@ -1,0 +1,204 @@
+#pragma once
+
+// Every 2025 federal rate, bracket and amount the forms library uses.
+//
+// Each constant names its source: the agency's 2025 T1 (5000-R), the
+// Federal Worksheet (5000-D1), or the schedule or form that prints it.
+// A figure marked (check) comes from secondary sources or is derived; it is
+// kept in one place so that it can be corrected here alone.
+// No tax figure appears anywhere else in the program.
+
+namespace Tax2025 {
+
+constexpr int kTaxYear = 2025;                           // the year of these figures
+
+// ---- Federal tax on taxable income (T1 Step 5, Part A, lines 70 to 76) ----
+constexpr int kBracketCount = 5;
+constexpr double kBracketFloor[kBracketCount] = {0.0, 57375.0, 114750.0, 177882.0, 253414.0};     // T1 line 71
+constexpr double kBracketRate[kBracketCount] = {0.145, 0.205, 0.26, 0.29, 0.33};                    // T1 line 73
+// T1 line 75 prints the tax at each floor rounded to the cent (8,319.38; 20,081.25;
+// 36,495.57; 58,399.85); the tax is computed from the unrounded sums of the rates.
+constexpr double kLowestRate = 0.145;                    // 15% January-June, 14% from July (T1 line 73)
+constexpr double kCreditRate = 0.145;                    // T1 line 114, non-refundable credit rate
+constexpr double kFirstBracketTop = 57375.0;             // T1 line 71, second column
+
+// ---- Top-up tax credit, line 34990 (Federal Worksheet, 2025 to 2030) ----
+constexpr double kTopUpRate = 0.0345;                    // 5000-D1 line 34990 (20.5% - 14.5% ... rate difference)
+constexpr double kTopUpThreshold = 8319.38;              // 5000-D1 line 34990 (tax at the first bracket top)
+
+// ---- Basic personal amount, line 30000 (T1 line 77, 5000-D1) ----
+constexpr double kBpaMax = 16129.0;                      // T1 line 30000 maximum
+constexpr double kBpaMin = 14538.0;                      // T1 line 30000 at net income 253,414 or more
+constexpr double kBpaPhaseStart = 177882.0;              // T1 line 30000
+constexpr double kBpaPhaseEnd = 253414.0;                // T1 line 30000
+constexpr double kBpaPhaseSpan = 75532.0;                // 5000-D1: 253,414 - 177,882
+constexpr double kBpaPhaseRange = 1591.0;                // 5000-D1: 16,129 - 14,538
+
+// ---- Age amount, line 30100 (5000-D1) ----
+constexpr double kAgeAmountMax = 9028.0;                 // T1 line 30100 maximum
+constexpr double kAgeThreshold = 45522.0;                // 5000-D1 line 30100
+constexpr double kAgeReductionRate = 0.15;               // 5000-D1 line 30100
+constexpr int kAgeAmountAge = 65;                        // born in 1960 or earlier
+
+// ---- Spouse, eligible dependant, caregiver (Schedule 5) ----
+constexpr double kInfirmAddition = 2687.0;               // Schedule 5, Canada caregiver amount added for an infirm spouse or dependant
+constexpr double kCaregiverAmount = 8601.0;              // Schedule 5 line 30450 maximum (infirm dependant 18 or older)
+constexpr double kCaregiverThreshold = 20197.0;          // Schedule 5 line 30450 income threshold (check)
+constexpr double kCaregiverChild = 2687.0;               // T1 line 30500, per infirm child under 18
+
+// ---- Employment, pension, disability (T1 Part B) ----
+constexpr double kCanadaEmploymentMax = 1471.0;          // T1 line 31260
+constexpr double kPensionAmountMax = 2000.0;             // T1 line 31400
+constexpr double kDisabilityAmount = 10138.0;            // T1 line 31600
+constexpr double kDisabilitySupplement = 5914.0;         // 5000-D1 line 31600, under 18
+constexpr double kDisabilityCareThreshold = 3464.0;      // 5000-D1 line 31600, child and attendant care above this
+constexpr double kHomeBuyersMax = 10000.0;               // T1 line 31270
+constexpr double kHomeAccessibilityMax = 20000.0;        // T1 line 31285
+constexpr double kAdoptionMax = 19580.0;                 // T1 line 31300 (per child)
+constexpr double kVolunteerAmount = 3000.0;              // T1 lines 31220 and 31240
+
+// ---- Medical expenses (T1 lines 33099 to 33200, 5000-D1 line 45200) ----
+constexpr double kMedicalIncomeRate = 0.03;              // T1 line 108
+constexpr double kMedicalThresholdCap = 2834.0;          // T1 line 109
+constexpr double kMedSupplementMax = 1504.0;             // 5000-D1 line 45200 line 14
+constexpr double kMedSupplementRate = 0.25;              // 5000-D1 line 45200 line 12
+constexpr double kMedSupplementThreshold = 33294.0;      // 5000-D1 line 45200 line 7
+constexpr double kMedSupplementReduction = 0.05;         // 5000-D1 line 45200 line 15
+constexpr double kMedSupplementMinEarned = 4390.0;       // 5000-D1 line 45200 earned-income condition
+
+// ---- Donations (Schedule 9) ----
+constexpr double kDonationLowTier = 200.0;               // Schedule 9 line 7
+constexpr double kDonationLowRate = 0.145;               // Schedule 9 line 8
+constexpr double kDonationHighRate = 0.29;               // Schedule 9 line 16
+constexpr double kDonationTopRate = 0.33;                // Schedule 9 line 14
+constexpr double kDonationTopIncome = 253414.0;          // Schedule 9 line 11
+constexpr double kDonationLimitRate = 0.75;              // Schedule 9 line 2 (75% of net income)
+
+// ---- Political contributions, line 41000 (5000-D1) ----
+constexpr double kPolTier1 = 400.0;                      // 5000-D1 line 41000
+constexpr double kPolTier2 = 750.0;                      // 5000-D1 line 41000
+constexpr double kPolRate1 = 0.75;
+constexpr double kPolRate2 = 0.50;
+constexpr double kPolRate3 = 1.0 / 3.0;                  // 33 1/3%
+constexpr double kPolCreditMax = 650.0;                  // T1 line 41000 maximum
+
+// ---- Dividends (5000-D1 lines 12000, 12010, 40425) ----
+constexpr double kEligibleGrossUp = 1.38;                // 5000-D1 line 12 (138%)
+constexpr double kOtherGrossUp = 1.15;                   // 5000-D1 line 15 (115%)
+constexpr double kEligibleDtcRate = 0.150198;            // 5000-D1 line 40425
+constexpr double kOtherDtcRate = 0.090301;               // 5000-D1 line 40425
+
+// ---- Capital gains (Schedule 3) ----
+constexpr double kCapitalGainsInclusion = 0.5;           // Schedule 3 line 19900
+constexpr double kCapitalGainsInclusionPercent = 50.0;   // the T1's inclusion-rate field
+
+// ---- Social benefits repayment, line 23500 (5000-D1 chart) ----
+constexpr double kOasRecoveryThreshold = 93454.0;        // T1 line 23500 and 5000-D1 trigger
+constexpr double kOasRecoveryRate = 0.15;                // 5000-D1 line 18
+constexpr double kEiRepaymentThreshold = 82125.0;        // T1 line 23500 (EI benefits)
+constexpr double kEiRepaymentRate = 0.30;                // T4E repayment chart
+
+// ---- Quebec abatement, line 44000 ----
+constexpr double kQuebecAbatementRate = 0.165;           // 5005-R line 44000
+
+// ---- RRSP (Schedule 7) ----
+constexpr double kRrspDollarLimit = 32490.0;             // Schedule 7, 2025 RRSP dollar limit
+constexpr double kRrspEarnedRate = 0.18;                 // Schedule 7, 18% of 2024 earned income
+constexpr double kRrspNextYearLimit = 33810.0;           // 2026 dollar limit, return-information estimate
+
+constexpr double kIndexation = 1.027;                    // 2025 indexation factor
+
+// ---- CPP (Schedule 8) ----
+constexpr double kCppYmpe = 71300.0;                     // Schedule 8 Part 2 line B
+constexpr double kCppYampe = 81200.0;                    // Schedule 8 Part 2 line D
+constexpr double kCppSecondBand = 9900.0;                // Schedule 8 Part 2 line C
+constexpr double kCppExemption = 3500.0;                 // Schedule 8 Part 2 line E
+constexpr double kCppBaseRate = 0.0495;                  // Schedule 8 Part 3 line 11
+constexpr double kCppFirstAddRate = 0.01;                // Schedule 8 Part 3 line 12
+constexpr double kCppSecondAddRate = 0.04;               // Schedule 8 Part 3 line 22
+constexpr double kCppEmployeeMax = 4034.10;              // T4 box 16 maximum
+constexpr double kCppBaseMax = 3356.10;                  // Schedule 8 line 11 maximum
+constexpr double kCppFirstAddMax = 678.0;                // Schedule 8 line 12 maximum
+constexpr double kCpp2Max = 396.0;                       // Schedule 8 line 22 maximum
+constexpr double kCppSelfEmployedMax = 8068.20;          // Schedule 8 Part 4, both shares
+
+// ---- QPP (RC381) ----
+constexpr double kQppBaseRate = 0.054;                   // RC381, base 5.4%
+constexpr double kQppFirstAddRate = 0.01;                // RC381, first additional 1%
+constexpr double kQppSecondAddRate = 0.04;               // RC381, QPP2 4%
+constexpr double kQppEmployeeMax = 4339.20;              // T4 box 17 maximum
+constexpr double kQppBaseMax = 3661.20;                  // RC381 base maximum
+constexpr double kQpp2Max = 396.0;                       // RC381 QPP2 maximum
+
+// ---- EI (T2204) ----
+constexpr double kEiMaxInsurable = 65700.0;              // T2204 maximum insurable earnings
+constexpr double kEiRate = 0.0164;                       // T2204 rate outside Quebec
+constexpr double kEiRateQuebec = 0.0131;                 // T2204 rate in Quebec
+constexpr double kEiMax = 1077.48;                       // T1 line 31200 maximum
+constexpr double kEiMaxQuebec = 860.67;                  // T2204, Quebec maximum
+constexpr double kEiMinInsurable = 2000.0;               // T2204: no premiums on insurable earnings of 2,000 or less
+
+// ---- PPIP (Quebec) ----
+constexpr double kPpipRate = 0.00494;                    // 5005-R line 31205
+constexpr double kPpipMaxInsurable = 98000.0;            // 5005-R line 31205
+constexpr double kPpipMax = 484.12;                      // 5005-R line 31205 maximum
+constexpr double kPpipSelfRate = 0.00878;                // Schedule 10, self-employed rate (check)
+
+// ---- Canada workers benefit (Schedule 6) ----
+constexpr double kCwbWorkingFloor = 3000.0;              // Schedule 6 line 8
+constexpr double kCwbRate = 0.27;                        // Schedule 6 line 9
+constexpr double kCwbMaxSingle = 1633.0;                 // Schedule 6 line 10 (single)
+constexpr double kCwbMaxFamily = 2813.0;                 // Schedule 6 line 10 (family)
+constexpr double kCwbThresholdSingle = 26855.0;          // Schedule 6 line 12 (single)
+constexpr double kCwbThresholdFamily = 30639.0;          // Schedule 6 line 12 (family)
+constexpr double kCwbReductionRate = 0.15;               // Schedule 6 line 14
+constexpr double kCwbSecondaryExemption = 16386.0;       // Schedule 6, secondary-earner exemption
+constexpr double kCwbDisabilityFloor = 1150.0;           // Schedule 6 Part 3
+constexpr double kCwbDisabilityMax = 843.0;              // Schedule 6 Part 3
+constexpr double kCwbDisabilityThresholdSingle = 37740.0;  // Schedule 6 Part 3
+constexpr double kCwbDisabilityThresholdFamily = 49389.0;  // Schedule 6 Part 3
+
+// ---- Minimum tax (T691) ----
+constexpr double kMinTaxExemption = 177882.0;            // T691 basic exemption (check)
+constexpr double kMinTaxRate = 0.205;                    // T691 rate (check)
+constexpr double kMinTaxCapGainsInclusion = 1.0;         // T691: 100% of capital gains (check)
+constexpr double kMinTaxCreditShare = 0.5;               // T691: 50% of most non-refundable credits (check)
+
+// ---- Restricted farm loss (T1 line 14100) ----
+constexpr double kFarmLossFloor = 2500.0;
+constexpr double kFarmLossHalf = 0.5;
+constexpr double kFarmLossMax = 17500.0;
+constexpr double kFarmLossCutoff = 32500.0;              // 2,500 + 2 x 15,000
+
+// ---- Death benefits (T3 box 35, T4A box 106) ----
+constexpr double kDeathBenefitExclusion = 10000.0;
+
+// ---- Instalments ----
+constexpr double kInstalmentThreshold = 3000.0;          // net tax owing above 3,000 (1,800 in Quebec)
+constexpr double kInstalmentThresholdQuebec = 1800.0;
+
+// ---- Benefit estimates of the return-information form (fixed in the program) ----
+constexpr double kGstBaseAdult = 340.0;
+constexpr double kGstBaseCouple = 680.0;
+constexpr double kGstPerChild = 179.0;
+constexpr double kGstSupplementMax = 179.0;
+constexpr double kGstSupplementFloor = 11039.0;
+constexpr double kGstSupplementRate = 0.02;
+constexpr double kGstReductionThreshold = 44324.0;
+constexpr double kGstReductionRate = 0.05;
+
+constexpr double kCcbUnder6 = 7787.0;
+constexpr double kCcb6To17 = 6570.0;
+constexpr double kCcbThreshold1 = 36502.0;
+constexpr double kCcbThreshold2 = 79087.0;
+constexpr double kCcbFirstRate[4] = {0.07, 0.135, 0.19, 0.23};
+constexpr double kCcbSecondRate[4] = {0.032, 0.057, 0.08, 0.095};
+constexpr double kCcbBase[4] = {2981.0, 5749.0, 8091.0, 9795.0};
+constexpr double kCdbAmount = 3322.0;
+constexpr double kCdbRateOne = 0.032;
+constexpr double kCdbRateMore = 0.057;
+
+// ---- Days ----
+constexpr int kDaysInYear = 365;
+
+} // namespace Tax2025

@@ -1,0 +1,178 @@
+#include "FederalTax.h"
+
+#include "FedAmount.h"
+#include "TaxConstants2025.h"
+
+#include <algorithm>
+
+using namespace Tax2025;
+
+namespace {
+double lesser(double a, double b) { return std::min(a, b); }
+double floor0(double a) { return std::max(0.0, a); }
+}
+
+double FederalTax::TaxOnTaxableIncome(double taxableIncome)
+{
+    if (taxableIncome <= 0)
+        return 0.0;
+    // The tax at each floor is summed unrounded; only the result is rounded.
+    double tax = 0.0;
+    for (int i = 0; i < kBracketCount; ++i) {
+        const double top = i + 1 < kBracketCount ? kBracketFloor[i + 1] : taxableIncome;
+        if (taxableIncome <= kBracketFloor[i])
+            break;
+        tax += (lesser(taxableIncome, top) - kBracketFloor[i]) * kBracketRate[i];
+    }
+    return FedAmount::Round(tax);
+}
+
+double FederalTax::MarginalRate(double taxableIncome)
+{
+    double rate = kBracketRate[0];
+    for (int i = 0; i < kBracketCount; ++i)
+        if (taxableIncome > kBracketFloor[i])
+            rate = kBracketRate[i];
+    return rate;
+}
+
+double FederalTax::BasicPersonalAmount(double netIncome)
+{
+    if (netIncome <= kBpaPhaseStart)
+        return kBpaMax;
+    if (netIncome >= kBpaPhaseEnd)
+        return kBpaMin;
+    return FedAmount::Round(kBpaMax - kBpaPhaseRange * (netIncome - kBpaPhaseStart) / kBpaPhaseSpan);
+}
+
+double FederalTax::AgeAmount(double netIncome)
+{
+    return AgeAmount(netIncome, kAgeAmountMax, kAgeThreshold, kAgeReductionRate);
+}
+
+double FederalTax::AgeAmount(double netIncome, double maxAmount, double threshold, double rate)
+{
+    const double reduction = FedAmount::Round(floor0(netIncome - threshold) * rate);
+    return FedAmount::NonNegative(maxAmount - reduction);
+}
+
+double FederalTax::SpouseAmount(double claimantNetIncome, double dependantNetIncome, bool infirm)
+{
+    const double base = BasicPersonalAmount(claimantNetIncome) + (infirm ? kInfirmAddition : 0.0);
+    return FedAmount::NonNegative(base - floor0(dependantNetIncome));
+}
+
+double FederalTax::CanadaEmploymentAmount(double employmentIncome)
+{
+    return FedAmount::NonNegative(lesser(kCanadaEmploymentMax, employmentIncome));
+}
+
+double FederalTax::PensionAmount(double eligiblePension)
+{
+    return FedAmount::NonNegative(lesser(kPensionAmountMax, eligiblePension));
+}
+
+double FederalTax::DisabilityAmount(bool under18, double careExpenses)
+{
+    if (!under18)
+        return kDisabilityAmount;
+    const double supplement = floor0(kDisabilitySupplement - floor0(careExpenses - kDisabilityCareThreshold));
+    return FedAmount::Round(kDisabilityAmount + supplement);
+}
+
+double FederalTax::MedicalThreshold(double netIncome)
+{
+    return lesser(kMedicalThresholdCap, FedAmount::NonNegative(netIncome * kMedicalIncomeRate));
+}
+
+double FederalTax::MedicalAmount(double expenses, double netIncome)
+{
+    return FedAmount::NonNegative(expenses - MedicalThreshold(netIncome));
+}
+
+double FederalTax::MedicalSupplement(double line21500, double line33200, double familyAdjustedNetIncome,
+                                     double earnedIncome)
+{
+    if (earnedIncome < kMedSupplementMinEarned || !FedAmount::IsPositive(line21500 + line33200))
+        return 0.0;
+    const double base = lesser(kMedSupplementMax, FedAmount::Percent(line21500 + line33200, kMedSupplementRate));
+    const double reduction = FedAmount::Percent(floor0(familyAdjustedNetIncome - kMedSupplementThreshold),
+                                                kMedSupplementReduction);
+    return FedAmount::NonNegative(base - reduction);
+}
+
+double FederalTax::DonationCredit(double gifts, double taxableIncome)
+{
+    if (!FedAmount::IsPositive(gifts))
+        return 0.0;
+    const double low = lesser(gifts, kDonationLowTier);                    // line 13 / H
+    const double rest = gifts - low;                                        // line 14 / E
+    const double aboveTop = floor0(taxableIncome - kDonationTopIncome);     // line 19
+    const double top = lesser(rest, aboveTop);                              // F
+    return FedAmount::Round(FedAmount::Percent(top, kDonationTopRate)
+                            + FedAmount::Percent(rest - top, kDonationHighRate)
+                            + FedAmount::Percent(low, kDonationLowRate));
+}
+
+double FederalTax::DonationLimit(double netIncome)
+{
+    return FedAmount::NonNegative(netIncome * kDonationLimitRate);
+}
+
+double FederalTax::CreditsAtRate(double line33500) { return FedAmount::Percent(floor0(line33500), kCreditRate); }
+
+double FederalTax::TopUpCredit(double line33800, double sch9Line22)
+{
+    return FedAmount::Percent(floor0(line33800 + sch9Line22 - kTopUpThreshold), kTopUpRate);
+}
+
+double FederalTax::EligibleGrossUp(double actualDividends) { return FedAmount::Percent(actualDividends, kEligibleGrossUp); }
+
+double FederalTax::OtherGrossUp(double actualDividends) { return FedAmount::Percent(actualDividends, kOtherGrossUp); }
+
+double FederalTax::DividendTaxCredit(double taxableEligible, double taxableOther)
+{
+    return FedAmount::Round(FedAmount::Percent(floor0(taxableEligible), kEligibleDtcRate)
+                            + FedAmount::Percent(floor0(taxableOther), kOtherDtcRate));
+}
+
+double FederalTax::PoliticalCredit(double contributions)
+{
+    const double c = floor0(contributions);
+    const double credit = lesser(c, kPolTier1) * kPolRate1
+        + floor0(lesser(c, kPolTier2) - kPolTier1) * kPolRate2
+        + floor0(c - kPolTier2) * kPolRate3;
+    return lesser(kPolCreditMax, FedAmount::Round(credit));
+}
+
+double FederalTax::OasRecovery(double adjustedNetIncome, double oasNet)
+{
+    const double part = FedAmount::Percent(floor0(adjustedNetIncome - kOasRecoveryThreshold), kOasRecoveryRate);
+    return lesser(part, FedAmount::NonNegative(oasNet));
+}
+
+double FederalTax::QuebecAbatement(double basicFederalTax)
+{
+    return FedAmount::Percent(floor0(basicFederalTax), kQuebecAbatementRate);
+}
+
+double FederalTax::AtCreditRate(double amount) { return FedAmount::Percent(amount, kCreditRate); }
+
+double FederalTax::RestrictedFarmLoss(double farmLoss, bool restrictedChoice, bool* choiceKept)
+{
+    const bool applies = restrictedChoice && farmLoss < -kFarmLossFloor && (-kFarmLossFloor - farmLoss) >= 0.009;
+    if (choiceKept)
+        *choiceKept = applies;
+    if (!applies)
+        return farmLoss;
+    if (farmLoss <= -kFarmLossCutoff)
+        return -kFarmLossMax;
+    const double restricted = -(((-farmLoss) - kFarmLossFloor) * kFarmLossHalf + kFarmLossFloor);
+    return FedAmount::Round(std::max(restricted, farmLoss));
+}
+
+double FederalTax::DeathBenefitExcess(double total)
+{
+    const double excess = total - kDeathBenefitExclusion;
+    return FedAmount::IsPositive(excess) ? FedAmount::Round(excess) : 0.0;
+}
