@@ -4,6 +4,7 @@
 #include <CPrompter.h>
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
+#include <TypeTables.h>
 
 #if __has_include(<FormFactory.h>)
 #include <FormFactory.h>
@@ -44,13 +45,13 @@ CTaxData_Form* ModelLinks::createWizardRecord(int)
     return nullptr;
 }
 
-bool ModelLinks::isMultipleForm(int) { return false; }
-bool ModelLinks::isSFDForm(int) { return false; }
-bool ModelLinks::isFormExpired(int) { return false; }
-bool ModelLinks::formUsesDependants(int) { return false; }
-bool ModelLinks::isFormSharable(int) { return false; }
-bool ModelLinks::isSlipSharable(int) { return false; }
-QString ModelLinks::formDisplayName(int type) { return QString::number(type); }
+bool ModelLinks::isMultipleForm(int type) { return IsMultipleForm(type); }
+bool ModelLinks::isSFDForm(int type) { return IsSFDForm(type); }
+bool ModelLinks::isFormExpired(int type) { return IsFormExpired(type, 0); }
+bool ModelLinks::formUsesDependants(int type) { return IsFormUsingDependants(type); }
+bool ModelLinks::isFormSharable(int type) { return IsFormSharable(type); }
+bool ModelLinks::isSlipSharable(int slipType) { return IsSlipSharable(slipType); }
+QString ModelLinks::formDisplayName(int type) { return GetFormName(type); }
 
 DependantInfoStruct* ModelLinks::newDependants() { return nullptr; }
 void ModelLinks::deleteDependants(DependantInfoStruct*) {}
@@ -58,9 +59,37 @@ void ModelLinks::freeDependants(DependantInfoStruct*) {}
 void ModelLinks::copyDependants(DependantInfoStruct*, const DependantInfoStruct*) {}
 bool ModelLinks::sameDependants(const DependantInfoStruct*, const DependantInfoStruct*) { return true; }
 int ModelLinks::dependantsBetweenAges(const DependantInfoStruct*, int, int) { return 0; }
-int ModelLinks::formProvince(int) { return 0; }
-QList<int> ModelLinks::provinceForms(int, bool) { return {}; }
-void ModelLinks::addableForms(const QList<int>&, QList<int>&) {}
+int ModelLinks::formProvince(int type) { return GetFormProvince(type); }
+QList<int> ModelLinks::provinceForms(int province, bool flaggedOnly)
+{
+    QList<int> out;
+    if (province < 1 || province > PROV_MAX)
+        return out;
+    const ProvFormsRef& ref = Province_Forms_Info[province];
+    for (int i = 0; i < ref.count; ++i)
+        if (!flaggedOnly || ref.rows[i].flag)
+            out.append(ref.rows[i].type);
+    return out;
+}
+void ModelLinks::addableForms(const QList<int>& provinces, QList<int>& formTypes)
+{
+    for (int province : provinces) {
+        if (province < 1 || province > PROV_MAX)
+            continue;
+        const ProvFormsRef& ref = Province_Forms_Info[province];
+        for (int i = 0; i < ref.count; ++i)
+            if (ref.rows[i].flag == 0)
+                formTypes.append(ref.rows[i].type);
+    }
+    for (int i = 0; i < Federal_Forms_Num; ++i) {
+        const FedFormRow& row = Federal_Forms_Info[i];
+        if ((row.flag1 & 1) && row.flag2 == 0 && !IsFormExpired(row.type, 0) && row.type != 1 && row.type != 93
+            && row.type != 10)
+            formTypes.append(row.type);
+    }
+    for (int i = 0; i < SFD_Forms_Num; ++i)
+        formTypes.append(SFD_Forms_Info[i]);
+}
 
 QString ModelLinks::makeValidFilename(const QString& name)
 {
@@ -137,9 +166,21 @@ void ModelLinks::setProvAmount(CMultiProvsTaxMgr*, int, double) {}
 void ModelLinks::applyProvWizardData(CMultiProvsTaxMgr*, CTaxData_Form*) {}
 void ModelLinks::updateProvWizardData(CMultiProvsTaxMgr*, CTaxData_Form*) {}
 
-bool ModelLinks::isFormMandatory(int, int, int) { return false; }
-QList<int> ModelLinks::federalForms() { return {}; }
-QList<QPair<int, bool>> ModelLinks::wizardTable() { return {}; }
+bool ModelLinks::isFormMandatory(int kind, int province, int type) { return IsFormMandatory(kind, province, type); }
+QList<int> ModelLinks::federalForms()
+{
+    QList<int> out;
+    for (int i = 0; i < Federal_Forms_Num; ++i)
+        out.append(Federal_Forms_Info[i].type);
+    return out;
+}
+QList<QPair<int, bool>> ModelLinks::wizardTable()
+{
+    QList<QPair<int, bool>> out;
+    for (int i = 1; i <= WIZ_TYPE_MAX && i <= 6; ++i)
+        out.append(qMakePair(Global_TaxWizard_Info[i].type, Global_TaxWizard_Info[i].create != 0));
+    return out;
+}
 void ModelLinks::prefillNewForm(IndividualTaxData&, CTaxData_Form*) {}
 void ModelLinks::fillTestPrintForms(IndividualTaxData&) {}
 void ModelLinks::applyWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
