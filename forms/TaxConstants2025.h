@@ -198,6 +198,19 @@ constexpr double kCdbAmount = 3322.0;
 constexpr double kCdbRateOne = 0.032;
 constexpr double kCdbRateMore = 0.057;
 
+// ---- Tuition (Schedule 11) ----
+constexpr double kTuitionTransferMax = 5000.0;           // Schedule 11 line 21
+constexpr double kTrainingCreditRate = 0.5;              // Schedule 11: credit up to half the fees
+
+// ---- Child care expenses (T778) ----
+constexpr double kChildCareUnder7 = 8000.0;              // T778, per child under 7
+constexpr double kChildCare7To16 = 5000.0;               // T778, per child 7 to 16
+constexpr double kChildCareDisabled = 11000.0;           // T778, per child eligible for the DTC
+constexpr double kChildCareEarnedShare = 2.0 / 3.0;      // T778, two-thirds of earned income
+
+// ---- Foreign tax credit (T2209) ----
+constexpr double kForeignPropertyLimit = 0.15;           // T2209: 15% of foreign property income
+
 // ---- Days ----
 constexpr int kDaysInYear = 365;
 

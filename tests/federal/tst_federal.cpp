@@ -5,6 +5,7 @@
 #include "federal/FedAmount.h"
 #include "federal/FederalTax.h"
 #include "federal/PensionPlanCalc.h"
+#include "federal/ScheduleCalc.h"
 
 // Pure 2025 federal computations, checked against figures worked by hand
 // from the agency's 2025 forms.
@@ -34,6 +35,7 @@ private slots:
     void gstCredit();
     void childBenefit_data();
     void childBenefit();
+    void schedules();
 };
 
 void TestFederal::rounding()
@@ -323,6 +325,29 @@ void TestFederal::childBenefit()
     QFETCH(double, income);
     QFETCH(double, benefit);
     QVERIFY(qAbs(EstimateChildBenefit(9, under6, from6, disabled, income) - benefit) < 0.005);
+}
+
+void TestFederal::schedules()
+{
+    QCOMPARE(ScheduleCalc::TaxableCapitalGains(1001.0), 500.5);
+    QCOMPARE(ScheduleCalc::RrspDeduction(10000.0, 6000.0), 6000.0);
+    QCOMPARE(ScheduleCalc::RrspDeduction(10000.0, 6000.0, 2000.0), 2000.0);
+    // Schedule 11 income field: taxable income up to 57,375, tax / 14.5% above.
+    QCOMPARE(ScheduleCalc::TuitionIncomeField(57375.0, 8319.38), 57375.0);
+    QCOMPARE(ScheduleCalc::TuitionIncomeField(57375.01, 8319.38), 57375.03);
+    // A student with 20,000 of income and 18,000 of credits claims 2,000 of 6,000 fees.
+    const auto t = ScheduleCalc::Schedule11(6000.0, 0, 0, 0, 0, 20000.0, 18000.0, 5000.0);
+    QCOMPARE(t.line32300, 2000.0);
+    QCOMPARE(t.transferable, 3000.0);
+    QCOMPARE(t.carryForward, 1000.0);
+    QCOMPARE(ScheduleCalc::SpouseTransfer(11028.0, 20000.0, 18000.0), 9028.0);
+    QCOMPARE(ScheduleCalc::ChildCare(12000.0, 30000.0, 1, 1, 0), 12000.0);
+    QCOMPARE(ScheduleCalc::ChildCare(12000.0, 9000.0, 1, 1, 0), 6000.0);
+    QCOMPARE(ScheduleCalc::MinimumTax(200000.0, 1000.0), 3534.19);
+    QCOMPARE(ScheduleCalc::ForeignTaxCredit(150.0, 1000.0, 1000.0, 50000.0, 5000.0), 100.0);
+    QCOMPARE(ScheduleCalc::QuarterlyInstalment(3000.0, false), 0.0);
+    QCOMPARE(ScheduleCalc::QuarterlyInstalment(4000.0, false), 1000.0);
+    QCOMPARE(ScheduleCalc::QuarterlyInstalment(2000.0, true), 500.0);
 }
 
 QTEST_GUILESS_MAIN(TestFederal)

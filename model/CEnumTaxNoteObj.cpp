@@ -1,0 +1,7 @@
+#include "CEnumTaxNoteObj.h"
+
+bool CEnumTaxNoteObj::visit(TaxNoteEntry*, void*)
+{
+    ++count;
+    return true;
+}

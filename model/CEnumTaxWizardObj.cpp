@@ -1,0 +1,7 @@
+#include "CEnumTaxWizardObj.h"
+
+bool CEnumTaxWizardObj::visit(TaxWizardEntry*, void*)
+{
+    ++count;
+    return true;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <CString.h>
+
+#include "CPersonalSettings.h"
+#include "TaxFormEntry.h"
+#include "TaxNoteEntry.h"
+
+class IndividualTaxData;
+class DependantInfoStruct;
+class CTaxData_Form;
+class MyDataStream;
+class QComboBox;
+class QIODevice;
+class QTextStream;
+
+// The household return: the taxpayer (self), the spouse or common-law partner
+// (always present, also for a single return), the dependants record both
+// share, and the view state saved with the file. Almost every operation acts
+// on the current person: -2 self, -1 spouse.
+class FamilyTaxData
+{
+public:
+    static constexpr int SelfIndex = -2;
+    static constexpr int SpouseIndex = -1;
+
+    // Result codes of reading and opening a return.
+    enum ReturnCode {
+        ReturnOk = 0,
+        ReturnNotThisVersion = 119,
+        ReturnPasswordRefused = 112,
+        ReturnDamaged = -1,
+        ReturnCannotOpen = 107,
+        // Saving only: the file could not be written; the old file is kept.
+        ReturnCannotSave = 108,
+    };
+
+    explicit FamilyTaxData(int mode = 0);
+    ~FamilyTaxData();
+
+    FamilyTaxData(const FamilyTaxData&) = delete;
+    // Both persons, the current person and the dependants; not the view state.
+    FamilyTaxData& operator=(const FamilyTaxData& other);
+
+    void Clear();
+    bool UpdateFrom(const FamilyTaxData& other);
+    bool IsSameAs(const FamilyTaxData& other) const;
+    bool IsDifferentFrom(const FamilyTaxData& other) const;
+
+    // ---- persons ----
+    IndividualTaxData* GetPerson(int index) const;
+    int SetCurrentPerson(int index);
+    int GetCurrentPersonIndex() const { return currentPerson; }
+    IndividualTaxData* GetCurrentPerson() const { return GetPerson(currentPerson); }
+    IndividualTaxData* GetOtherPerson() const { return GetPerson(2 / currentPerson); }
+    IndividualTaxData* GetSelf() const { return self; }
+    IndividualTaxData* GetSpouse() const { return spouse; }
+    bool IsCoupled() const;
+    bool CoupleWith(const FamilyTaxData& other);
+    void ChangeProvince(int oldProvince, int newProvince, bool bothPersons);
+
+    // ---- texts ----
+    void GetPersonNames(QString& selfName, QString& spouseName) const;
+    static void FormatBalanceText(const QString& name, double balance, QString& text);
+    void GetBalanceTexts(QString& selfText, QString& spouseText, QString& familyText) const;
+    void GetRefundTotals(double& selfBalance, double& spouseBalance, double& total) const;
+    void GetNotFiledText(QString& text) const;
+    void GetNotFiledText(int, QString& text) const { GetNotFiledText(text); }
+    CString GetSummaryText() const;
+    CString GetFileNameTag() const;
+    int FillPersonCombo(QComboBox* combo, bool showSpouse);
+
+    // ---- password ----
+    bool HasPassword() const;
+    bool CheckPassword(const QString& text) const;
+
+    // ---- forms the user may add ----
+    void GetLoadedProvinces(QList<int>& provinces) const;
+    static void GetAddableForms(const QList<int>& provinces, QList<int>& formTypes);
+
+    // ---- other household operations ----
+    void MakeTestPrintReturn();
+    bool SyncSpouseMailingAddress();
+    bool SyncSpouseT778();
+    void UpdatePreparerInfo();
+
+    // ---- forwarders to the current person ----
+    bool HasForm(int type) const;
+    int CountForms(int type = 0) const;
+    CTaxData_Form* GetForm(int type, int id = 0, bool create = false);
+    TaxFormEntry* GetFormEntry(int type, int id = 0, bool create = false);
+    TaxFormEntry* AddForm(int type, int id = 0, bool append = true, int shareLink = 0, bool prefill = true);
+    TaxFormEntry* AddSlip(int slipType, int id = 0, int shareLink = 0);
+    TaxNoteEntry* AddNote(int key = 0);
+    void RemoveNote(CTaxData_Form* note);
+    void RemoveSlip(CTaxData_Form* slip);
+    void RemoveForm(CTaxData_Form* form, bool withCounterpart = false);
+    // The form with fromList: false leaves the entry to the caller.
+    void RemoveForm(CTaxData_Form* form, bool fromList, bool withCounterpart);
+    int GetProvCounterpartFormType(int type) const;
+    CString GetPersonSummary(int option = 0) const;
+    bool GetStringById(int id, QString& text) const;
+    bool GetAmountById(int id, double& amount) const;
+    bool GetIntById(int id, int& value) const;
+    int SetStringById(int id, const QString& text);
+    int SetValueById(int id, int flag, double value);
+    CString GetNameForFile() const;
+    void SetFilingResult(int formType, int result, const QString& text);
+
+    // ---- sharing between spouses ----
+    bool IsFormShared(const CTaxData_Form* form) const;
+    bool IsSlipShared(const CTaxData_Form* slip) const;
+    void ShareForm(CTaxData_Form* form);
+    bool UnshareForm(CTaxData_Form* form);
+    void ShareSlip(CTaxData_Form* slip);
+    bool UnshareSlip(CTaxData_Form* slip);
+
+    // ---- return file ----
+    // Reads or writes the household (direction of the stream): 0, 119, 112 or -1.
+    int Serialize(int edition, MyDataStream& ar);
+    void SerializeTrailer(int edition, MyDataStream& ar);
+    // Opens and reads the file at path; none and 107 when it cannot be opened.
+    static FamilyTaxData* OpenReturnFile(const QString& path, int& code);
+    // Writes the household to path through a QSaveFile; 0 on success, 108 when
+    // the file could not be written (the previous file stays as it was).
+    int SaveReturnFile(const QString& path, int edition);
+    // Writes the household to an open device; 0 on success, 108 on a write error.
+    int WriteTo(QIODevice* device, int edition);
+
+    // ---- calculation and validation (calc library) ----
+    // Members implemented in calc/ are declared here by the calculation helpers.
+
+    // ---- fields ----
+    CPersonalSettings viewState;
+    IndividualTaxData* self = nullptr;   // owned
+    IndividualTaxData* spouse = nullptr; // owned, always present
+    DependantInfoStruct* dependants = nullptr; // owned, shared by both persons
+    int currentPerson = SelfIndex;
+    int mode = 0;
+
+private:
+    bool askPassword() const;
+};

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QtContainerFwd>
+
+#include <CString.h>
+
+#include "TaxFormEntry.h"
+#include "TaxNoteEntry.h"
+#include "TaxWizardEntry.h"
+
+class CTaxData_Form;
+class CMultiProvsTaxMgr;
+class CReservedArea;
+class DependantInfoStruct;
+class MyDataStream;
+class CEnumTaxFormObj;
+class CEnumTaxSlipObj;
+class CEnumTaxNoteObj;
+class CEnumTaxWizardObj;
+class QTextStream;
+
+// The return of one person: main province, forms, slips, notes and wizard
+// records, the ids that tie entries to the spouse's return, the return
+// password and the person's provincial tax managers.
+//
+// The person owns its entries and their objects, except form objects that a
+// provincial manager claims and type-6 wizard records (handed back to the
+// managers). Entry ids are unique within the person and nextEntryId is above
+// every id in the lists.
+class IndividualTaxData
+{
+public:
+    // Record version of the return file written by this program.
+    static constexpr int CurrentFileVersion = 66098;
+    static constexpr int CurrentTaxYear = 2025;
+    static constexpr int FirstEntryId = 100;
+    static constexpr int NormalTestPrintMarker = -100;
+    // Slot 2 of the reserved area: marks a record of this program.
+    static const char* const RecordMarker; // "3917lum58260471"
+
+    // Codes of a person-record read besides the version.
+    enum ReadCode {
+        ReadDamaged = 111,
+        ReadNotThisVersion = 119,
+        ReadBadForm = -3,
+        ReadBadSlip = -4,
+        ReadBadNote = -5,
+        // The record is damaged inside (truncated, impossible count, a
+        // provincial library missing): the household read reports damage.
+        ReadCorrupt = -6,
+    };
+
+    explicit IndividualTaxData(DependantInfoStruct* dependants = nullptr, int mode = 0);
+    virtual ~IndividualTaxData();
+
+    IndividualTaxData(const IndividualTaxData&) = delete;
+    // Full copy: every entry is made again and its object's data copied.
+    IndividualTaxData& operator=(const IndividualTaxData& other);
+
+    // ---- life cycle, copy, compare (person return) ----
+    void Clear();
+    bool CopyDataFrom(const IndividualTaxData& other);
+    bool IsSameAs(const IndividualTaxData& other) const;
+    bool IsDifferentFrom(const IndividualTaxData& other) const { return !IsSameAs(other); }
+
+    void RemoveForm(CTaxData_Form* form, bool fromList = true, bool withCounterpart = false);
+    void RemoveSlip(CTaxData_Form* slip);
+    void RemoveNote(CTaxData_Form* note);
+    bool HasForm(int type) const;
+    int CountFormsOfType(int type) const;
+    int CountForms(int type = 0) const;
+    int CountSlipsOfType(int slipType) const;
+    int GetNextId();
+
+    // ---- factories and lookups ----
+    static CTaxData_Form* CreateForm(int type);
+    static CTaxData_Form* CreateSlip(int slipType);
+    static CTaxData_Form* CreateNote();
+
+    TaxFormEntry* AddForm(int type, int id = 0, bool append = true, int shareLink = 0, bool prefill = true);
+    TaxFormEntry* AddSlip(int slipType, int id = 0, int shareLink = 0);
+    TaxNoteEntry* AddNote(int key = 0);
+    TaxWizardEntry* AddWizardData(int type);
+
+    TaxFormEntry* GetFormEntry(int type, int id = 0, bool create = false);
+    CTaxData_Form* GetForm(int type, int id = 0, bool create = false);
+    // Lookups that never create (usable on a const person).
+    const TaxFormEntry* FindFormEntry(int type, int id = 0) const;
+    CTaxData_Form* FindForm(int type, int id = 0) const;
+    CTaxData_Form* GetSlip(int slipType, int id = 0, bool create = false);
+    CTaxData_Form* GetNote(int key, bool create = false);
+    CTaxData_Form* GetWizardData(int type, bool create = false);
+    // Exact-id lookups (share links): the entry of that type and id, none else.
+    TaxFormEntry* GetFormEntryById(int type, int id) const;
+    TaxFormEntry* GetSlipEntryById(int slipType, int id) const;
+    TaxFormEntry* FindFormEntryOf(const CTaxData_Form* form) const;
+    TaxFormEntry* FindSlipEntryOf(const CTaxData_Form* slip) const;
+
+    bool SetFormShareLink(const CTaxData_Form* form, int link);
+    int GetFormId(const CTaxData_Form* form) const;
+    int GetFormShareLink(const CTaxData_Form* form) const;
+    bool SetSlipShareLink(const CTaxData_Form* slip, int link);
+    int GetSlipId(const CTaxData_Form* slip) const;
+    int GetSlipShareLink(const CTaxData_Form* slip) const;
+    bool HasSharedSlip() const;
+
+    static void GetFormDisplayName(bool sharedLabel, const TaxFormEntry* entry, CString& text);
+    void PrefillNewForm(CTaxData_Form* form);
+
+    // ---- provincial managers ----
+    int GetProvCounterpartFormType(int type) const;
+    CTaxData_Form* GetProvCounterpartForm(const CTaxData_Form* form);
+    void NotifyProvDependants(int formType);
+    void GetLoadedProvinces(QList<int>& provinces) const;
+
+    // ---- visitors and queries ----
+    void EnumForms(CEnumTaxFormObj& visitor, void* param = nullptr);
+    void EnumSlips(CEnumTaxSlipObj& visitor, void* param = nullptr);
+    void EnumNotes(CEnumTaxNoteObj& visitor, void* param = nullptr);
+    void EnumWizardData(CEnumTaxWizardObj& visitor, void* param = nullptr);
+
+    bool HasRentalIncome() const;
+    bool HasBusinessIncome() const;
+    bool HasProfessionalIncome() const;
+    bool HasCommissionIncome() const;
+    bool HasFishingIncome() const;
+    bool HasFarmingIncome() const;
+    bool HasSelfEmploymentForms() const;
+    int CountSFDPages() const;
+    double GetNonLossSelfEmploymentIncome() const;
+    void GetFormEntriesOfType(int type, QList<TaxFormEntry*>& out) const;
+    void GetSlipEntriesOfType(int slipType, QList<TaxFormEntry*>& out) const;
+    void GetT2209Forms(QList<CTaxData_Form*>& out) const;
+    bool HasYoungDependant() const;
+    static bool SetContainsAny(const QSet<int>& set, const int* values, int count);
+    // New entries, owned by the caller.
+    void GetMissingProvinceForms(int province, QList<TaxFormEntry*>& out);
+    void GetFormsOfProvince(int province, QList<TaxFormEntry*>& out) const;
+    bool HasInvalidProvince() const { return province > 13; }
+
+    // ---- values by numeric id ----
+    bool GetStringById(int id, QString& text) const;
+    bool GetAmountById(int id, double& amount) const;
+    bool GetFlagById(int id, int& value) const;
+    bool GetIntById(int id, int& value) const;
+    int SetValueById(int id, int flag, double amount);
+    int SetStringById(int id, const QString& text);
+
+    CTaxData_Form* GetT1() const; // the T1 object, none without one
+    CString GetLastName() const;
+    int GetMaritalStatus() const;
+    void SetMaritalStatus(int status);
+    bool HasSpouseOrWidowed() const;
+    bool AreNonRefundableCreditsUsed() const;
+    bool GetT1Option() const;
+    static void AssignIfNotEmpty(QString& target, const QString& source);
+
+    // ---- identity, names, filing results ----
+    QString GetSIN() const;
+    QString GetFirstName() const;
+    QDate GetBirthDate() const;
+    QString GetSpouseSIN() const;
+    QString GetSpouseFirstName() const;
+    QString GetSpouseLastName() const;
+    QDate GetSpouseBirthDate() const;
+    void SplitFirstName(QString& first, CString& rest) const;
+    CString GetNameForFile() const;
+    CString GetFileNameTag() const { return GetNameForFile(); }
+    CString GetSummaryText(int option = 0) const;
+    void GetTaxpayerIdentity(QString& sin, QString& firstName, QString& secondName, QString& lastName,
+                             QString& further, QDate& birthDate, double& balance) const;
+    void UpdatePreparerInfo();
+    void SetFilingResult(int formType, int result, const QString& text);
+    void SetCoupledFlag(bool coupled);
+    void MakeTestPrintReturn();
+    void ChangeProvince(int oldProvince, int newProvince);
+
+    // ---- wizard data and dependants sync ----
+    CTaxData_Form* ApplyWizardData(int type);
+    void UpdateWizardData();
+
+    // ---- mandatory forms and completion ----
+    bool IsFormMandatory(int type);
+    void EnsureMandatoryForms(int flags, int province);
+    void CompleteAfterLoad(int edition);
+
+    // ---- return file ----
+    // Writes (66098) or reads the person record; a read returns the version
+    // or one of ReadCode.
+    int Serialize(int edition, MyDataStream& ar);
+    void MoveReturnInfoFormFirst();
+    bool IsFormDroppedOnLoad(int type) const;
+    void WriteBarcodeArchive(MyDataStream& ar);
+    void SkipBarcodeArchive(MyDataStream& ar);
+    // The person's main provincial library loaded on the last load request.
+    bool ProvinceLoaded() const { return m_provinceLoaded; }
+    // Loads the main province's manager with the reset flag; true when one came back.
+    bool LoadMainProvince();
+
+    // ---- calculation and validation (calc library) ----
+    // Members implemented in calc/ are declared here by the calculation helpers.
+
+    // ---- fields ----
+    double t1mCarryAmount = 0.0;
+    CMultiProvsTaxMgr* provMgr = nullptr; // owned; null when no provincial support is built
+    int province = 0;
+    int fileVersion = CurrentFileVersion;
+    int taxYear = CurrentTaxYear;
+    int testPrintMarker = NormalTestPrintMarker;
+    int nextEntryId = FirstEntryId;
+    QList<TaxFormEntry*> forms;
+    QList<TaxFormEntry*> slips;
+    QList<TaxNoteEntry*> notes;
+    QList<TaxWizardEntry*> wizardData;
+    CReservedArea* reservedArea = nullptr; // owned
+    CString password;
+    DependantInfoStruct* dependants = nullptr; // the household's, not owned
+    bool coupled = false;
+    int mode = 0;
+
+private:
+    void deleteFormObject(CTaxData_Form* form, bool removing);
+    void releaseWizardRecord(TaxWizardEntry* entry);
+    void raiseNextIdAboveEntries();
+    int readRecord(int edition, MyDataStream& ar);
+    int writeRecord(MyDataStream& ar);
+
+    bool m_provinceLoaded = false;
+};
