@@ -124,6 +124,7 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool rese
     auto* lib = new QLibrary(QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(besideProgram) ? fileName
                                                                                                      : besideProgram);
     if (!lib->load()) {
+        qWarning("provincial library %s: %s", qPrintable(fileName), qPrintable(lib->errorString()));
         delete lib;
         lastLoadResult = LoadNoFile;
         gPrompter()->information(QStringLiteral("file path"), QStringLiteral("%1/%2").arg(appDir, fileName));
