@@ -5,14 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-double CalcRules::RoundCents(double a)
-{
-    // The small nudge keeps values such as 1.005, stored just below the half
-    // cent, rounding the way they were entered.
-    const double cents = std::floor(std::fabs(a) * 100.0 + 0.5 + 1e-7);
-    return (a < 0 ? -cents : cents) / 100.0;
-}
-
 double CalcRules::RoundWholeDollars(double a)
 {
     return std::trunc(a <= -0.009 ? a - 0.5 : a + 0.5);

@@ -7,13 +7,6 @@
 class CalcRules
 {
 public:
-    // The program-wide amount tests.
-    static bool IsPresent(double a) { return a >= 0.009 || a <= -0.009; }
-    static bool IsPositive(double a) { return a >= 0.009; }
-    static bool Exceeds(double a, double b) { return a > b && a - b >= 0.009; }
-
-    // Half away from zero to the cent.
-    static double RoundCents(double a);
     // Whole dollars as the foreign tax credit totals use them: add 0.5 (or
     // take off 0.5 when the value is -0.009 or less) and drop the fraction.
     static double RoundWholeDollars(double a);

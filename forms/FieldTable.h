@@ -28,7 +28,8 @@ enum FieldFlag : quint8 {
 };
 
 // One field of a class: id, kind, options, caption and, for a choice, its
-// option texts separated by '|'; for a table, the table of its columns.
+// option texts separated by '|'; for a table, the table of its columns; the
+// initial value of a number.
 struct FieldDef
 {
     int id;
@@ -37,6 +38,9 @@ struct FieldDef
     const char* caption;
     const char* choices = nullptr;
     const FieldTable* columns = nullptr;
+    // Value of an amount, integer or flag field when the object is new or
+    // the field is cleared (a sharing percentage starts at 100).
+    double initial = 0.0;
 
     bool isComputed() const { return flags & FieldComputed; }
     bool isCarried() const { return flags & FieldCarried; }
@@ -93,3 +97,4 @@ private:
 #define QF_DATE(id, caption) FieldDef{(id), FieldKind::Date, FieldEntered, caption}
 #define QF_FLAG(id, caption) FieldDef{(id), FieldKind::Flag, FieldEntered, caption}
 #define QF_ROWS(id, caption, columns) FieldDef{(id), FieldKind::Table, FieldEntered, caption, nullptr, &(columns)}
+#define QF_AMT_INIT(id, caption, initial) FieldDef{(id), FieldKind::Amount, FieldEntered, caption, nullptr, nullptr, initial}

@@ -35,6 +35,9 @@ FieldValues::FieldValues(const FieldTable* table) : m_table(table)
     m_texts.resize(size_t(table->slotCount(FieldKind::Text)));
     m_dates.resize(size_t(table->slotCount(FieldKind::Date)));
     m_tables.resize(size_t(table->slotCount(FieldKind::Table)));
+    for (int i = 0; i < table->count(); ++i)
+        if (table->at(i).initial != 0.0)
+            resetAt(i);
 }
 
 int FieldValues::slotOf(int id, FieldKind kind) const
@@ -172,10 +175,11 @@ bool FieldValues::clearRows(int id)
 void FieldValues::resetAt(int index)
 {
     const size_t s = size_t(m_table->slotAt(index));
-    switch (m_table->at(index).kind) {
-    case FieldKind::Amount: m_amounts[s] = 0.0; break;
-    case FieldKind::Int: m_ints[s] = 0; break;
-    case FieldKind::Flag: m_flags[s] = 0; break;
+    const FieldDef& f = m_table->at(index);
+    switch (f.kind) {
+    case FieldKind::Amount: m_amounts[s] = f.initial; break;
+    case FieldKind::Int: m_ints[s] = int(f.initial); break;
+    case FieldKind::Flag: m_flags[s] = f.initial != 0.0 ? 1 : 0; break;
     case FieldKind::Text: m_texts[s].clear(); break;
     case FieldKind::Date: m_dates[s] = QDate(); break;
     case FieldKind::Table: m_tables[s].clear(); break;

@@ -133,6 +133,15 @@ public:
 
     // ---- calculation and validation (calc library) ----
     // Members implemented in calc/ are declared here by the calculation helpers.
+    // Recalculates both returns: seven passes run twice, the shown person first,
+    // the spouse data exchange after each pass. kind is the changed object's
+    // entry kind (-1 when none); the result counts the forms the passes added
+    // or removed.
+    int CalculateReturns(int kind = -1, CTaxData_Form* changed = nullptr);
+    // Copies values between the two returns of a couple after a pass.
+    int ExchangeSpouseData(int pass);
+    // The household reminder for the Canada workers benefit.
+    bool MayClaimCWB() const;
 
     // ---- fields ----
     CPersonalSettings viewState;

@@ -203,6 +203,52 @@ public:
 
     // ---- calculation and validation (calc library) ----
     // Members implemented in calc/ are declared here by the calculation helpers.
+    // One pass (0 to 6) of this person's calculation; the number of forms the
+    // pass added or removed.
+    int CalculatePass(bool changedWizard, int changedType, int pass, bool isSpouse);
+    int CalcPass0(const struct CalcPassContext& ctx);
+    int CalcPass1(const struct CalcPassContext& ctx);
+    int CalcPass2(const struct CalcPassContext& ctx);
+    int CalcPass3(const struct CalcPassContext& ctx);
+    int CalcPass4(const struct CalcPassContext& ctx);
+    int CalcPass5(const struct CalcPassContext& ctx);
+    int CalcPass6(const struct CalcPassContext& ctx);
+    // The closing fill of the return-information form (other: the spouse of a couple).
+    void FillReturnInfoForm(bool copyPassword, IndividualTaxData* other);
+    int SyncProvincialCounterpart(int type);
+    int SyncProvincialCounterparts();
+    void CopySch5MaritalChangeDate(bool changedWizard, int changedType);
+    int EnsureCppForm(int electionKind);
+    int RemoveUnneededCppForm();
+    void GetIncomeThresholds(QList<double>& thresholds);
+    CTaxData_Form* GetReturnInfoForm() const;
+
+    // Slip totals and the form types the slips require (created when missing).
+    void CalculateSlipTotals(struct SlipTotalsStruct& totals, QSet<int>& formTypes);
+
+    // Pension plan contribution inputs.
+    double SumQuebecT4CppEarnings(double cap) const;
+    double SumT4CppPensionableEarnings(double unused = 0.0) const;
+    int GetCPPContributoryMonths(int unused, int excludedMonths) const;
+    int GetQPPContributoryMonths(int unused, int excludedMonths) const;
+
+    // Eligibility and age tests.
+    bool MayClaimCWB() const;
+    bool IsLikelyCWBEligible() const;
+    bool HasSpouseInfo() const;
+    bool IsGSTCreditEligible(const IndividualTaxData* other = nullptr) const;
+    bool IsUnderRRSPAgeLimit() const;
+
+    // Income sums, splits and form fillers.
+    void AdjustT2209Forms();
+    void TotalT2209Forms();
+    void CopyT2209MinTaxColumns();
+    double GetAmountNetOfSelfEmployment(double amount) const;
+    double GetEarnedIncome() const;
+    double GetT778IncomeAdjustment() const;
+    void FillT1032Parties();
+    void ApplyT1032Split();
+    void FlagMinimumTaxForms();
 
     // ---- fields ----
     double t1mCarryAmount = 0.0;

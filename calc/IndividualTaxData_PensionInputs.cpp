@@ -1,0 +1,77 @@
+#include "IndividualTaxData.h"
+
+#include "Amounts.h"
+#include "CalcFieldIds.h"
+#include "CalcForms.h"
+#include "CalcRules.h"
+#include "SlipFieldIds.h"
+
+#include <CTaxData_Form.h>
+#include <FormTypes.h>
+
+#include <algorithm>
+
+namespace {
+const int kQuebec = 11;
+
+bool isQuebecT4(const CTaxData_Form* slip)
+{
+    return slip->GetInt(SlipIds::T4::Province) == kQuebec;
+}
+}
+
+double IndividualTaxData::SumQuebecT4CppEarnings(double cap) const
+{
+    const CTaxData_Form* cpt20 = FindForm(FORM_CPT20);
+    const bool electionMade = cpt20 && cpt20->GetAmount(FormIds::CPT20::ElectedAmount) >= 0.009;
+    double sum = 0.0;
+    for (const TaxFormEntry* e : slips) {
+        if (e->type != SLIP_T4 || !e->object || !isQuebecT4(e->object))
+            continue;
+        const CTaxData_Form* s = e->object;
+        double earnings = 0.0;
+        if (s->GetAmount(16) >= 0.009)
+            earnings = 0.0;
+        else if (!s->GetInt(SlipIds::T4::CppExempt))
+            earnings = s->GetAmount(26);
+        else if (electionMade)
+            earnings = s->GetAmount(14);
+        sum += std::min(cap, earnings);
+    }
+    return sum;
+}
+
+double IndividualTaxData::SumT4CppPensionableEarnings(double) const
+{
+    double sum = 0.0;
+    for (const TaxFormEntry* e : slips) {
+        if (e->type != SLIP_T4 || !e->object)
+            continue;
+        const CTaxData_Form* s = e->object;
+        if (!isQuebecT4(s)) {
+            if (!s->GetInt(SlipIds::T4::CppExempt))
+                sum += s->GetAmount(26);
+        } else if (s->GetAmount(16) >= 0.009 && !Amounts::IsPresent(s->GetAmount(17))) {
+            sum += s->GetAmount(26);
+        }
+    }
+    return sum;
+}
+
+int IndividualTaxData::GetCPPContributoryMonths(int, int excludedMonths) const
+{
+    const CTaxData_Form* t1 = GetT1();
+    if (!t1)
+        return 0;
+    return CalcRules::CppContributoryMonths(CalcForms::T1Age(t1), CalcForms::T1BirthMonth(t1),
+                                            CalcForms::T1DeathMonthInYear(t1), excludedMonths);
+}
+
+int IndividualTaxData::GetQPPContributoryMonths(int, int excludedMonths) const
+{
+    const CTaxData_Form* t1 = GetT1();
+    if (!t1)
+        return 0;
+    return CalcRules::QppContributoryMonths(CalcForms::T1Age(t1), CalcForms::T1BirthMonth(t1),
+                                            CalcForms::T1DeathMonthInYear(t1), excludedMonths);
+}

@@ -1,0 +1,14 @@
+#include "TaxData_Slip_MBShelterAssist.h"
+
+const FieldTable& TaxData_Slip_MBShelterAssist::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(PAYER_NAME, "Payer name"),
+        QF_AMT(AMOUNT, "Shelter assistance received"),
+    };
+    return table;
+}
+
+TaxData_Slip_MBShelterAssist::TaxData_Slip_MBShelterAssist() : CSlipForm(KindSlip, 21, Fields(), "Manitoba Shelter Assistance")
+{
+}

@@ -1,0 +1,18 @@
+#include "TaxData_Slip_T5006.h"
+
+const FieldTable& TaxData_Slip_T5006::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(PAYER_NAME, "Payer name"),
+        QF_AMT(AMOUNT_1, "Amount 1"),
+        QF_AMT(AMOUNT_2, "Amount 2"),
+        QF_AMT(AMOUNT_3, "Amount 3"),
+        QF_AMT(AMOUNT_4, "Amount 4"),
+        QF_AMT(AMOUNT, "Other amount"),
+    };
+    return table;
+}
+
+TaxData_Slip_T5006::TaxData_Slip_T5006() : CSlipForm(KindSlip, 16, Fields(), "T5006 - Statement of Registered Labour-Sponsored Venture Capital Corporation Class A Shares")
+{
+}

@@ -1,0 +1,8 @@
+#include "CDateField.h"
+
+#include "CClock.h"
+
+void CDateField::setCurTime()
+{
+    m_value = gNow();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+
+// A date field; it may carry a time of day too (signing and filing times).
+// A null field holds no date.
+class CDateField
+{
+public:
+    CDateField() = default;
+    CDateField(const QDate& date) : m_value(date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime()) {}
+    CDateField(const QDateTime& value) : m_value(value) {}
+
+    QDate GetDate() const { return m_value.date(); }
+    const QDateTime& GetDateTime() const { return m_value; }
+    void SetDate(const QDate& date) { *this = CDateField(date); }
+    void SetDateTime(const QDateTime& value) { m_value = value; }
+    // Sets the field to the current local date and time of the installed clock.
+    void setCurTime();
+    bool IsNull() const { return !m_value.isValid(); }
+    void Clear() { m_value = QDateTime(); }
+
+    bool operator==(const CDateField& o) const { return m_value == o.m_value; }
+    bool operator!=(const CDateField& o) const { return !(*this == o); }
+
+private:
+    QDateTime m_value;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+// The common shape of the scalar field classes (CIntField, CBoolField,
+// CFloatField): a value with get, set, assignment and comparison.
+template <typename T>
+class CValueField
+{
+public:
+    CValueField() = default;
+    CValueField(T value) : m_value(value) {}
+
+    T GetValue() const { return m_value; }
+    void SetValue(T value) { m_value = value; }
+    operator T() const { return m_value; }
+
+    bool operator==(const CValueField& o) const { return m_value == o.m_value; }
+    bool operator!=(const CValueField& o) const { return !(*this == o); }
+
+protected:
+    T m_value = T();
+};
