@@ -85,3 +85,31 @@ constexpr int WsOtherDividends = 12010;
 constexpr int WsInterest = 12100;
 constexpr int WsCarryingCharges = 22100;
 }
+
+// The return-information form (type 93).
+namespace PassIds::Info {
+constexpr int FirstName = 1;
+constexpr int LastName = 2;
+constexpr int FullName = 3;
+constexpr int Sin = 4;
+constexpr int BirthDate = 5;
+constexpr int MaritalStatus = 6;
+constexpr int Province = 7;
+constexpr int Address = 8;
+constexpr int SpouseNetIncome = 9;
+constexpr int TaxYear = 10;
+constexpr int ResultKind = 11;
+constexpr int TaxRate = 12;
+constexpr int RrspEstimate = 13;
+constexpr int CapitalLoss = 14;
+constexpr int GstEstimate = 15;
+constexpr int ChildBenefitEstimate = 16;
+constexpr int T1MCarry = 17;
+constexpr int T1ADate = 18;
+constexpr int GstApplicant = 19;
+constexpr int ChildBenefitOptOut = 20;
+constexpr int Password = 21;
+// Fields of other forms the return information reads.
+constexpr int T1ACarryBack = 90001;
+constexpr int T1MExpenses = 90002;
+}

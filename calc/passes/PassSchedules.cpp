@@ -3,7 +3,6 @@
 #include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcPassContext.h"
-#include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
 #include "PassFieldIds.h"
 #include "PassValues.h"
@@ -19,6 +18,8 @@
 #include <federal/T1Calc.h>
 
 #include <algorithm>
+
+#include "PassProvManagers.h"
 
 namespace {
 using V = PassValues;
@@ -220,12 +221,18 @@ void PassSchedules::MinimumTax(IndividualTaxData& p, CTaxData_Form* t1, double t
 
 void PassSchedules::BeginProvincialTax(IndividualTaxData& p, CTaxData_Form* t1)
 {
+#ifdef QUILLORA_PROV_MANAGERS
     if (p.provMgr)
         p.provMgr->BeginProvTaxCalc(t1);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(t1);
+#endif
 }
 
 void PassSchedules::ProvincialTax(IndividualTaxData& p, CTaxData_Form* t1)
 {
+#ifdef QUILLORA_PROV_MANAGERS
     if (!p.provMgr)
         return;
     QList<CTaxData_Form*> t2209;
@@ -233,6 +240,10 @@ void PassSchedules::ProvincialTax(IndividualTaxData& p, CTaxData_Form* t1)
     p.provMgr->CalcProvTax(t1, p.FindForm(FORM_SCH2), p.FindForm(FORM_SCH3), p.FindForm(FORM_WS_D1),
                            p.FindForm(FORM_SCH5), p.FindForm(FORM_SCH9), p.FindForm(FORM_SCH11),
                            p.FindForm(FORM_T1206), t2209, p.FindForm(FORM_T691), p.FindForm(FORM_T1219));
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(t1);
+#endif
 }
 
 void PassSchedules::WorkersBenefitInputs(IndividualTaxData& p, CTaxData_Form* t1)
@@ -250,6 +261,7 @@ void PassSchedules::WorkersBenefitInputs(IndividualTaxData& p, CTaxData_Form* t1
 
 void PassSchedules::ProvincialCredits(IndividualTaxData& p, CTaxData_Form* t1)
 {
+#ifdef QUILLORA_PROV_MANAGERS
     if (!p.provMgr)
         return;
     QList<CTaxData_Form*> t2209;
@@ -258,6 +270,10 @@ void PassSchedules::ProvincialCredits(IndividualTaxData& p, CTaxData_Form* t1)
                                p.FindForm(FORM_SCH9), p.FindForm(FORM_T1206), t2209, p.FindForm(FORM_T691),
                                p.FindForm(FORM_T1219), p.FindForm(FORM_T2017));
     p.provMgr->CalcProvRefundableCredits(t1, nullptr, p.FindForm(FORM_SCH5), t2209);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(t1);
+#endif
 }
 
 void PassSchedules::WorkersBenefit(IndividualTaxData& p, CTaxData_Form* t1)
@@ -308,10 +324,12 @@ void PassSchedules::Instalments(IndividualTaxData& p, CTaxData_Form* t1)
     double quarter = 0.0;
     if (form) {
         double a = 0.0, b = 0.0;
+#ifdef QUILLORA_PROV_MANAGERS
         if (p.provMgr) {
             p.provMgr->GetProvAmount(63855, a);
             p.provMgr->GetProvAmount(63856, b);
         }
+#endif
         form->SetAmount(PassIds::InstalmentProv1, a);
         form->SetAmount(PassIds::InstalmentProv2, b);
         const double owing = t1->GetAmount(43500) - t1->GetAmount(43700);

@@ -24,6 +24,11 @@ public:
         if (form)
             form->SetInt(id, value);
     }
+    static void SetText(CTaxData_Form* form, int id, const QString& value)
+    {
+        if (form)
+            form->SetText(id, value);
+    }
     // Sets the ids to 0.
     template <size_t N>
     static void Clear(CTaxData_Form* form, const int (&ids)[N])
