@@ -5,6 +5,9 @@
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
 #include <TypeTables.h>
+#include <CReservedArea.h>
+#include <DependantInfoStruct.h>
+#include <NetfileGenObjParamStru.h>
 
 #if __has_include(<FormFactory.h>)
 #include <FormFactory.h>
@@ -53,12 +56,39 @@ bool ModelLinks::isFormSharable(int type) { return IsFormSharable(type); }
 bool ModelLinks::isSlipSharable(int slipType) { return IsSlipSharable(slipType); }
 QString ModelLinks::formDisplayName(int type) { return GetFormName(type); }
 
-DependantInfoStruct* ModelLinks::newDependants() { return nullptr; }
-void ModelLinks::deleteDependants(DependantInfoStruct*) {}
-void ModelLinks::freeDependants(DependantInfoStruct*) {}
-void ModelLinks::copyDependants(DependantInfoStruct*, const DependantInfoStruct*) {}
-bool ModelLinks::sameDependants(const DependantInfoStruct*, const DependantInfoStruct*) { return true; }
-int ModelLinks::dependantsBetweenAges(const DependantInfoStruct*, int, int) { return 0; }
+DependantInfoStruct* ModelLinks::newDependants()
+{
+    return new DependantInfoStruct;
+}
+
+void ModelLinks::deleteDependants(DependantInfoStruct* deps)
+{
+    delete deps;
+}
+
+void ModelLinks::freeDependants(DependantInfoStruct* deps)
+{
+    if (deps)
+        deps->FreeData();
+}
+
+void ModelLinks::copyDependants(DependantInfoStruct* to, const DependantInfoStruct* from)
+{
+    if (to && from && to != from)
+        *to = *from;
+}
+
+bool ModelLinks::sameDependants(const DependantInfoStruct* a, const DependantInfoStruct* b)
+{
+    if (!a || !b)
+        return a == b;
+    return *a == *b;
+}
+
+int ModelLinks::dependantsBetweenAges(const DependantInfoStruct* deps, int from, int to)
+{
+    return deps ? deps->GetDepNumberBetweenAges(from, to) : 0;
+}
 int ModelLinks::formProvince(int type) { return GetFormProvince(type); }
 QList<int> ModelLinks::provinceForms(int province, bool flaggedOnly)
 {
@@ -110,43 +140,52 @@ QString ModelLinks::curTimeStr()
     return gNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
-CReservedArea* ModelLinks::newReservedArea() { return nullptr; }
-void ModelLinks::deleteReservedArea(CReservedArea*) {}
-
-void ModelLinks::writeReservedArea(CReservedArea*, MyDataStream& ar, const QString& password, const QString& marker)
+CReservedArea* ModelLinks::newReservedArea()
 {
-    ar << qint32(2) << qint32(1) << password << qint32(2) << marker;
+    return new CReservedArea;
 }
 
-bool ModelLinks::readReservedArea(CReservedArea*, MyDataStream& ar, QString& password, QString& marker)
+void ModelLinks::deleteReservedArea(CReservedArea* area)
 {
-    qint32 n = 0;
-    ar >> n;
-    if (ar.failed() || n < 0 || n > 64)
+    delete area;
+}
+
+void ModelLinks::writeReservedArea(CReservedArea* area, MyDataStream& ar, const QString& password, const QString& marker)
+{
+    CReservedArea local;
+    CReservedArea& a = area ? *area : local;
+    a.SetString(1, password);
+    a.SetString(2, marker);
+    a.writeToArchive(ar);
+}
+
+bool ModelLinks::readReservedArea(CReservedArea* area, MyDataStream& ar, QString& password, QString& marker)
+{
+    CReservedArea local;
+    CReservedArea& a = area ? *area : local;
+    if (!a.readFromArchive(ar))
         return false;
-    for (qint32 i = 0; i < n; ++i) {
-        qint32 slot = 0;
-        QString text;
-        ar >> slot >> text;
-        if (slot == 1)
-            password = text;
-        else if (slot == 2)
-            marker = text;
-    }
-    return !ar.failed();
+    password = a.GetString(1);
+    marker = a.GetString(2);
+    return true;
 }
 
-void ModelLinks::serializeDependants(DependantInfoStruct*, int, MyDataStream& ar)
+void ModelLinks::serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar)
 {
-    qint32 n = 0;
-    if (ar.IsStoring())
-        ar << n;
-    else
-        ar >> n;
+    DependantInfoStruct local;
+    (deps ? deps : &local)->serilize(version, ar);
 }
 
-int ModelLinks::dependantCount(const DependantInfoStruct*) { return 0; }
-void ModelLinks::allocDependants(DependantInfoStruct*, int) {}
+int ModelLinks::dependantCount(const DependantInfoStruct* deps)
+{
+    return deps ? deps->nCount : 0;
+}
+
+void ModelLinks::allocDependants(DependantInfoStruct* deps, int count)
+{
+    if (deps)
+        deps->AllocData(count);
+}
 
 CMultiProvsTaxMgr* ModelLinks::newProvManager(DependantInfoStruct*) { return nullptr; }
 void ModelLinks::deleteProvManager(CMultiProvsTaxMgr*) {}
@@ -185,5 +224,12 @@ void ModelLinks::prefillNewForm(IndividualTaxData&, CTaxData_Form*) {}
 void ModelLinks::fillTestPrintForms(IndividualTaxData&) {}
 void ModelLinks::applyWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
 void ModelLinks::updateWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
-void ModelLinks::writeNetfileCodes(CTaxData_Form*, void*) {}
-void ModelLinks::countT2209(void*) {}
+void ModelLinks::writeNetfileCodes(CTaxData_Form* form, void* param)
+{
+    form->WriteNetfileCodes(*static_cast<NetfileGenObjParamStru*>(param));
+}
+
+void ModelLinks::countT2209(void* param)
+{
+    ++static_cast<NetfileGenObjParamStru*>(param)->t2209Count;
+}
