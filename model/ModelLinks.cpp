@@ -6,11 +6,14 @@
 #include <MyDataStream.h>
 #include <TypeTables.h>
 #include <CReservedArea.h>
+#include "CMultiProvsTaxMgr.h"
+#include <dlgGeneralInput.h>
 #include <DependantInfoStruct.h>
 #include <NetfileGenObjParamStru.h>
 
 #if __has_include(<FormFactory.h>)
 #include <FormFactory.h>
+#include <TaxData_TaxNote.h>
 #define QUILLORA_HAVE_FORM_FACTORY 1
 #endif
 
@@ -43,9 +46,14 @@ CTaxData_Form* ModelLinks::createNote()
 #endif
 }
 
-CTaxData_Form* ModelLinks::createWizardRecord(int)
+CTaxData_Form* ModelLinks::createWizardRecord(int type)
 {
+#ifdef QUILLORA_HAVE_FORM_FACTORY
+    return CreateWizardRecord(type);
+#else
+    Q_UNUSED(type);
     return nullptr;
+#endif
 }
 
 bool ModelLinks::isMultipleForm(int type) { return IsMultipleForm(type); }
@@ -132,7 +140,14 @@ QString ModelLinks::makeValidFilename(const QString& name)
 
 bool ModelLinks::askGeneralInput(const QString& title, const QStringList& rows, QString& answer)
 {
-    return gPrompter()->input(title, rows.join(QLatin1Char('\n')), answer, true);
+    dlgGeneralInput dlg(title, nullptr, true);
+    for (int i = 0; i < rows.size() && i < dlgGeneralInput::LineCount; ++i)
+        if (!rows[i].isEmpty())
+            dlg.setMessage(i, rows[i]);
+    if (dlg.exec() != 1)
+        return false;
+    answer = dlg.getInput();
+    return true;
 }
 
 QString ModelLinks::curTimeStr()
@@ -187,23 +202,97 @@ void ModelLinks::allocDependants(DependantInfoStruct* deps, int count)
         deps->AllocData(count);
 }
 
-CMultiProvsTaxMgr* ModelLinks::newProvManager(DependantInfoStruct*) { return nullptr; }
-void ModelLinks::deleteProvManager(CMultiProvsTaxMgr*) {}
-void ModelLinks::unloadAll(CMultiProvsTaxMgr*) {}
-void ModelLinks::setProvince(CMultiProvsTaxMgr*, int) {}
-bool ModelLinks::loadProvince(CMultiProvsTaxMgr*, int, bool) { return false; }
-bool ModelLinks::isOwnedByProv(CMultiProvsTaxMgr*, CTaxData_Form*, bool) { return false; }
-CTaxData_Form* ModelLinks::newProvForm(CMultiProvsTaxMgr*, int, bool) { return nullptr; }
-CTaxData_Form* ModelLinks::provWizardRecord(CMultiProvsTaxMgr*) { return nullptr; }
-bool ModelLinks::releaseProvWizardRecords(CMultiProvsTaxMgr*) { return true; }
-int ModelLinks::counterpartFormType(const CMultiProvsTaxMgr*, int) { return 0; }
-void ModelLinks::notifyDependants(CMultiProvsTaxMgr*, DependantInfoStruct*) {}
-void ModelLinks::loadedProvinces(const CMultiProvsTaxMgr*, QList<int>&) {}
-bool ModelLinks::areProvNonRefundableCreditsUsed(const CMultiProvsTaxMgr*) { return false; }
-bool ModelLinks::getProvAmount(const CMultiProvsTaxMgr*, int, double&) { return false; }
-void ModelLinks::setProvAmount(CMultiProvsTaxMgr*, int, double) {}
-void ModelLinks::applyProvWizardData(CMultiProvsTaxMgr*, CTaxData_Form*) {}
-void ModelLinks::updateProvWizardData(CMultiProvsTaxMgr*, CTaxData_Form*) {}
+CMultiProvsTaxMgr* ModelLinks::newProvManager(DependantInfoStruct* deps)
+{
+    return new CMultiProvsTaxMgr(deps);
+}
+
+void ModelLinks::deleteProvManager(CMultiProvsTaxMgr* mgr)
+{
+    delete mgr;
+}
+
+void ModelLinks::unloadAll(CMultiProvsTaxMgr* mgr)
+{
+    if (mgr)
+        mgr->UnloadAll();
+}
+
+void ModelLinks::setProvince(CMultiProvsTaxMgr* mgr, int province)
+{
+    if (mgr)
+        mgr->SetProvince(province);
+}
+
+bool ModelLinks::loadProvince(CMultiProvsTaxMgr* mgr, int province, bool reset)
+{
+    return mgr && mgr->GetProvManager(province, reset) != nullptr;
+}
+
+bool ModelLinks::isOwnedByProv(CMultiProvsTaxMgr* mgr, CTaxData_Form* form, bool removing)
+{
+    return mgr && mgr->IsOwnedByProv(form, removing);
+}
+
+CTaxData_Form* ModelLinks::newProvForm(CMultiProvsTaxMgr* mgr, int type, bool append)
+{
+    return mgr ? mgr->NewProvForm(type, append) : nullptr;
+}
+
+CTaxData_Form* ModelLinks::provWizardRecord(CMultiProvsTaxMgr* mgr)
+{
+    return mgr ? mgr->GetProvWizardRecord() : nullptr;
+}
+
+bool ModelLinks::releaseProvWizardRecords(CMultiProvsTaxMgr* mgr)
+{
+    return !mgr || mgr->ReleaseProvWizardRecords();
+}
+
+int ModelLinks::counterpartFormType(const CMultiProvsTaxMgr* mgr, int type)
+{
+    return mgr ? mgr->GetProvCounterpartFormType(type) : 0;
+}
+
+void ModelLinks::notifyDependants(CMultiProvsTaxMgr* mgr, DependantInfoStruct*)
+{
+    if (mgr)
+        mgr->NotifyProvDependants(81);
+}
+
+void ModelLinks::loadedProvinces(const CMultiProvsTaxMgr* mgr, QList<int>& out)
+{
+    if (mgr)
+        mgr->GetLoadedProvinces(out);
+}
+
+bool ModelLinks::areProvNonRefundableCreditsUsed(const CMultiProvsTaxMgr* mgr)
+{
+    return mgr && const_cast<CMultiProvsTaxMgr*>(mgr)->AreProvNonRefundableCreditsUsed();
+}
+
+bool ModelLinks::getProvAmount(const CMultiProvsTaxMgr* mgr, int code, double& amount)
+{
+    return mgr && const_cast<CMultiProvsTaxMgr*>(mgr)->GetProvAmount(code, amount);
+}
+
+void ModelLinks::setProvAmount(CMultiProvsTaxMgr* mgr, int code, double amount)
+{
+    if (mgr)
+        mgr->SetProvAmount(code, amount);
+}
+
+void ModelLinks::applyProvWizardData(CMultiProvsTaxMgr* mgr, CTaxData_Form* t1)
+{
+    if (mgr)
+        mgr->ApplyProvWizardData(t1);
+}
+
+void ModelLinks::updateProvWizardData(CMultiProvsTaxMgr* mgr, CTaxData_Form*)
+{
+    if (mgr)
+        mgr->UpdateProvWizardData();
+}
 
 bool ModelLinks::isFormMandatory(int kind, int province, int type) { return IsFormMandatory(kind, province, type); }
 QList<int> ModelLinks::federalForms()
