@@ -48,7 +48,6 @@ constexpr int Sch11Transferred = 32700;
 constexpr int Sch9Government = 32900;
 constexpr int Sch9Universities = 33300;
 constexpr int Sch9United = 33400;
-constexpr int Sch9Allowed = 34000;
 constexpr int Sch9Ecological = 34200;
 constexpr int Sch9EcologicalOld = 34210;
 constexpr int Sch9Depreciable = 33700;

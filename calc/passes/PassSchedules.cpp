@@ -189,7 +189,6 @@ double PassSchedules::Donations(IndividualTaxData& p, CTaxData_Form* t1)
         + FedAmount::Percent(sch9->GetAmount(PassIds::Sch9Depreciable) + sch9->GetAmount(PassIds::Sch9CapitalProperty),
                              0.25);
     const double allowed = CalcForms::T1IsDeceasedForEfile(t1) ? gifts : std::min(gifts, limit);
-    sch9->SetAmount(PassIds::Sch9Allowed, FedAmount::Round(allowed));
     const double total = allowed + sch9->GetAmount(PassIds::Sch9Ecological);
     const double credit = FederalTax::DonationCredit(total, t1->GetAmount(26000));
     t1->SetAmount(34900, credit);
