@@ -11,7 +11,6 @@
 #include <QtDebug>
 
 #include "AppGlobals.h"
-#include "CClock.h"
 #include "CPrompter.h"
 #include "CReturnSettings.h"
 #include "CUserSettings.h"
@@ -19,6 +18,7 @@
 #include "FolderCopy.h"
 #include "MessageFunctions.h"
 #include "MyDataStream.h"
+#include "VelkorUtils.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -30,11 +30,6 @@ void appendText(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     file.write(bytes);
-}
-
-void makeFolder(const QString& folder)
-{
-    QDir().mkpath(folder);
 }
 
 void waitCursorHook(bool begin)
@@ -83,12 +78,12 @@ int TabWndApp::init()
     QString summary = QStringLiteral("Doc path : ") + docsDir;
 
     appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makeFolder(appDataDir);
+    makeFolderExists(appDataDir);
     summary += QStringLiteral("\nAppLocal Version path: ") + appDataDir;
     runDir = appDataDir + separator + QStringLiteral("run");
-    makeFolder(runDir);
+    makeFolderExists(runDir);
     sysDir = appDataDir + separator + QStringLiteral("._sys");
-    makeFolder(sysDir);
+    makeFolderExists(sysDir);
 
     logPath = runDir + separator + QStringLiteral("log2025.txt");
     createLogFile();
@@ -105,7 +100,7 @@ int TabWndApp::init()
     writeLog("check 70");
 
     computeScreenRect();
-    makeFolder(docsDir);
+    makeFolderExists(docsDir);
     config.setDefaultPaths(appDir, docsDir);
     writeLog("check 80");
 
@@ -119,7 +114,7 @@ int TabWndApp::init()
     publishReturnSettings();
 
     writeLog(summary.toUtf8().constData());
-    makeFolder(config.RetPath);
+    makeFolderExists(config.RetPath);
     writeLog("check 90");
     writeLog("check 120");
     writeLog("check 130");
@@ -177,7 +172,8 @@ int TabWndApp::writeFilingResult(const QString& name, const QString& result, con
 {
     QString path;
     getEfileLogPath(path, false);
-    const QString time = gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    CString time;
+    GetCurTime(time, 0);
     QByteArray record;
     record += "Time: " + time.toUtf8() + " \n";
     record += "Name: " + name.toUtf8() + "\n";
