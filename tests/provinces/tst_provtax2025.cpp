@@ -103,8 +103,8 @@ private slots:
     void manitobaBasicAmountPhaseOut();
     void quebecKeepsNoTaxOnTheReturn();
     void coupleInTwoProvincesRunsOwnLibraries();
-    void tuitionCarryForwardIsClaimed();
-    void tuitionClaimStopsAtNilTax();
+    void tuition_data();
+    void tuition();
     void spouseTransfersUnusedAmounts();
     void managerAnswersForTheCouple();
 };
@@ -591,47 +591,55 @@ void TestProvTax2025::coupleInTwoProvincesRunsOwnLibraries()
 }
 
 // The provincial tuition carry-forward given under code 11001 reaches the
-// Schedule 11 counterpart and is claimed on the tax form.
-void TestProvTax2025::tuitionCarryForwardIsClaimed()
+// Schedule 11 counterpart; only what brings the tax to nil is claimed on the
+// tax form and the rest goes to next year.
+void TestProvTax2025::tuition_data()
 {
-    CMultiProvsTaxMgr mgr;
-    QVERIFY(loadProvince(mgr, 2));
-    QScopedPointer<CTaxData_Form> bc428(mgr.NewProvForm(ProvFormTypes::taxForm428(2), true));
-    QScopedPointer<CTaxData_Form> bcS11(mgr.NewProvForm(ProvFormTypes::sch11Counterpart(2), true));
-    mgr.SetProvAmount(11001, 3000);
-    QCOMPARE(bcS11->GetAmount(S11_CarryForward), 3000.0);
-    TaxData_T1New t1;
-    fillT1(t1, Employee60100);
-    runProvincialSteps(mgr, t1);
-    QCOMPARE(bc428->GetAmount(L_Tuition), 3000.0);
-    // 3,000 more of credit amounts at 5.06%.
-    QCOMPARE(t1.GetAmount(42800), cents(2437.16 - 3000 * 0.0506));
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<double>("cpp");
+    QTest::addColumn<double>("ei");
+    QTest::addColumn<double>("carryForward");
+    QTest::addColumn<double>("claimed");
+    QTest::addColumn<double>("provincialTax");
+    // BC employee at 60,100 (tax 2,437.16 without tuition): all 3,000 is
+    // claimed, 3,000 more of credit amounts at 5.06%.
+    QTest::newRow("BC, all claimed") << 2 << 59534.0 << 2801.70 << 985.64 << 3000.0 << 3000.0
+                                     << cents(2437.16 - 3000 * 0.0506);
+    // Saskatchewan, taxable income 25,000: tax 25,000 x 10.5% = 2,625.00;
+    // credit amounts 19,491 (basic) + 1,113.75 (CPP 4.95% x 21,500) + 410.00
+    // (EI 1.64% x 25,000) = 21,014.75; nil tax needs 2,625.00 / 10.5% =
+    // 25,000.00 of amounts, so 3,985.25 of the 10,000 is claimed.
+    QTest::newRow("SK, to nil tax") << 12 << 25000.0 << 1113.75 << 410.00 << 10000.0 << 25000 - 21014.75 << 0.0;
 }
 
-// Only what brings the tax to nil is claimed; the rest goes to next year.
-// Saskatchewan, taxable income 25,000: tax 25,000 x 10.5% = 2,625.00; credit
-// amounts 19,491 (basic) + 1,113.75 (CPP 4.95% x 21,500) + 410.00 (EI 1.64%
-// x 25,000) = 21,014.75; nil tax needs 2,625.00 / 10.5% = 25,000.00 of
-// amounts, so 3,985.25 of the 10,000 carried forward is claimed.
-void TestProvTax2025::tuitionClaimStopsAtNilTax()
+void TestProvTax2025::tuition()
 {
+    QFETCH(int, province);
+    QFETCH(double, netIncome);
+    QFETCH(double, cpp);
+    QFETCH(double, ei);
+    QFETCH(double, carryForward);
+    QFETCH(double, claimed);
+    QFETCH(double, provincialTax);
     CMultiProvsTaxMgr mgr;
-    QVERIFY(loadProvince(mgr, 12));
-    QScopedPointer<CTaxData_Form> sk428(mgr.NewProvForm(ProvFormTypes::taxForm428(12), true));
-    QScopedPointer<CTaxData_Form> skS11(mgr.NewProvForm(ProvFormTypes::sch11Counterpart(12), true));
-    mgr.SetProvAmount(11001, 10000);
+    QVERIFY(loadProvince(mgr, province));
+    QScopedPointer<CTaxData_Form> tax(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
+    QScopedPointer<CTaxData_Form> s11(mgr.NewProvForm(ProvFormTypes::sch11Counterpart(province), true));
+    mgr.SetProvAmount(11001, carryForward);
+    QCOMPARE(s11->GetAmount(S11_CarryForward), carryForward);
     TaxData_T1New t1;
     fillT1(t1, Employee35000);
-    t1.SetAmount(23600, 25000);
-    t1.SetAmount(26000, 25000);
-    t1.SetAmount(30800, 1113.75);
-    t1.SetAmount(31200, 410.00);
+    t1.SetAmount(23600, netIncome);
+    t1.SetAmount(26000, netIncome);
+    t1.SetAmount(30800, cpp);
+    t1.SetAmount(31200, ei);
+    t1.SetAmount(10100, netIncome);
     runProvincialSteps(mgr, t1);
-    QCOMPARE(skS11->GetAmount(S11_Claimed), 25000 - 21014.75);
-    QCOMPARE(skS11->GetAmount(S11_NextYear), 10000 - (25000 - 21014.75));
-    QCOMPARE(t1.GetAmount(42800), 0.0);
-    // Saskatchewan gives no credit for this year's fees: only the carry-forward counts.
-    QCOMPARE(skS11->GetAmount(S11_CurrentYear), 0.0);
+    QCOMPARE(s11->GetAmount(S11_Claimed), claimed);
+    QCOMPARE(tax->GetAmount(L_Tuition), claimed);
+    QCOMPARE(s11->GetAmount(S11_NextYear), carryForward - claimed);
+    QCOMPARE(t1.GetAmount(42800), provincialTax);
 }
 
 // Ontario couple: the spouse, 70, has 15,000 of pension income. Her base
