@@ -382,7 +382,7 @@ const FieldTable& TaxData_T1New::Fields()
     return table;
 }
 
-TaxData_T1New::TaxData_T1New() : CFieldForm(KindForm, 1, Fields(), "T1 - Income Tax and Benefit Return")
+TaxData_T1New::TaxData_T1New() : CFieldForm(KindForm, FORM_T1, Fields(), "T1 - Income Tax and Benefit Return")
 {
     setCarryMode(CarryAlways);
 }

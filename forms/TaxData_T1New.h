@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFieldForm.h"
+#include "FormTypes.h"
 #include <QList>
 
 // The T1 return: identification, the lines of the 2025 return, supporting amounts and the
