@@ -161,6 +161,15 @@ double CalcForms::T1032F5344(const CTaxData_Form*)
 
 void CalcForms::T1032CopyElection(CTaxData_Form* to, const CTaxData_Form* from)
 {
-    if (to && from && to != from)
-        to->CopyFromShared(from);
+    if (!to || !from || to == from)
+        return;
+    // The role, the election choice and the elected amount are each form's own.
+    namespace F = FormIds::T1032;
+    const int role = to->GetInt(F::Role);
+    const int choice = to->GetInt(F::ElectionChoice);
+    const double elected = to->GetAmount(F::ElectedAmount);
+    to->CopyFromShared(from);
+    to->SetInt(F::Role, role);
+    to->SetInt(F::ElectionChoice, choice);
+    to->SetAmount(F::ElectedAmount, elected);
 }

@@ -53,6 +53,16 @@ function(quillora_glob_library name kind)
     endif()
     quillora_library(${name} ${kind} SOURCES ${srcs}
         PUBLIC_LIBS ${QG_PUBLIC_LIBS} PRIVATE_LIBS ${QG_PRIVATE_LIBS} PCH ${QG_PCH})
+    # Automoc learns of headers only through its own depfile, so a header
+    # added later (a merge) would get no moc. When the globbed header list
+    # changes, drop automoc's stamp so that it runs again.
+    set(hdrs ${srcs})
+    list(FILTER hdrs INCLUDE REGEX "\\.h$")
+    string(SHA1 hdrhash "${hdrs}")
+    if(NOT "${hdrhash}" STREQUAL "${QUILLORA_HEADERS_${name}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        set(QUILLORA_HEADERS_${name} "${hdrhash}" CACHE INTERNAL "")
+    endif()
     if(QG_RECURSE)
         set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${CMAKE_CURRENT_SOURCE_DIR})
     endif()

@@ -5,9 +5,16 @@
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
 #include <TypeTables.h>
+#include <VelkorUtils.h>
+#include <CReservedArea.h>
+#include "CMultiProvsTaxMgr.h"
+#include <dlgGeneralInput.h>
+#include <DependantInfoStruct.h>
+#include <NetfileGenObjParamStru.h>
 
 #if __has_include(<FormFactory.h>)
 #include <FormFactory.h>
+#include <TaxData_TaxNote.h>
 #define QUILLORA_HAVE_FORM_FACTORY 1
 #endif
 
@@ -40,9 +47,14 @@ CTaxData_Form* ModelLinks::createNote()
 #endif
 }
 
-CTaxData_Form* ModelLinks::createWizardRecord(int)
+CTaxData_Form* ModelLinks::createWizardRecord(int type)
 {
+#ifdef QUILLORA_HAVE_FORM_FACTORY
+    return CreateWizardRecord(type);
+#else
+    Q_UNUSED(type);
     return nullptr;
+#endif
 }
 
 bool ModelLinks::isMultipleForm(int type) { return IsMultipleForm(type); }
@@ -53,12 +65,39 @@ bool ModelLinks::isFormSharable(int type) { return IsFormSharable(type); }
 bool ModelLinks::isSlipSharable(int slipType) { return IsSlipSharable(slipType); }
 QString ModelLinks::formDisplayName(int type) { return GetFormName(type); }
 
-DependantInfoStruct* ModelLinks::newDependants() { return nullptr; }
-void ModelLinks::deleteDependants(DependantInfoStruct*) {}
-void ModelLinks::freeDependants(DependantInfoStruct*) {}
-void ModelLinks::copyDependants(DependantInfoStruct*, const DependantInfoStruct*) {}
-bool ModelLinks::sameDependants(const DependantInfoStruct*, const DependantInfoStruct*) { return true; }
-int ModelLinks::dependantsBetweenAges(const DependantInfoStruct*, int, int) { return 0; }
+DependantInfoStruct* ModelLinks::newDependants()
+{
+    return new DependantInfoStruct;
+}
+
+void ModelLinks::deleteDependants(DependantInfoStruct* deps)
+{
+    delete deps;
+}
+
+void ModelLinks::freeDependants(DependantInfoStruct* deps)
+{
+    if (deps)
+        deps->FreeData();
+}
+
+void ModelLinks::copyDependants(DependantInfoStruct* to, const DependantInfoStruct* from)
+{
+    if (to && from && to != from)
+        *to = *from;
+}
+
+bool ModelLinks::sameDependants(const DependantInfoStruct* a, const DependantInfoStruct* b)
+{
+    if (!a || !b)
+        return a == b;
+    return *a == *b;
+}
+
+int ModelLinks::dependantsBetweenAges(const DependantInfoStruct* deps, int from, int to)
+{
+    return deps ? deps->GetDepNumberBetweenAges(from, to) : 0;
+}
 int ModelLinks::formProvince(int type) { return GetFormProvince(type); }
 QList<int> ModelLinks::provinceForms(int province, bool flaggedOnly)
 {
@@ -93,78 +132,152 @@ void ModelLinks::addableForms(const QList<int>& provinces, QList<int>& formTypes
 
 QString ModelLinks::makeValidFilename(const QString& name)
 {
-    QString out = name;
-    for (QChar& c : out)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return out;
-}
-
-bool ModelLinks::askGeneralInput(const QString& title, const QStringList& rows, QString& answer)
-{
-    return gPrompter()->input(title, rows.join(QLatin1Char('\n')), answer, true);
+    return ::makeValidFilename(name);
 }
 
 QString ModelLinks::curTimeStr()
 {
-    return gNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return getCurTimeStr();
 }
 
-CReservedArea* ModelLinks::newReservedArea() { return nullptr; }
-void ModelLinks::deleteReservedArea(CReservedArea*) {}
-
-void ModelLinks::writeReservedArea(CReservedArea*, MyDataStream& ar, const QString& password, const QString& marker)
+CReservedArea* ModelLinks::newReservedArea()
 {
-    ar << qint32(2) << qint32(1) << password << qint32(2) << marker;
+    return new CReservedArea;
 }
 
-bool ModelLinks::readReservedArea(CReservedArea*, MyDataStream& ar, QString& password, QString& marker)
+void ModelLinks::deleteReservedArea(CReservedArea* area)
 {
-    qint32 n = 0;
-    ar >> n;
-    if (ar.failed() || n < 0 || n > 64)
+    delete area;
+}
+
+void ModelLinks::writeReservedArea(CReservedArea* area, MyDataStream& ar, const QString& password, const QString& marker)
+{
+    CReservedArea local;
+    CReservedArea& a = area ? *area : local;
+    a.SetString(1, password);
+    a.SetString(2, marker);
+    a.writeToArchive(ar);
+}
+
+bool ModelLinks::readReservedArea(CReservedArea* area, MyDataStream& ar, QString& password, QString& marker)
+{
+    CReservedArea local;
+    CReservedArea& a = area ? *area : local;
+    if (!a.readFromArchive(ar))
         return false;
-    for (qint32 i = 0; i < n; ++i) {
-        qint32 slot = 0;
-        QString text;
-        ar >> slot >> text;
-        if (slot == 1)
-            password = text;
-        else if (slot == 2)
-            marker = text;
-    }
-    return !ar.failed();
+    password = a.GetString(1);
+    marker = a.GetString(2);
+    return true;
 }
 
-void ModelLinks::serializeDependants(DependantInfoStruct*, int, MyDataStream& ar)
+void ModelLinks::serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar)
 {
-    qint32 n = 0;
-    if (ar.IsStoring())
-        ar << n;
-    else
-        ar >> n;
+    DependantInfoStruct local;
+    (deps ? deps : &local)->serilize(version, ar);
 }
 
-int ModelLinks::dependantCount(const DependantInfoStruct*) { return 0; }
-void ModelLinks::allocDependants(DependantInfoStruct*, int) {}
+int ModelLinks::dependantCount(const DependantInfoStruct* deps)
+{
+    return deps ? deps->nCount : 0;
+}
 
-CMultiProvsTaxMgr* ModelLinks::newProvManager(DependantInfoStruct*) { return nullptr; }
-void ModelLinks::deleteProvManager(CMultiProvsTaxMgr*) {}
-void ModelLinks::unloadAll(CMultiProvsTaxMgr*) {}
-void ModelLinks::setProvince(CMultiProvsTaxMgr*, int) {}
-bool ModelLinks::loadProvince(CMultiProvsTaxMgr*, int, bool) { return false; }
-bool ModelLinks::isOwnedByProv(CMultiProvsTaxMgr*, CTaxData_Form*, bool) { return false; }
-CTaxData_Form* ModelLinks::newProvForm(CMultiProvsTaxMgr*, int, bool) { return nullptr; }
-CTaxData_Form* ModelLinks::provWizardRecord(CMultiProvsTaxMgr*) { return nullptr; }
-bool ModelLinks::releaseProvWizardRecords(CMultiProvsTaxMgr*) { return true; }
-int ModelLinks::counterpartFormType(const CMultiProvsTaxMgr*, int) { return 0; }
-void ModelLinks::notifyDependants(CMultiProvsTaxMgr*, DependantInfoStruct*) {}
-void ModelLinks::loadedProvinces(const CMultiProvsTaxMgr*, QList<int>&) {}
-bool ModelLinks::areProvNonRefundableCreditsUsed(const CMultiProvsTaxMgr*) { return false; }
-bool ModelLinks::getProvAmount(const CMultiProvsTaxMgr*, int, double&) { return false; }
-void ModelLinks::setProvAmount(CMultiProvsTaxMgr*, int, double) {}
-void ModelLinks::applyProvWizardData(CMultiProvsTaxMgr*, CTaxData_Form*) {}
-void ModelLinks::updateProvWizardData(CMultiProvsTaxMgr*, CTaxData_Form*) {}
+void ModelLinks::allocDependants(DependantInfoStruct* deps, int count)
+{
+    if (deps)
+        deps->AllocData(count);
+}
+
+CMultiProvsTaxMgr* ModelLinks::newProvManager(DependantInfoStruct* deps)
+{
+    return new CMultiProvsTaxMgr(deps);
+}
+
+void ModelLinks::deleteProvManager(CMultiProvsTaxMgr* mgr)
+{
+    delete mgr;
+}
+
+void ModelLinks::unloadAll(CMultiProvsTaxMgr* mgr)
+{
+    if (mgr)
+        mgr->UnloadAll();
+}
+
+void ModelLinks::setProvince(CMultiProvsTaxMgr* mgr, int province)
+{
+    if (mgr)
+        mgr->SetProvince(province);
+}
+
+bool ModelLinks::loadProvince(CMultiProvsTaxMgr* mgr, int province, bool reset)
+{
+    return mgr && mgr->GetProvManager(province, reset) != nullptr;
+}
+
+bool ModelLinks::isOwnedByProv(CMultiProvsTaxMgr* mgr, CTaxData_Form* form, bool removing)
+{
+    return mgr && mgr->IsOwnedByProv(form, removing);
+}
+
+CTaxData_Form* ModelLinks::newProvForm(CMultiProvsTaxMgr* mgr, int type, bool append)
+{
+    return mgr ? mgr->NewProvForm(type, append) : nullptr;
+}
+
+CTaxData_Form* ModelLinks::provWizardRecord(CMultiProvsTaxMgr* mgr)
+{
+    return mgr ? mgr->GetProvWizardRecord() : nullptr;
+}
+
+bool ModelLinks::releaseProvWizardRecords(CMultiProvsTaxMgr* mgr)
+{
+    return !mgr || mgr->ReleaseProvWizardRecords();
+}
+
+int ModelLinks::counterpartFormType(const CMultiProvsTaxMgr* mgr, int type)
+{
+    return mgr ? mgr->GetProvCounterpartFormType(type) : 0;
+}
+
+void ModelLinks::notifyDependants(CMultiProvsTaxMgr* mgr, DependantInfoStruct*)
+{
+    if (mgr)
+        mgr->NotifyProvDependants(81);
+}
+
+void ModelLinks::loadedProvinces(const CMultiProvsTaxMgr* mgr, QList<int>& out)
+{
+    if (mgr)
+        mgr->GetLoadedProvinces(out);
+}
+
+bool ModelLinks::areProvNonRefundableCreditsUsed(const CMultiProvsTaxMgr* mgr)
+{
+    return mgr && const_cast<CMultiProvsTaxMgr*>(mgr)->AreProvNonRefundableCreditsUsed();
+}
+
+bool ModelLinks::getProvAmount(const CMultiProvsTaxMgr* mgr, int code, double& amount)
+{
+    return mgr && const_cast<CMultiProvsTaxMgr*>(mgr)->GetProvAmount(code, amount);
+}
+
+void ModelLinks::setProvAmount(CMultiProvsTaxMgr* mgr, int code, double amount)
+{
+    if (mgr)
+        mgr->SetProvAmount(code, amount);
+}
+
+void ModelLinks::applyProvWizardData(CMultiProvsTaxMgr* mgr, CTaxData_Form* t1)
+{
+    if (mgr)
+        mgr->ApplyProvWizardData(t1);
+}
+
+void ModelLinks::updateProvWizardData(CMultiProvsTaxMgr* mgr, CTaxData_Form*)
+{
+    if (mgr)
+        mgr->UpdateProvWizardData();
+}
 
 bool ModelLinks::isFormMandatory(int kind, int province, int type) { return IsFormMandatory(kind, province, type); }
 QList<int> ModelLinks::federalForms()
@@ -185,5 +298,24 @@ void ModelLinks::prefillNewForm(IndividualTaxData&, CTaxData_Form*) {}
 void ModelLinks::fillTestPrintForms(IndividualTaxData&) {}
 void ModelLinks::applyWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
 void ModelLinks::updateWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
-void ModelLinks::writeNetfileCodes(CTaxData_Form*, void*) {}
-void ModelLinks::countT2209(void*) {}
+void ModelLinks::writeNetfileCodes(CTaxData_Form* form, void* param)
+{
+    form->WriteNetfileCodes(*static_cast<NetfileGenObjParamStru*>(param));
+}
+
+void ModelLinks::countT2209(void* param)
+{
+    ++static_cast<NetfileGenObjParamStru*>(param)->t2209Count;
+}
+
+bool ModelLinks::askGeneralInput(const QString& title, const QStringList& rows, QString& answer)
+{
+    dlgGeneralInput dlg(title, nullptr, true);
+    for (int i = 0; i < rows.size() && i < dlgGeneralInput::LineCount; ++i)
+        if (!rows[i].isEmpty())
+            dlg.setMessage(i, rows[i]);
+    if (dlg.exec() != 1)
+        return false;
+    answer = dlg.getInput();
+    return true;
+}

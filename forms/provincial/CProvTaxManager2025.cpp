@@ -1,0 +1,215 @@
+#include "CProvTaxManager2025.h"
+
+#include "CProvincialForm.h"
+#include "ProvFormFields.h"
+#include "ProvFormTypes.h"
+#include "ProvT1Fields.h"
+#include "ProvTaxCalc2025.h"
+
+using namespace ProvFormFields;
+
+namespace {
+
+// Amount codes the program exchanges with the manager.
+const int kCodeTuitionCarryForward = 11001;
+const int kCodeInstalmentTax = 63855;
+const int kCodeInstalmentCredits = 63856;
+
+const int kT1ProvincialTax = 42800;
+const int kT1ProvincialRefundable = 47900;
+
+double amountOf(const CTaxData_Form* form, int id) { return form ? form->GetAmount(id) : 0.0; }
+
+} // namespace
+
+CProvTaxManager2025::CProvTaxManager2025(int province) : CProvincialTaxManager(province) {}
+
+CProvTaxManager2025::~CProvTaxManager2025()
+{
+    delete m_wizard;
+    delete m_scratchTaxForm;
+}
+
+int CProvTaxManager2025::GetCounterpartFormType(int formType) const
+{
+    if (formType == ProvFormTypes::kFederalSch2)
+        return ProvFormTypes::sch2Counterpart(m_province);
+    if (formType == ProvFormTypes::kFederalSch11)
+        return ProvFormTypes::sch11Counterpart(m_province);
+    return 0;
+}
+
+CTaxData_Form* CProvTaxManager2025::NewForm(int formType, bool)
+{
+    int role = -1;
+    if (formType == 0)
+        return nullptr;
+    if (formType == ProvFormTypes::taxForm428(m_province))
+        role = CProvincialForm::RoleTaxForm;
+    else if (formType == ProvFormTypes::sch2Counterpart(m_province))
+        role = CProvincialForm::RoleSch2;
+    else if (formType == ProvFormTypes::sch11Counterpart(m_province))
+        role = CProvincialForm::RoleSch11;
+    if (role < 0)
+        return nullptr;
+    auto* form = new CProvincialForm(role, m_province, quint16(formType));
+    if (role == CProvincialForm::RoleSch11)
+        form->SetAmount(S11_CarryForward, m_tuitionCarryForward);
+    m_forms[role] = form;
+    return form;
+}
+
+bool CProvTaxManager2025::IsOwnedForm(CTaxData_Form* form, bool)
+{
+    return form && (form == m_wizard || form == m_scratchTaxForm);
+}
+
+CTaxData_Form* CProvTaxManager2025::GetWizardRecord()
+{
+    if (!m_wizard) {
+        m_wizard = new CProvincialForm(CProvincialForm::RoleWizard, m_province,
+                                       quint16(ProvFormTypes::kWizardRecordType));
+        m_wizard->SetAmount(W_TuitionCarryForward, m_tuitionCarryForward);
+    }
+    return m_wizard;
+}
+
+bool CProvTaxManager2025::ReleaseWizardRecord()
+{
+    delete m_wizard;
+    m_wizard = nullptr;
+    return true;
+}
+
+void CProvTaxManager2025::ApplyWizardData(CTaxData_Form*)
+{
+    if (!m_wizard)
+        return;
+    SetAmountByCode(kCodeTuitionCarryForward, m_wizard->GetAmount(W_TuitionCarryForward));
+    if (CProvincialForm* tax = trackedForm(CProvincialForm::RoleTaxForm)) {
+        tax->SetInt(L_ChildrenCount, m_wizard->GetInt(W_ChildrenCount));
+        tax->SetInt(L_ImpairedCount, m_wizard->GetInt(W_ImpairedCount));
+    }
+}
+
+void CProvTaxManager2025::UpdateWizardData()
+{
+    if (!m_wizard)
+        return;
+    m_wizard->SetAmount(W_TuitionCarryForward, m_tuitionCarryForward);
+    if (CProvincialForm* tax = trackedForm(CProvincialForm::RoleTaxForm)) {
+        m_wizard->SetInt(W_ChildrenCount, tax->GetInt(L_ChildrenCount));
+        m_wizard->SetInt(W_ImpairedCount, tax->GetInt(L_ImpairedCount));
+    }
+}
+
+CProvincialForm* CProvTaxManager2025::trackedForm(int role) const { return m_forms[role].data(); }
+
+CProvincialForm* CProvTaxManager2025::taxForm()
+{
+    if (CProvincialForm* own = trackedForm(CProvincialForm::RoleTaxForm))
+        return own;
+    if (!m_scratchTaxForm)
+        m_scratchTaxForm = new CProvincialForm(CProvincialForm::RoleTaxForm, m_province,
+                                               quint16(ProvFormTypes::taxForm428(m_province)));
+    return m_scratchTaxForm;
+}
+
+void CProvTaxManager2025::BeginTaxCalc(CTaxData_Form* t1)
+{
+    if (t1)
+        m_t1 = t1;
+}
+
+int CProvTaxManager2025::CalcTax(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+                                 CTaxData_Form* sch9, CTaxData_Form*, CTaxData_Form*, const QList<CTaxData_Form*>&,
+                                 CTaxData_Form*, CTaxData_Form*)
+{
+    m_sch9 = sch9;
+    computeProvincialTax(t1, sch9);
+    return 0;
+}
+
+void CProvTaxManager2025::CalcCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+                                      CTaxData_Form* sch9, CTaxData_Form*, const QList<CTaxData_Form*>&,
+                                      CTaxData_Form*, CTaxData_Form*, CTaxData_Form*)
+{
+    // The credits may have changed since the tax step (spouse transfers,
+    // donations): the form is completed again and its result posted.
+    computeProvincialTax(t1, sch9);
+}
+
+void CProvTaxManager2025::CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*,
+                                                const QList<CTaxData_Form*>&)
+{
+    if (t1)
+        t1->SetAmount(kT1ProvincialRefundable, taxForm()->GetAmount(L_RefundableCredits));
+}
+
+void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
+{
+    auto* spouse = dynamic_cast<CProvTaxManager2025*>(other);
+    if (!spouse)
+        return;
+    if (spouse->m_t1)
+        m_spouseNetIncome = spouse->m_t1->GetAmount(ProvT1Fields::kNetIncome);
+    if (m_t1)
+        spouse->m_spouseNetIncome = m_t1->GetAmount(ProvT1Fields::kNetIncome);
+}
+
+bool CProvTaxManager2025::GetAmountByCode(int code, double& amount)
+{
+    switch (code) {
+    case kCodeTuitionCarryForward:
+        amount = m_tuitionCarryForward;
+        return true;
+    case kCodeInstalmentTax:
+        amount = taxForm()->GetAmount(L_ProvincialTax);
+        return true;
+    case kCodeInstalmentCredits:
+        amount = taxForm()->GetAmount(L_RefundableCredits);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CProvTaxManager2025::SetAmountByCode(int code, double amount)
+{
+    if (code != kCodeTuitionCarryForward)
+        return;
+    m_tuitionCarryForward = amount;
+    if (CProvincialForm* sch11 = trackedForm(CProvincialForm::RoleSch11))
+        sch11->SetAmount(S11_CarryForward, amount);
+    if (m_wizard)
+        m_wizard->SetAmount(W_TuitionCarryForward, amount);
+}
+
+void CProvTaxManager2025::GetIncomeThresholds(QList<double>&) {}
+
+void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9)
+{
+    if (!t1)
+        return;
+    m_t1 = t1;
+    CProvincialForm* form = taxForm();
+    ProvTax2025::Input in = ProvT1Fields::readInput(*t1, sch9, m_spouseNetIncome);
+    in.children = form->GetInt(L_ChildrenCount);
+    in.impairedDependants = form->GetInt(L_ImpairedCount);
+    in.transferFromSpouse = amountOf(trackedForm(CProvincialForm::RoleSch2), S2_Total);
+    if (CProvincialForm* sch11 = trackedForm(CProvincialForm::RoleSch11)) {
+        // The whole provincial amount available is claimed; nothing is left
+        // for next year.
+        const double available = sch11->GetAmount(S11_CarryForward) + sch11->GetAmount(S11_CurrentYear);
+        sch11->SetAmount(S11_Available, available);
+        sch11->SetAmount(S11_Claimed, available);
+        sch11->SetAmount(S11_NextYear, 0.0);
+        in.tuition = available;
+    }
+    if (!ProvTax2025::Compute(m_province, in, *form)) {
+        form->ClearComputed();
+        t1->SetAmount(kT1ProvincialTax, 0.0);
+        return;
+    }
+    t1->SetAmount(kT1ProvincialTax, form->GetAmount(L_ProvincialTax));
+}

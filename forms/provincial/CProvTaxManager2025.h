@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CProvincialTaxManager.h"
+
+#include <QPointer>
+
+class CProvincialForm;
+
+// The 2025 provincial tax manager that every provincial library hands out
+// for its province: it makes the province's forms (the tax form, the
+// counterparts of Schedules 2 and 11 and the wizard record), computes the
+// provincial tax onto line 42800 of the return and the refundable credits
+// onto line 47900, and keeps the provincial tuition carry-forward.
+class CProvTaxManager2025 : public CProvincialTaxManager
+{
+public:
+    explicit CProvTaxManager2025(int province);
+    ~CProvTaxManager2025() override;
+
+    CTaxData_Form* NewForm(int formType, bool append) override;
+    bool IsOwnedForm(CTaxData_Form* form, bool removing) override;
+    int GetCounterpartFormType(int formType) const override;
+    CTaxData_Form* GetWizardRecord() override;
+    bool ReleaseWizardRecord() override;
+    void ApplyWizardData(CTaxData_Form* t1) override;
+    void UpdateWizardData() override;
+
+    void BeginTaxCalc(CTaxData_Form* t1) override;
+    int CalcTax(CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch3, CTaxData_Form* wsD1,
+                CTaxData_Form* sch5, CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form* t1206,
+                const QList<CTaxData_Form*>& t2209, CTaxData_Form* t691, CTaxData_Form* t1219) override;
+    void CalcCredits(CTaxData_Form* t1, CTaxData_Form* form156, CTaxData_Form* sch2, CTaxData_Form* sch3,
+                     CTaxData_Form* sch9, CTaxData_Form* t1206, const QList<CTaxData_Form*>& t2209,
+                     CTaxData_Form* t691, CTaxData_Form* t1219, CTaxData_Form* t2017) override;
+    void CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form* unused, CTaxData_Form* sch5,
+                               const QList<CTaxData_Form*>& t2209) override;
+    void ExchangeSpouseDataStep2(CProvincialTaxManager* other) override;
+
+    bool GetAmountByCode(int code, double& amount) override;
+    void SetAmountByCode(int code, double amount) override;
+    void GetIncomeThresholds(QList<double>& thresholds) override;
+
+    // The province's tax form as last computed (the person's own when it has
+    // one, else the manager's working copy).
+    CProvincialForm* taxForm();
+    // The spouse's net income as the other manager reported it in the
+    // exchange (negative when unknown).
+    double spouseNetIncome() const { return m_spouseNetIncome; }
+
+protected:
+    // Fills the tax form from the return and writes the results to the T1.
+    virtual void computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9);
+
+private:
+    CProvincialForm* trackedForm(int role) const;
+
+    QPointer<CProvincialForm> m_forms[3];
+    CProvincialForm* m_scratchTaxForm = nullptr;
+    CProvincialForm* m_wizard = nullptr;
+    double m_tuitionCarryForward = 0.0;
+    double m_spouseNetIncome = -1.0;
+    CTaxData_Form* m_sch9 = nullptr;
+};

@@ -1,0 +1,129 @@
+#include "ProvFormFields.h"
+
+#include "FieldTable.h"
+
+namespace ProvFormFields {
+
+namespace {
+
+// clang-format off
+const FieldTable kTaxForm{
+    QF_AMTC(L_TaxableIncome, "Taxable income (line 26000 of the return)"),
+    QF_AMTC(L_TaxOnIncome, "Tax on taxable income"),
+    QF_AMTC(L_NetIncome, "Net income (line 23600 of the return)"),
+    QF_AMTC(L_TaxAfterCredits, "Tax after non-refundable and dividend tax credits"),
+    QF_AMTC(L_Surtax, "Ontario surtax"),
+    QF_AMTC(L_TaxReduction, "Tax reduction"),
+    QF_AMTC(L_LowIncomeReduction, "Low-income tax reduction"),
+    QF_AMTC(L_HealthPremium, "Ontario health premium"),
+    QF_AMTC(L_ProvincialTax, "Provincial or territorial tax (line 42800 of the return)"),
+    QF_AMTC(L_RefundableCredits, "Refundable credits (line 47900 of the return)"),
+    QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
+    QF_AMTC(L_AgeTaxCredit, "Age tax credit"),
+    QF_AMTC(L_SupplementCredit, "Supplemental tax credit"),
+    QF_AMTC(L_BasicPersonal, "Basic personal amount"),
+    QF_AMTC(L_Age, "Age amount"),
+    QF_AMTC(L_Spouse, "Spouse or common-law partner amount"),
+    QF_AMTC(L_EligibleDependant, "Amount for an eligible dependant"),
+    QF_AMTC(L_Caregiver, "Caregiver, senior supplement or employment amount"),
+    QF_AMTC(L_InfirmDependants, "Amount for infirm dependants age 18 or older"),
+    QF_AMTC(L_CppEmployee, "CPP or QPP contributions (line 30800)"),
+    QF_AMTC(L_CppSelfEmployed, "CPP or QPP contributions (line 31000)"),
+    QF_AMTC(L_EiEmployee, "Employment insurance premiums (line 31200)"),
+    QF_AMTC(L_EiSelfEmployed, "Employment insurance premiums (line 31217)"),
+    QF_AMTC(L_Adoption, "Adoption expenses"),
+    QF_AMTC(L_Pension, "Pension income amount"),
+    QF_AMTC(L_Disability, "Disability amount for self"),
+    QF_AMTC(L_DisabilityTransferred, "Disability amount transferred from a dependant"),
+    QF_AMTC(L_StudentLoanInterest, "Interest paid on your student loans"),
+    QF_AMTC(L_Tuition, "Tuition and education amounts"),
+    QF_AMTC(L_TransferFromSpouse, "Amounts transferred from your spouse or common-law partner"),
+    QF_AMTC(L_MedicalExpenses, "Medical expenses"),
+    QF_AMTC(L_MedicalOther, "Allowable amount of medical expenses for other dependants"),
+    QF_AMTC(L_MedicalAllowable, "Allowable medical expenses"),
+    QF_AMTC(L_CreditAmounts, "Total non-refundable credit amounts"),
+    QF_AMTC(L_CreditsAtRate, "Credit amounts at the credit rate"),
+    QF_AMTC(L_Donations, "Donations and gifts"),
+    QF_INT(L_ChildrenCount, "Number of dependent children"),
+    QF_INT(L_ImpairedCount, "Number of dependants with an impairment"),
+    QF_AMTC(L_FamilyTaxBenefit, "Family tax benefit"),
+    QF_AMTC(L_NonRefundableCredits, "Non-refundable tax credits"),
+    QF_AMTC(L_SplitIncomeTax, "Tax on split income"),
+    QF_AMTC(L_DividendCredit, "Dividend tax credit"),
+    QF_AMTC(L_MinTaxCarryover, "Minimum tax carryover"),
+    QF_AMTC(L_AbSupplemental, "Alberta supplemental tax credit"),
+    QF_AMTC(L_Lift, "Low-income individuals and families tax (LIFT) credit"),
+};
+
+const FieldTable kSch2{
+    QF_AMT(S2_Age, "Spouse's age amount"),
+    QF_AMT(S2_Pension, "Spouse's pension income amount"),
+    QF_AMT(S2_Disability, "Spouse's disability amount"),
+    QF_AMT(S2_Tuition, "Spouse's tuition amount transferred"),
+    QF_AMTC(S2_Total, "Amounts transferred from your spouse or common-law partner"),
+};
+
+const FieldTable kSch11{
+    FieldDef{S11_CarryForward, FieldKind::Amount, FieldEntered, "Unused tuition and education amounts from last year"},
+    QF_AMT(S11_CurrentYear, "Eligible tuition fees for this year"),
+    QF_AMTC(S11_Available, "Total available"),
+    QF_AMTC(S11_Claimed, "Amount claimed"),
+    QF_AMTC(S11_Transferred, "Amount transferred"),
+    FieldDef{S11_NextYear, FieldKind::Amount, FieldComputed | FieldCarried, "Unused amount carried forward to next year"},
+};
+
+const FieldTable kWizard{
+    QF_AMT(W_TuitionCarryForward, "Provincial tuition carry-forward from last year"),
+    QF_INT(W_ChildrenCount, "Number of dependent children"),
+    QF_INT(W_ImpairedCount, "Number of dependants with an impairment"),
+};
+// clang-format on
+
+const char* const kTaxTitles[14] = {
+    "",
+    "Alberta Tax and Credits (AB428)",
+    "British Columbia Tax (BC428)",
+    "Manitoba Tax (MB428)",
+    "New Brunswick Tax (NB428)",
+    "Newfoundland and Labrador Tax (NL428)",
+    "Nova Scotia Tax (NS428)",
+    "Northwest Territories Tax (NT428)",
+    "Nunavut Tax (NU428)",
+    "Ontario Tax (ON428)",
+    "Prince Edward Island Tax (PE428)",
+    "",
+    "Saskatchewan Tax (SK428)",
+    "Yukon Tax (YT428)",
+};
+
+} // namespace
+
+const FieldTable& tableFor(int role)
+{
+    switch (role) {
+    case 1:
+        return kSch2;
+    case 2:
+        return kSch11;
+    case 3:
+        return kWizard;
+    default:
+        return kTaxForm;
+    }
+}
+
+const char* titleFor(int role, int province)
+{
+    switch (role) {
+    case 1:
+        return "Provincial Amounts Transferred From Your Spouse or Common-Law Partner";
+    case 2:
+        return "Provincial Tuition and Education Amounts";
+    case 3:
+        return "Provincial wizard record";
+    default:
+        return province > 0 && province < 14 ? kTaxTitles[province] : "";
+    }
+}
+
+} // namespace ProvFormFields

@@ -1,0 +1,282 @@
+#include "ProvTaxCalc2025.h"
+
+#include "CTaxData_Form.h"
+#include "ProvFormFields.h"
+#include "ProvincialConstants2025.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ProvFormFields;
+
+namespace ProvTax2025 {
+
+namespace {
+
+double cents(double v)
+{
+    const double c = std::round(std::fabs(v) * 100.0 + 1e-7) / 100.0;
+    return v < 0 ? -c : c;
+}
+double pos(double v) { return v >= 0.009 ? v : 0.0; }
+
+// The amount for a spouse or an eligible dependant: base less their net
+// income, at most the maximum, never negative.
+double dependantAmount(const ProvinceRules& r, double netIncome)
+{
+    return cents(std::min(r.spouseMax, pos(r.spouseBase - netIncome)));
+}
+
+double ageAmount(const ProvinceRules& r, const Input& in)
+{
+    if (!in.age65)
+        return 0.0;
+    return cents(pos(r.ageMax - kAgeReductionRate * pos(in.netIncome - r.ageThreshold)));
+}
+
+double basicPersonalAmount(const ProvinceRules& r, const Input& in)
+{
+    if (r.code == 13)
+        return in.fedBasicPersonal;
+    if (r.code == 3 && in.netIncome > kMbPhaseOutStart) {
+        const double share = std::min(1.0, (in.netIncome - kMbPhaseOutStart) / (kMbPhaseOutEnd - kMbPhaseOutStart));
+        return cents(r.basicPersonal * (1.0 - share));
+    }
+    return r.basicPersonal;
+}
+
+// Part B: the credit amounts, line 58800, with each line on the form.
+double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
+{
+    const bool yukon = r.code == 13;
+    const double bpa = basicPersonalAmount(r, in);
+    const double age = yukon ? in.fedAge : ageAmount(r, in);
+    double spouse = 0.0;
+    double dependant = 0.0;
+    if (yukon) {
+        spouse = in.fedSpouse;
+        dependant = in.fedEligibleDependant;
+    } else if (in.hasSpouse) {
+        spouse = dependantAmount(r, in.spouseNetIncome);
+    } else if (in.hasEligibleDependant) {
+        dependant = dependantAmount(r, in.dependantNetIncome);
+    }
+    double supplement = 0.0;
+    if (r.code == 12 && in.age65)
+        supplement = kSkSeniorSupplement;
+    if (yukon)
+        supplement = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)));
+    const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
+    const double disability = in.disabilityClaimed ? r.disability : 0.0;
+    const double medicalFloor = cents(std::min(r.medicalCap, kMedicalRate * pos(in.netIncome)));
+    const double medical = cents(pos(in.medicalExpenses - medicalFloor) + pos(in.medicalOther));
+    double familyBenefit = 0.0;
+    if (r.code == 3 && !in.hasSpouse)
+        familyBenefit = cents(pos(kMbFamilyBenefitBase - kMbFamilyBenefitRate * in.netIncome));
+
+    f.SetAmount(L_BasicPersonal, bpa);
+    f.SetAmount(L_Age, age);
+    f.SetAmount(L_Spouse, spouse);
+    f.SetAmount(L_EligibleDependant, dependant);
+    f.SetAmount(L_Caregiver, supplement);
+    f.SetAmount(L_CppEmployee, in.cppEmployee);
+    f.SetAmount(L_CppSelfEmployed, in.cppSelfEmployed);
+    f.SetAmount(L_EiEmployee, in.eiEmployee);
+    f.SetAmount(L_EiSelfEmployed, in.eiSelfEmployed);
+    f.SetAmount(L_Adoption, in.adoption);
+    f.SetAmount(L_Pension, pension);
+    f.SetAmount(L_Disability, disability);
+    f.SetAmount(L_DisabilityTransferred, in.disabilityTransferred);
+    f.SetAmount(L_StudentLoanInterest, in.studentLoanInterest);
+    f.SetAmount(L_Tuition, in.tuition);
+    f.SetAmount(L_TransferFromSpouse, in.transferFromSpouse);
+    f.SetAmount(L_MedicalExpenses, in.medicalExpenses);
+    f.SetAmount(L_MedicalOther, in.medicalOther);
+    f.SetAmount(L_MedicalAllowable, medical);
+    f.SetAmount(L_FamilyTaxBenefit, familyBenefit);
+
+    const double total = bpa + age + spouse + dependant + supplement + in.cppEmployee + in.cppSelfEmployed +
+                         in.eiEmployee + in.eiSelfEmployed + in.adoption + pension + disability +
+                         in.disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
+                         familyBenefit + medical;
+    return cents(total);
+}
+
+// The low-income reduction of the provinces whose form has one.
+double lowIncomeReduction(const ProvinceRules& r, const Input& in)
+{
+    if (r.lirBasic <= 0.0)
+        return 0.0;
+    double full = r.lirBasic + r.lirPerChild * in.children;
+    if (in.hasSpouse || in.hasEligibleDependant)
+        full += r.lirSpouse;
+    if (in.age65)
+        full += r.lirAge;
+    if (in.hasSpouse && in.spouseAge65)
+        full += r.lirAge;
+    const double family = in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0);
+    const double threshold = in.hasSpouse ? r.lirThresholdFamily : r.lirThresholdSingle;
+    return cents(pos(full - r.lirRate * pos(family - threshold)));
+}
+
+// Ontario's LIFT credit (Schedule ON428-A).
+double ontarioLift(const Input& in)
+{
+    const double maxCredit = std::min(kOnLiftMax, cents(kOnLiftRate * pos(in.employmentIncome)));
+    const double own = pos(in.netIncome - kOnLiftIndividualThreshold);
+    double excess = own;
+    if (in.hasSpouse)
+        excess = std::max(own, pos(in.netIncome + in.spouseNetIncome - kOnLiftFamilyThreshold));
+    return cents(pos(maxCredit - kOnLiftReductionRate * excess));
+}
+
+} // namespace
+
+double TaxOnIncome(int province, double taxableIncome)
+{
+    const ProvinceRules* r = rulesFor(province);
+    if (!r)
+        return 0.0;
+    const double income = pos(taxableIncome);
+    double tax = 0.0;
+    double lower = 0.0;
+    for (int i = 0; i < r->bracketCount; ++i) {
+        const bool last = i == r->bracketCount - 1;
+        const double upper = last ? income : std::min(income, r->upper[i]);
+        if (upper > lower)
+            tax += (upper - lower) * r->rate[i];
+        if (last || income <= r->upper[i])
+            break;
+        lower = r->upper[i];
+    }
+    return cents(tax);
+}
+
+double OntarioHealthPremium(double taxableIncome)
+{
+    double premium = 0.0;
+    for (const HealthPremiumStep& step : kOnHealthPremium)
+        if (taxableIncome > step.floor)
+            premium = std::min(step.cap, step.base + step.rate * (taxableIncome - step.floor));
+    return cents(premium);
+}
+
+double OntarioSurtax(double ontarioTax)
+{
+    return cents(kOnSurtaxRate1 * pos(ontarioTax - kOnSurtaxThreshold1) +
+                 kOnSurtaxRate2 * pos(ontarioTax - kOnSurtaxThreshold2));
+}
+
+bool Compute(int province, const Input& in, CTaxData_Form& f)
+{
+    const ProvinceRules* rp = rulesFor(province);
+    if (!rp)
+        return false;
+    const ProvinceRules& r = *rp;
+    const bool ontario = province == 9;
+
+    // Part A.
+    const double taxOnIncome = TaxOnIncome(province, in.taxableIncome);
+    f.SetAmount(L_TaxableIncome, in.taxableIncome);
+    f.SetAmount(L_NetIncome, in.netIncome);
+    f.SetAmount(L_TaxOnIncome, taxOnIncome);
+
+    // Part B.
+    const double amounts = creditAmounts(r, in, f);
+    const double atRate = cents(amounts * r.creditRate);
+    const double donations = cents(in.donationsFirst * r.donationLowRate + in.donationsRest * r.donationHighRate);
+    const double credits = cents(atRate + donations);
+    f.SetAmount(L_CreditAmounts, amounts);
+    f.SetAmount(L_CreditsAtRate, atRate);
+    f.SetAmount(L_Donations, donations);
+    f.SetAmount(L_NonRefundableCredits, credits);
+
+    // Part C.
+    const double dividendCredit =
+        cents(in.eligibleDividends * r.dividendEligibleRate + in.otherDividends * r.dividendOtherRate);
+    f.SetAmount(L_DividendCredit, dividendCredit);
+    f.SetAmount(L_SplitIncomeTax, in.splitIncomeTax);
+    const double withSplit = taxOnIncome + in.splitIncomeTax;
+
+    double tax = 0.0;
+    double surtax = 0.0;
+    if (ontario) {
+        // Ontario takes its surtax on the tax before the dividend credit.
+        const double afterCredits = pos(taxOnIncome - credits);
+        const double carry = std::min(pos(afterCredits - dividendCredit), cents(in.minTaxCarryover * r.minTaxCarryRate));
+        f.SetAmount(L_MinTaxCarryover, carry);
+        const double line62 = pos(afterCredits + in.splitIncomeTax - carry);
+        surtax = OntarioSurtax(pos(line62 - in.splitIncomeTax));
+        tax = pos(line62 + surtax - dividendCredit);
+    } else {
+        const double carry = cents(in.minTaxCarryover * r.minTaxCarryRate);
+        f.SetAmount(L_MinTaxCarryover, carry);
+        tax = pos(withSplit - (credits + dividendCredit + carry));
+    }
+    f.SetAmount(L_Surtax, surtax);
+    f.SetAmount(L_TaxAfterCredits, cents(tax));
+
+    // The province's own reductions.
+    double reduction = 0.0;
+    double lowIncome = 0.0;
+    double supplemental = 0.0;
+    double ageTaxCredit = 0.0;
+    double lift = 0.0;
+    double premium = 0.0;
+    switch (province) {
+    case 9: {
+        if (tax >= 0.009) {
+            const double count = in.children + in.impairedDependants;
+            const double basic = kOnReductionBasic + kOnReductionPerDependant * count;
+            reduction = std::min(tax, cents(pos(2.0 * basic - tax)));
+        }
+        tax = pos(tax - reduction);
+        lift = std::min(tax, ontarioLift(in));
+        tax = pos(tax - lift);
+        premium = OntarioHealthPremium(in.taxableIncome);
+        tax += premium;
+        break;
+    }
+    case 2:
+        if (in.netIncome < kBcReductionCeiling)
+            reduction = std::min(tax, cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
+        tax = pos(tax - reduction);
+        break;
+    case 1:
+        supplemental = std::min(tax, cents(kAbSupplementalShare * pos(atRate - kAbSupplementalFloor)));
+        tax = pos(tax - supplemental);
+        break;
+    case 6:
+        if (in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)
+            ageTaxCredit = std::min(tax, kNsAgeTaxCredit);
+        tax = pos(tax - ageTaxCredit);
+        break;
+    default:
+        break;
+    }
+    lowIncome = std::min(tax, lowIncomeReduction(r, in));
+    tax = pos(tax - lowIncome);
+
+    f.SetAmount(L_TaxReduction, reduction);
+    f.SetAmount(L_Lift, lift);
+    f.SetAmount(L_HealthPremium, premium);
+    f.SetAmount(L_AbSupplemental, supplemental);
+    f.SetAmount(L_SupplementCredit, supplemental);
+    f.SetAmount(L_AgeTaxCredit, ageTaxCredit);
+    f.SetAmount(L_LowIncomeReduction, lowIncome);
+    f.SetAmount(L_ProvincialTax, cents(tax));
+
+    // Refundable credits (479).
+    double salesTax = 0.0;
+    if (province == 2) {
+        const double family = pos(in.netIncome) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0);
+        const double threshold = in.hasSpouse ? kBcSalesTaxThresholdFamily : kBcSalesTaxThresholdSingle;
+        const double full = kBcSalesTaxCredit + (in.hasSpouse ? kBcSalesTaxCredit : 0.0);
+        salesTax = cents(pos(full - kBcSalesTaxRate * pos(family - threshold)));
+    }
+    f.SetAmount(L_SalesTaxCredit, salesTax);
+    f.SetAmount(L_RefundableCredits, salesTax);
+    return true;
+}
+
+} // namespace ProvTax2025

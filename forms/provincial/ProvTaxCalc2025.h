@@ -1,0 +1,60 @@
+#pragma once
+
+class CTaxData_Form;
+
+// The 2025 provincial tax of a return, step by step as the province's form
+// 428 (and its 479) computes it. The inputs are the return's own lines; the
+// results are written to the province's tax form (ProvFormFields ids).
+namespace ProvTax2025 {
+
+struct Input
+{
+    double taxableIncome = 0;       // line 26000
+    double netIncome = 0;           // line 23600
+    bool age65 = false;             // 65 or older at the end of the year
+    bool hasSpouse = false;         // a spouse or common-law partner at the end of the year
+    double spouseNetIncome = 0;     // the spouse's line 23600
+    bool spouseAge65 = false;
+    bool hasEligibleDependant = false;
+    double dependantNetIncome = 0;  // the eligible dependant's net income
+    double cppEmployee = 0;         // line 30800
+    double cppSelfEmployed = 0;     // line 31000
+    double eiEmployee = 0;          // line 31200
+    double eiSelfEmployed = 0;      // line 31217
+    double adoption = 0;            // line 31300
+    double pensionIncome = 0;       // eligible pension income (line 31400 base)
+    bool disabilityClaimed = false; // line 31600 claimed
+    double disabilityTransferred = 0; // line 31800
+    double studentLoanInterest = 0; // line 31900
+    double tuition = 0;             // the provincial tuition amount claimed
+    double transferFromSpouse = 0;  // the provincial Schedule 2 total
+    double medicalExpenses = 0;     // line 33099
+    double medicalOther = 0;        // line 33199
+    double donationsFirst = 0;      // Schedule 9 line 13
+    double donationsRest = 0;       // Schedule 9 line 14
+    double eligibleDividends = 0;   // grossed-up eligible dividends (line 12000 less 12010)
+    double otherDividends = 0;      // grossed-up other dividends (line 12010)
+    double employmentIncome = 0;    // lines 10100 and 10400
+    double splitIncomeTax = 0;      // line 61510
+    double minTaxCarryover = 0;     // line 40427
+    int children = 0;               // dependent children (reductions that count them)
+    int impairedDependants = 0;     // Ontario tax reduction
+    // The federal amounts (Yukon uses them as its own).
+    double fedBasicPersonal = 0;    // line 30000
+    double fedAge = 0;              // line 30100
+    double fedSpouse = 0;           // line 30300
+    double fedEligibleDependant = 0;// line 30400
+};
+
+// Tax on taxable income by the province's brackets, rounded to the cent.
+double TaxOnIncome(int province, double taxableIncome);
+// Ontario Health Premium for a taxable income.
+double OntarioHealthPremium(double taxableIncome);
+// Ontario surtax on Ontario tax (before the dividend credit).
+double OntarioSurtax(double ontarioTax);
+
+// Computes every line of the province's tax form into form. Returns false
+// for a province without tax on the federal return (Quebec, unknown codes).
+bool Compute(int province, const Input& in, CTaxData_Form& form);
+
+} // namespace ProvTax2025

@@ -1,0 +1,190 @@
+#pragma once
+
+// 2025 rates, brackets and amounts of the provincial and territorial tax
+// forms (428 and 479). Sources, per figure:
+//   [form]   the agency's 2025 form of the province (ON428, ON428-A, ON479,
+//            BC428, BC479, AB428, MB428);
+//   [table]  the province's published 2025 figures;
+//   (check)  found in secondary sources only, or derived as the 2024 amount
+//            times the province's 2025 indexation factor: each such figure
+//            is kept here once so that it can be corrected in one place.
+// Province codes: 1 AB, 2 BC, 3 MB, 4 NB, 5 NL, 6 NS, 7 NT, 8 NU, 9 ON,
+// 10 PE, 11 QC (no tax on the federal return), 12 SK, 13 YT.
+
+namespace ProvTax2025 {
+
+constexpr int kMaxBrackets = 8;
+
+// How a province reduces tax for low incomes after its credits.
+enum LowIncomeKind {
+    LowIncomeNone = 0,
+    LowIncomeFlat = 1, // basic + spouse/dependant + per child (+ age), less a rate of family income above a threshold
+};
+
+struct ProvinceRules
+{
+    int code;
+    const char* abbr;
+    int bracketCount;
+    double upper[kMaxBrackets]; // upper limit of each bracket but the last
+    double rate[kMaxBrackets];
+    double creditRate;          // rate of the non-refundable credits
+    double basicPersonal;       // line 58040
+    double ageMax;              // line 58080 maximum
+    double ageThreshold;        // net income above which the age amount falls by 15%
+    double spouseBase;          // base of the spouse and eligible dependant amounts
+    double spouseMax;           // their maximum
+    double pensionMax;          // line 58360 maximum
+    double disability;          // line 58440
+    double medicalCap;          // cap of the 3% medical threshold
+    double donationLowRate;     // on the first 200 (Schedule 9 line 13)
+    double donationHighRate;    // on the rest (Schedule 9 line 14)
+    double dividendEligibleRate;// of the grossed-up eligible dividends
+    double dividendOtherRate;   // of the grossed-up other dividends
+    double minTaxCarryRate;     // line 61540: share of line 40427
+    // Low-income reduction.
+    double lirBasic;
+    double lirSpouse;
+    double lirPerChild;
+    double lirAge;
+    double lirRate;
+    double lirThresholdSingle;
+    double lirThresholdFamily;
+};
+
+// Common to every province.
+constexpr double kAgeReductionRate = 0.15; // age amount falls by 15% of net income above the threshold [form]
+constexpr double kMedicalRate = 0.03;      // 3% of net income [form]
+
+// clang-format off
+constexpr ProvinceRules kRules[14] = {
+    {0, "", 0, {}, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    // Alberta [form AB428]; age threshold 46,298 (check: 2024 45,390 x 1.02);
+    // dividend rates 8.12% / 2.18% (check); minimum tax carryover 35% [form].
+    {1, "AB", 6, {60000, 151234, 181481, 241974, 362961}, {0.08, 0.10, 0.12, 0.13, 0.14, 0.15},
+     0.08, 22323, 6221, 46298, 22323, 22323, 1719, 17219, 2884, 0.60, 0.21, 0.0812, 0.0218, 0.35,
+     0, 0, 0, 0, 0, 0, 0},
+    // British Columbia [form BC428]; age threshold 43,212 (check: 2024 42,035 x 1.028);
+    // donations 5.06% / 16.8% (check); other dividends 1.96% (check); carryover 34.9% [form].
+    {2, "BC", 7, {49279, 98560, 113158, 137407, 186306, 259829}, {0.0506, 0.077, 0.105, 0.1229, 0.147, 0.168, 0.205},
+     0.0506, 12932, 5799, 43212, 12181, 11073, 1000, 9699, 2689, 0.0506, 0.168, 0.12, 0.0196, 0.349,
+     0, 0, 0, 0, 0, 0, 0},
+    // Manitoba [form MB428]; age threshold 27,749, not indexed (check);
+    // dividend rates 8% / 0.7835% (check); carryover 50% [form].
+    {3, "MB", 3, {47000, 100000}, {0.108, 0.1275, 0.174},
+     0.108, 15780, 3728, 27749, 9134, 9134, 1000, 6180, 1728, 0.108, 0.174, 0.08, 0.007835, 0.50,
+     0, 0, 0, 0, 0, 0, 0},
+    // New Brunswick [table] (check); medical cap 2,834 (check); carryover 57% (check).
+    {4, "NB", 4, {51306, 102614, 190060}, {0.094, 0.14, 0.16, 0.195},
+     0.094, 13396, 6037, 44945, 11550, 10499, 1000, 10010, 2834, 0.094, 0.1795, 0.14, 0.0275, 0.57,
+     802, 802, 0, 0, 0.03, 21920, 21920},
+    // Newfoundland and Labrador [table] (check); disability 7,064 and medical cap 2,314 (check);
+    // low-income reduction thresholds 23,928 single, 40,461 family (check); carryover 51.3% (check).
+    {5, "NL", 8, {44192, 88382, 157792, 220910, 282214, 564429, 1128858},
+     {0.087, 0.145, 0.158, 0.178, 0.198, 0.208, 0.213, 0.218},
+     0.087, 11067, 7064, 38712, 9948, 9043, 1000, 7064, 2314, 0.087, 0.218, 0.063, 0.032, 0.513,
+     997, 557, 0, 0, 0.16, 23928, 40461},
+    // Nova Scotia [table] (check); disability 7,569 (check: 2024 7,341 x 1.031); carryover 57.5% (check).
+    {6, "NS", 5, {30507, 61015, 95883, 154650}, {0.0879, 0.1495, 0.1667, 0.175, 0.21},
+     0.0879, 11744, 5734, 30828, 12618, 11744, 1173, 7569, 1637, 0.0879, 0.21, 0.0885, 0.015, 0.575,
+     300, 300, 165, 0, 0.05, 15000, 15000},
+    // Northwest Territories [table] (check); other dividends 6% (check); carryover 45% (check).
+    {7, "NT", 4, {51964, 103930, 168967}, {0.059, 0.086, 0.122, 0.1405},
+     0.059, 17842, 8727, 45522, 17842, 17842, 1000, 14469, 2834, 0.059, 0.1405, 0.115, 0.06, 0.45,
+     0, 0, 0, 0, 0, 0, 0},
+    // Nunavut [table] (check); disability 15,857 (check: 2024 15,440 x 1.027); medical cap 2,834
+    // (check); other dividends 2.61% (check); carryover 45% (check).
+    {8, "NU", 4, {54707, 109413, 177881}, {0.04, 0.07, 0.09, 0.115},
+     0.04, 19274, 11406, 45522, 19274, 19274, 2000, 15857, 2834, 0.04, 0.115, 0.0551, 0.0261, 0.45,
+     0, 0, 0, 0, 0, 0, 0},
+    // Ontario [form ON428]; carryover 24.63% [form].
+    {9, "ON", 5, {52886, 105775, 150000, 220000}, {0.0505, 0.0915, 0.1116, 0.1216, 0.1316},
+     0.0505, 12747, 6223, 46330, 11905, 10823, 1762, 10298, 2885, 0.0505, 0.1116, 0.10, 0.029863, 0.2463,
+     0, 0, 0, 0, 0, 0, 0},
+    // Prince Edward Island [table]: basic amount 14,650 (check: 14,250 in earlier law);
+    // disability 6,890 (check); other dividends 1.3% (check); carryover 57.5% (check).
+    {10, "PE", 5, {33328, 64656, 105000, 140000}, {0.095, 0.1347, 0.166, 0.1762, 0.19},
+     0.095, 14650, 6510, 36600, 13687, 12443, 1000, 6890, 1678, 0.095, 0.19, 0.105, 0.013, 0.575,
+     350, 350, 300, 250, 0.05, 22650, 22650},
+    // Quebec: no provincial tax on the federal return.
+    {11, "QC", 0, {}, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    // Saskatchewan [table]; other dividends 2.519% (check); carryover 50% (check).
+    {12, "SK", 3, {53463, 152750}, {0.105, 0.125, 0.145},
+     0.105, 19491, 5785, 45522, 21440, 19491, 1000, 13986, 2681, 0.105, 0.145, 0.11, 0.02519, 0.50,
+     0, 0, 0, 0, 0, 0, 0},
+    // Yukon [table]: the federal credit amounts (taken from the return's lines) at 6.4%;
+    // carryover 42.67% (check).
+    {13, "YT", 5, {57375, 114750, 177882, 500000}, {0.064, 0.09, 0.109, 0.128, 0.15},
+     0.064, 0, 0, 0, 0, 0, 2000, 10138, 2834, 0.064, 0.128, 0.1202, 0.0067, 0.4267,
+     0, 0, 0, 0, 0, 0, 0},
+};
+// clang-format on
+
+inline const ProvinceRules* rulesFor(int province)
+{
+    return province >= 1 && province <= 13 && kRules[province].bracketCount > 0 ? &kRules[province] : nullptr;
+}
+
+// ---- Alberta [form AB428] ----
+// Supplemental credit (line 61545): 25% of the credits at rate above 4,800,
+// that is 2% of the credit amounts above 60,000 (check).
+constexpr double kAbSupplementalShare = 0.25;
+constexpr double kAbSupplementalFloor = 4800.0;
+
+// ---- British Columbia [form BC428, BC479] ----
+constexpr double kBcReductionBasic = 562.0;
+constexpr double kBcReductionBase = 25020.0;
+constexpr double kBcReductionRate = 0.0356;
+constexpr double kBcReductionCeiling = 40807.0; // no reduction at this net income or more
+constexpr double kBcSalesTaxCredit = 75.0;      // lines 60330 and 60350
+constexpr double kBcSalesTaxRate = 0.02;
+constexpr double kBcSalesTaxThresholdSingle = 15000.0;
+constexpr double kBcSalesTaxThresholdFamily = 18000.0;
+
+// ---- Manitoba [form MB428] ----
+// Basic personal amount phased out between these net incomes (check).
+constexpr double kMbPhaseOutStart = 200000.0;
+constexpr double kMbPhaseOutEnd = 400000.0;
+// Family tax benefit for a single person (line 61470): 2,065 less 9% of net income (check).
+constexpr double kMbFamilyBenefitBase = 2065.0;
+constexpr double kMbFamilyBenefitRate = 0.09;
+
+// ---- Nova Scotia [table] ----
+// Age tax credit: 1,000 at 65 or older with taxable income below 24,000 (check).
+constexpr double kNsAgeTaxCredit = 1000.0;
+constexpr double kNsAgeTaxCreditCeiling = 24000.0;
+
+// ---- Saskatchewan [table] ----
+constexpr double kSkSeniorSupplement = 2028.0; // 65 or older
+
+// ---- Yukon [table] ----
+constexpr double kYtEmploymentAmountMax = 1471.0; // the Canada employment amount
+
+// ---- Ontario [form ON428, ON428-A] ----
+constexpr double kOnSurtaxThreshold1 = 5710.0;
+constexpr double kOnSurtaxRate1 = 0.20;
+constexpr double kOnSurtaxThreshold2 = 7307.0;
+constexpr double kOnSurtaxRate2 = 0.36;
+constexpr double kOnReductionBasic = 294.0;
+constexpr double kOnReductionPerDependant = 544.0;
+// Health Premium chart: from each step's floor the premium rises at its
+// rate from its base up to its cap; above the last step 900.
+struct HealthPremiumStep
+{
+    double floor;
+    double rate;
+    double base;
+    double cap;
+};
+constexpr HealthPremiumStep kOnHealthPremium[5] = {
+    {20000.0, 0.06, 0.0, 300.0},  {36000.0, 0.06, 300.0, 450.0}, {48000.0, 0.25, 450.0, 600.0},
+    {72000.0, 0.25, 600.0, 750.0}, {200000.0, 0.25, 750.0, 900.0},
+};
+// LIFT credit (ON428-A).
+constexpr double kOnLiftRate = 0.0505;
+constexpr double kOnLiftMax = 875.0;
+constexpr double kOnLiftIndividualThreshold = 32500.0;
+constexpr double kOnLiftFamilyThreshold = 65000.0;
+constexpr double kOnLiftReductionRate = 0.05;
+
+} // namespace ProvTax2025

@@ -1,0 +1,380 @@
+#include "CalcFieldIds.h"
+#include "CalcFixture.h"
+#include "SlipFieldIds.h"
+#include "SlipTotalsStruct.h"
+
+#include <FamilyTaxData.h>
+#include <FormTypes.h>
+#include <IndividualTaxData.h>
+
+#include <QtTest>
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+using namespace CalcFixture;
+
+namespace {
+struct Value
+{
+    int id;
+    double v;
+};
+
+// One slip with its values, and one total it must produce.
+struct Row
+{
+    const char* name;
+    int slipType;
+    std::vector<Value> values;
+    double SlipTotalsStruct::*field;
+    double expected;
+};
+
+const std::vector<Row>& rows()
+{
+    namespace S = SlipIds;
+    using T = SlipTotalsStruct;
+    static const std::vector<Row> table = {
+        {"RC62 box 10", SLIP_RC62, {{10, 100}}, &T::rc62Box10, 100},
+        {"RC210 box 11", SLIP_RC210, {{11, 55}}, &T::rc210Box11, 55},
+        {"T3 box 21 net", SLIP_T3, {{21, 1000}, {55, 200}, {57, 100}, {59, 50}}, &T::t3Box21Net, 650},
+        {"T3 box 21 net floors at 0", SLIP_T3, {{21, 100}, {55, 200}}, &T::t3Box21Net, 0},
+        {"T3 box 25 with tax", SLIP_T3, {{25, 300}, {34, 45}}, &T::t3Box25WithTaxPaid, 300},
+        {"T3 other income net", SLIP_T3, {{26, 500}, {31, 120}}, &T::t3OtherIncomeNet, 380},
+        {"T3 flagged 26 excluded", SLIP_T3, {{26, 500}, {S::T3::Box26FlagA, 1}}, &T::t3OtherIncomeNet, 0},
+        {"T4 box 14 outside Quebec", SLIP_T4, {{14, 50000}, {S::T4::Province, 9}}, &T::t4Box14OutsideQuebec, 50000},
+        {"T4 box 26 CPP", SLIP_T4, {{26, 48000}, {16, 2600}, {S::T4::Province, 11}}, &T::t4Box26Cpp, 48000},
+        {"T4 choice 1", SLIP_T4, {{S::T4::ChoiceCode, 1}, {S::T4::ChoiceAmount1, 75}}, &T::t4Choice1Amount, 75},
+        {"T4 choice other", SLIP_T4, {{S::T4::ChoiceCode, 5}, {S::T4::ChoiceAmount0, 75}}, &T::t4Choice0Amount, 0},
+        {"T4 G code 1", SLIP_T4, {{S::T4::CodeG, 1}, {S::T4::AmountG, 40}}, &T::t4AmountG1, 40},
+        {"T4 Quebec retiring", SLIP_T4, {{S::T4::Province, 11}, {S::T4::AmountQ, 1}, {14, 10}, {66, 20}, {67, 30}},
+         &T::t4QuebecRetiringIncome, 60},
+        {"T4 retiring with tax, no salary", SLIP_T4, {{22, 100}, {66, 400}, {67, -5}}, &T::t4RetiringWithTaxNoSalary, 400},
+        {"T4F with tax", SLIP_T4, {{S::T4::Fishing, 1}, {14, 900}, {22, 10}}, &T::t4Box14SpecialWithTax, 900},
+        {"T4 box 55 EI exempt", SLIP_T4, {{55, 80}, {S::T4::EIExempt, 1}}, &T::t4Box55EIExempt, 80},
+        {"T5 box 19 flagged", SLIP_T5, {{19, 250}, {S::T5::Box19Flag, 1}}, &T::t5Box19Pension, 250},
+        {"T5 box 19 under 65", SLIP_T5, {{19, 250}}, &T::t5Box19, 250},
+        {"T5 box 17 flagged", SLIP_T5, {{17, 30}, {S::T5::Box17Flag, 1}}, &T::t5Box17Flagged, 30},
+        {"T4E box 7 last", SLIP_T4E, {{7, 30}}, &T::t4eBox7, 30},
+        {"T4E net 14", SLIP_T4E, {{14, 800}, {18, 300}, {23, 5}}, &T::t4eBox14NetQuebec, 500},
+        {"T4E box 30 without R", SLIP_T4E, {{30, 120}}, &T::t4eBox30, 120},
+        {"T4E R instead of 30", SLIP_T4E, {{30, 120}, {S::T4E::AmountR, 60}}, &T::t4eBox30, 0},
+        {"T4RSP negative 28", SLIP_T4RSP, {{28, -200}}, &T::t4rspBox28Deduction, 200},
+        {"T4RSP spousal", SLIP_T4RSP, {{20, 1}, {22, 2}, {26, 3}, {S::T4RSP::Spousal, 1}}, &T::t4rspSpousalAmounts, 6},
+        {"T4RSP qualifying", SLIP_T4RSP, {{16, 900}, {S::T4RSP::Qualifying, 1}}, &T::t4rspBox16Qualifying, 900},
+        {"T4A(OAS) box 21", SLIP_T4AOAS, {{21, 400}}, &T::t4aoasBox21, 400},
+        {"T4A(P) 20 minus 18", SLIP_T4AP, {{20, 700}, {18, 200}}, &T::t4apBox20MinusBox18, 500},
+        {"T4A(P) amount T", SLIP_T4AP, {{S::T4AP::AmountT, 10}, {20, 70}}, &T::t4apBox20WithAmountT, 70},
+        {"T4A pension tax", SLIP_T4A, {{16, 1000}, {18, 1000}, {22, 300}}, &T::pensionTaxDeducted, 150},
+        {"T4A 28 kind A", SLIP_T4A, {{28, 90}, {S::T4A::Box28Kind, 1}}, &T::t4aBox28A, 90},
+        {"T4A 28 excluded", SLIP_T4A, {{28, 90}, {S::T4A::Box28Excluded, 1}}, &T::t4aBox28B, 0},
+        {"T4A research net", SLIP_T4A, {{104, 900}, {S::T4A::ResearchExpenses, 200}}, &T::t4aNetResearchGrants, 700},
+        {"T4A with tax", SLIP_T4A, {{22, 10}, {18, 100}, {107, 50}, {105, 900}, {S::T4A::Box105Code, 2}},
+         &T::t4aIncomeWithTaxDeducted, 1050},
+        {"T4A pension slip not with tax", SLIP_T4A, {{22, 10}, {16, 5}, {18, 100}, {S::T4A::PensionFlag, 1}},
+         &T::t4aIncomeWithTaxDeducted, 0},
+        {"T4A exempt 197", SLIP_T4A, {{197, 40}, {203, 2}, {S::T4A::Exempt, 1}}, &T::t4aExemptBox197And203, 42},
+        {"T4RIF qualifying", SLIP_T4RIF, {{16, 500}, {28, 50}, {S::T4RIF::Qualifying, 1}}, &T::pensionTaxDeducted, 50},
+        {"T4RIF with tax", SLIP_T4RIF, {{16, 500}, {22, 20}, {28, 50}}, &T::t4rifIncomeWithTax, 520},
+        {"T4RIF 22 deduction", SLIP_T4RIF, {{22, -30}}, &T::t4rifBox22Deduction, 30},
+        {"T5003", SLIP_T5003, {{S::T5003::Amount, 12}}, &T::t5003Amount, 12},
+        {"T5007 exempt", SLIP_T5007, {{10, 300}, {S::T5007::Exempt, 1}}, &T::t5007Box10Exempt, 300},
+        {"T5007 Manitoba ratio", SLIP_T5007, {{S::T5007::Province, 3}, {S::T5007::Ratio, 0.4}},
+         &T::t5007ManitobaMinRatio, 0.4},
+        {"T5007 ratio elsewhere", SLIP_T5007, {{S::T5007::Province, 9}, {S::T5007::Ratio, 0.4}},
+         &T::t5007ManitobaMinRatio, 1.0},
+        {"T5013 amount W", SLIP_T5013, {{S::T5013::Percentage, 25}, {S::T5013::AmountP + 7, 400}}, &T::t5013AmountW, 100},
+        {"T5013 N flagged", SLIP_T5013, {{S::T5013::Percentage, 100}, {S::T5013::AmountN, 40}, {S::T5013::NFlag, 1}},
+         &T::t5013AmountNFlagged, 40},
+        {"T4PS G flagged", SLIP_T4PS, {{S::T4PS::AmountG, 8}, {S::T4PS::GFlag, 1}}, &T::t4psAmountGFlagged, 8},
+        {"T4PS L", SLIP_T4PS, {{S::T4PS::AmountH + 4, 6}}, &T::t4psAmountL, 6},
+        {"T4A-RCA D", SLIP_T4ARCA, {{S::T4ARCA::AmountA + 3, 33}}, &T::t4arcaAmountD, 33},
+        {"T5006 net B", SLIP_T5006, {{S::T5006::Amount1 + 2, 50}, {S::T5006::Amount1 + 3, 20}}, &T::t5006NetB, 30},
+        {"MB shelter", SLIP_MB_SHELTER, {{S::MBShelter::Amount, 70}}, &T::mbShelterAmount, 70},
+        {"PRPP employer", SLIP_PRPP, {{S::PRPP::Employer, 90}}, &T::prppEmployer, 90},
+        {"T1204 services", SLIP_T1204, {{S::T1204::ServicesAndGoods, 15}}, &T::t1204ServicesAndGoods, 15},
+        {"NR4 at rate", SLIP_NR4, {{S::NR4::AmountA + 1, 100}, {S::NR4::ExchangeRate, 1.35}}, &T::nr4AmountB, 135},
+        {"T2202 tuition", SLIP_T2202,
+         {{S::T2202::SessionPartTime, 2}, {S::T2202::SessionTuition, 800}, {S::T2202::SessionTuition + 1, 500},
+          {S::T2202::SessionFullTime + 1, 4}},
+         &T::t2202TuitionPartTime, 800},
+        {"T2202 other tuition", SLIP_T2202, {{S::T2202::SessionTuition + 3, 500}}, &T::t2202TuitionOther, 500},
+        {"T4FHSA 26 other code", SLIP_T4FHSA, {{26, 45}, {S::T4FHSA::Box26Code, 2}}, &T::t4fhsaBox26Other, 45},
+        {"unknown slip type", SLIP_UNUSED_12, {{10, 45}}, &T::rc62Box10, 0},
+    };
+    return table;
+}
+
+// A fresh record built on zeroed bytes, so that whole records compare bytewise.
+struct ZeroedTotals
+{
+    alignas(SlipTotalsStruct) unsigned char bytes[sizeof(SlipTotalsStruct)] = {};
+    SlipTotalsStruct* t = new (bytes) SlipTotalsStruct;
+    bool operator==(const ZeroedTotals& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+};
+
+FakeForm* slipWith(IndividualTaxData* p, int type, const std::vector<Value>& values)
+{
+    FakeForm* s = addSlip(p, type);
+    for (const Value& v : values)
+        s->values[v.id] = v.v;
+    return s;
+}
+
+void setAge(FamilyTaxData& family, int age)
+{
+    t1Of(family.self)->SetDate(FormIds::T1::BirthDate, QDate(2025 - age, 6, 1));
+}
+}
+
+class TestSlipTotals : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyKind();
+    void noSlips();
+    void quebecT4_data();
+    void quebecT4();
+    void eiExempt();
+    void scholarships();
+    void t5013AtHalf();
+    void t4apMonths();
+    void t3CapitalGainsForms();
+    void ageSplitsPension();
+    void runningTwiceIsStable();
+    void pensionInputs();
+};
+
+void TestSlipTotals::everyKind()
+{
+    for (const Row& row : rows()) {
+        FamilyTaxData family;
+        makeHousehold(family, false);
+        setAge(family, 40);
+        slipWith(family.self, row.slipType, row.values);
+        SlipTotalsStruct totals;
+        QSet<int> types;
+        family.self->CalculateSlipTotals(totals, types);
+        const double actual = totals.*(row.field);
+        QVERIFY2(qAbs(actual - row.expected) < 1e-9,
+                 qPrintable(QStringLiteral("%1: %2 instead of %3").arg(row.name).arg(actual).arg(row.expected)));
+    }
+}
+
+void TestSlipTotals::noSlips()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    ZeroedTotals totals, fresh;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(*totals.t, types);
+    QVERIFY(types.isEmpty());
+    QCOMPARE(family.self->forms.size(), 1);
+    QVERIFY(totals == fresh);
+    QCOMPARE(totals.t->t4AllEIExempt, true);
+}
+
+void TestSlipTotals::quebecT4_data()
+{
+    QTest::addColumn<double>("box16");
+    QTest::addColumn<double>("box17");
+    QTest::addColumn<int>("noCppCount");
+    QTest::addColumn<int>("cppCount");
+    QTest::addColumn<int>("requiredForm");
+    QTest::newRow("QPP only") << 0.0 << 2900.0 << 1 << 0 << int(FORM_RC381);
+    QTest::newRow("CPP in Quebec") << 2600.0 << 0.0 << 0 << 1 << int(FORM_SCH8);
+    QTest::newRow("neither") << 0.0 << 0.0 << 1 << 0 << 0;
+}
+
+void TestSlipTotals::quebecT4()
+{
+    QFETCH(double, box16);
+    QFETCH(double, box17);
+    QFETCH(int, noCppCount);
+    QFETCH(int, cppCount);
+    QFETCH(int, requiredForm);
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    slipWith(family.self, SLIP_T4, {{SlipIds::T4::Province, 11}, {14, 50000}, {16, box16}, {17, box17}, {26, 50000}});
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4NoCppQuebecSlipCount, noCppCount);
+    QCOMPARE(totals.t4CppSlipCount, cppCount);
+    QCOMPARE(totals.GetT4SlipCount(), 1);
+    QCOMPARE(totals.t4Box14Quebec, 50000.0);
+    if (requiredForm) {
+        QVERIFY(types.contains(requiredForm));
+        QVERIFY(!types.contains(requiredForm == FORM_RC381 ? FORM_SCH8 : FORM_RC381));
+    }
+    // Box 26 alone decides which plan a slip without box 16 belongs to.
+    QVERIFY(types.contains(FORM_RC381) || types.contains(FORM_SCH8));
+}
+
+void TestSlipTotals::eiExempt()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    slipWith(family.self, SLIP_T4, {{14, 100}, {SlipIds::T4::EIExempt, 1}});
+    slipWith(family.self, SLIP_T4, {{14, 200}, {SlipIds::T4::EIExempt, 1}});
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4AllEIExempt, true);
+    QCOMPARE(totals.t4Box14EIExempt, 300.0);
+
+    slipWith(family.self, SLIP_T4, {{14, 50}, {18, 10}});
+    totals.Reset();
+    types.clear();
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4AllEIExempt, false);
+    QVERIFY(types.contains(FORM_T2204));
+}
+
+void TestSlipTotals::scholarships()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    for (int k = 0; k < 2; ++k)
+        slipWith(family.self, SLIP_T4A, {{105, 400}, {22, 20}, {SlipIds::T4A::Box105Code, 0}});
+    slipWith(family.self, SLIP_T4A, {{105, 1000}, {SlipIds::T4A::Box105Code, 1}});
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4aBox105Code0, 800.0);
+    QCOMPARE(totals.t4aBox105Code1, 1000.0);
+    QCOMPARE(totals.t4aTaxableScholarships, 300.0);
+    QCOMPARE(totals.t4aIncomeWithTaxDeducted, 0.0);
+}
+
+void TestSlipTotals::t5013AtHalf()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    slipWith(family.self, SLIP_T5013, {{SlipIds::T5013::Percentage, 50}, {SlipIds::T5013::Box151, 1000},
+                                       {SlipIds::T5013::AmountA, 300}});
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t5013Box151, 500.0);
+    QCOMPARE(totals.t5013AmountA, 150.0);
+    QVERIFY(types.contains(FORM_SCH3));
+    QVERIFY(types.contains(FORM_WS_D1));
+}
+
+void TestSlipTotals::t4apMonths()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    setAge(family, 66);
+    namespace P = SlipIds::T4AP;
+    FakeForm* a = slipWith(family.self, SLIP_T4AP, {{14, 900}, {21, 4}, {23, 3}});
+    slipWith(family.self, SLIP_T4AP, {{16, 500}, {21, 6}, {23, 9}, {P::SecondFlag, 1}});
+    slipWith(family.self, SLIP_T4AP, {{21, 11}}); // no benefit: its months do not count
+    slipWith(family.self, SLIP_T4AP, {{14, 10}, {21, 6.005}, {P::Box14Flag, 1}});
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4apMaxBox21, 6.0);
+    QCOMPARE(totals.t4apMaxBox21Unflagged, 6.005);
+    QCOMPARE(totals.t4apMaxBox23, 9.0);
+    QCOMPARE(totals.t4apMaxBox23Unflagged, 3.0);
+    QCOMPARE(totals.t4apBox14FlagSeen, true);
+    QCOMPARE(a->GetInt(P::Age), 66);
+}
+
+void TestSlipTotals::t3CapitalGainsForms()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    slipWith(family.self, SLIP_T3, {{21, 250}});
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    family.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(types, QSet<int>({FORM_SCH3}));
+    if (IndividualTaxData::CreateForm(FORM_SCH3)) { // with the forms library's classes
+        QVERIFY(family.self->HasForm(FORM_SCH3));
+        QVERIFY(family.self->HasForm(FORM_T936));
+    }
+    FamilyTaxData other;
+    makeHousehold(other, false);
+    slipWith(other.self, SLIP_T3, {{34, 15}});
+    slipWith(other.self, SLIP_T4, {{46, 20}});
+    slipWith(other.self, SLIP_T4RSP, {{27, 1000}});
+    slipWith(other.self, SLIP_T4A, {{40, 5}});
+    slipWith(other.self, SLIP_T4FHSA, {{18, 8000}});
+    slipWith(other.self, SLIP_RC210, {{10, 300}});
+    slipWith(other.self, SLIP_T4E, {{14, 300}, {SlipIds::T4E::Exempt, 1}});
+    slipWith(other.self, SLIP_T2202, {{SlipIds::T2202::SessionFullTime, 4}});
+    totals.Reset();
+    types.clear();
+    other.self->CalculateSlipTotals(totals, types);
+    QCOMPARE(types, QSet<int>({FORM_T2209, FORM_SCH9, FORM_SCH7, FORM_T1172, FORM_SCH15, FORM_SCH6, FORM_T90,
+                               FORM_SCH11}));
+}
+
+void TestSlipTotals::ageSplitsPension()
+{
+    for (int age : {64, 65}) {
+        FamilyTaxData family;
+        makeHousehold(family, false);
+        setAge(family, age);
+        slipWith(family.self, SLIP_T4A, {{24, 100}, {SlipIds::T4A::PensionA, 10}});
+        slipWith(family.self, SLIP_T4RIF, {{16, 200}, {20, 30}, {22, 5}, {SlipIds::T4RIF::SecondFlag, 1}});
+        slipWith(family.self, SLIP_T4RSP, {{16, 70}});
+        SlipTotalsStruct totals;
+        QSet<int> types;
+        family.self->CalculateSlipTotals(totals, types);
+        const bool old = age >= 65;
+        QCOMPARE(totals.t4aBox24Qualifying, old ? 100.0 : 0.0);
+        QCOMPARE(totals.t4aPensionA, old ? 0.0 : 10.0);
+        QCOMPARE(totals.t4rifBox16Qualifying, old ? 200.0 : 0.0);
+        QCOMPARE(totals.t4rifBox20, old ? 0.0 : 30.0);
+        QCOMPARE(totals.t4rifBox22Qualifying, old ? 5.0 : 0.0);
+        QCOMPARE(totals.t4rspBox16, 70.0); // the T4RSP split ignores age
+    }
+}
+
+void TestSlipTotals::runningTwiceIsStable()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    slipWith(family.self, SLIP_T4, {{14, 60000}, {16, 3000}, {18, 1000}, {22, 9000}, {26, 60000}});
+    slipWith(family.self, SLIP_T5, {{13, 120}, {SlipIds::T5::Interest, 120}});
+    FakeForm* t3 = slipWith(family.self, SLIP_T3, {{21, 40}});
+    ZeroedTotals first, second;
+    QSet<int> typesA, typesB;
+    family.self->CalculateSlipTotals(*first.t, typesA);
+    family.self->CalculateSlipTotals(*second.t, typesB);
+    QVERIFY(first == second);
+    QCOMPARE(first.t->t4Box14, 60000.0);
+    QCOMPARE(typesA, typesB);
+    QCOMPARE(t3->recalcs, 2);
+}
+
+void TestSlipTotals::pensionInputs()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    IndividualTaxData* p = family.self;
+    namespace T4 = SlipIds::T4;
+    slipWith(p, SLIP_T4, {{T4::Province, 11}, {16, 100}, {26, 30000}});           // CPP in Quebec
+    slipWith(p, SLIP_T4, {{T4::Province, 11}, {26, 80000}});                        // QPP, capped
+    slipWith(p, SLIP_T4, {{T4::Province, 11}, {14, 20000}, {T4::CppExempt, 1}});    // exempt
+    slipWith(p, SLIP_T4, {{T4::Province, 9}, {26, 10000}});
+    slipWith(p, SLIP_T4, {{T4::Province, 9}, {26, 5000}, {T4::CppExempt, 1}});
+    QCOMPARE(p->SumQuebecT4CppEarnings(71300), 71300.0);
+    QCOMPARE(p->SumT4CppPensionableEarnings(), 40000.0);
+    addForm(p, FORM_CPT20)->SetAmount(FormIds::CPT20::ElectedAmount, 1.0);
+    QCOMPARE(p->SumQuebecT4CppEarnings(71300), 91300.0);
+
+    t1Of(p)->SetDate(FormIds::T1::BirthDate, QDate(2007, 3, 15));
+    QCOMPARE(p->GetCPPContributoryMonths(0, 0), 9);
+    t1Of(p)->SetDate(FormIds::T1::DateOfDeath, QDate(2025, 6, 20));
+    QCOMPARE(p->GetQPPContributoryMonths(0, 0), 6);
+}
+
+QTEST_GUILESS_MAIN(TestSlipTotals)
+#include "tst_sliptotals.moc"

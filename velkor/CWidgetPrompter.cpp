@@ -1,0 +1,101 @@
+#include "CWidgetPrompter.h"
+
+#include "CYesNoContinueDlg.h"
+#include "DlgMsgWithLink.h"
+#include "dlgGeneralInput.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace {
+QWidget* parentWindow()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    return w ? w : QApplication::activeWindow();
+}
+
+QLabel* addLabel(QVBoxLayout* layout, const QString& text, bool link)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    if (link) {
+        label->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(text.toHtmlEscaped()));
+        label->setTextFormat(Qt::RichText);
+        label->setOpenExternalLinks(true);
+    }
+    layout->addWidget(label);
+    return label;
+}
+
+// A dialog of text rows [first, last) (empty rows skipped), an optional link
+// row, an optional line edit and the given buttons. Returns 1 when accepted.
+int showRows(QStringList& rows, int first, int last, int linkRow, int inputRow, bool password,
+             QDialogButtonBox::StandardButtons buttons)
+{
+    QDialog dlg(parentWindow());
+    dlg.setWindowTitle(rows.value(0));
+    auto* layout = new QVBoxLayout(&dlg);
+    for (int i = first; i < last && i < rows.size(); ++i)
+        if (!rows[i].isEmpty())
+            addLabel(layout, rows[i], false);
+    if (linkRow >= 0 && !rows.value(linkRow).isEmpty())
+        addLabel(layout, rows[linkRow], true);
+    QLineEdit* edit = nullptr;
+    if (inputRow >= 0) {
+        edit = new QLineEdit(rows.value(inputRow));
+        edit->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+        layout->addWidget(edit);
+    }
+    auto* box = new QDialogButtonBox(buttons);
+    QObject::connect(box, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    layout->addWidget(box);
+    const int result = dlg.exec() == QDialog::Accepted ? 1 : 0;
+    if (edit && result == 1 && inputRow < rows.size())
+        rows[inputRow] = edit->text();
+    return result;
+}
+} // namespace
+
+void CWidgetPrompter::information(const QString& title, const QString& text)
+{
+    QMessageBox::information(parentWindow(), title, text);
+}
+
+int CWidgetPrompter::question(const QString& title, const QString& text, int buttons, int defaultButton)
+{
+    return QMessageBox::question(parentWindow(), title, text, QMessageBox::StandardButtons(buttons),
+                                 QMessageBox::StandardButton(defaultButton));
+}
+
+bool CWidgetPrompter::input(const QString& title, const QString& label, QString& inOut, bool password)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parentWindow(), title, label,
+                                               password ? QLineEdit::Password : QLineEdit::Normal, inOut, &ok);
+    if (ok)
+        inOut = text;
+    return ok;
+}
+
+int CWidgetPrompter::dialog(const QString& name, QStringList& rows)
+{
+    if (name == QLatin1String(CYesNoContinueDlg::Name))
+        return showRows(rows, CYesNoContinueDlg::RowText, CYesNoContinueDlg::RowLink, CYesNoContinueDlg::RowLink, -1,
+                        false, QDialogButtonBox::Yes | QDialogButtonBox::No);
+    if (name == QLatin1String(dlgGeneralInput::Name))
+        return showRows(rows, dlgGeneralInput::RowLine, dlgGeneralInput::RowInput, -1, dlgGeneralInput::RowInput,
+                        rows.value(dlgGeneralInput::RowPassword) == QLatin1String("password"),
+                        QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    if (name == QLatin1String(DlgMsgWithLink::Name))
+        return showRows(rows, DlgMsgWithLink::RowMsg1, DlgMsgWithLink::RowLink, DlgMsgWithLink::RowLink, -1, false,
+                        QDialogButtonBox::Ok);
+    // A dialog this prompter does not know: its rows as a plain message.
+    return showRows(rows, 1, rows.size(), -1, -1, false, QDialogButtonBox::Ok);
+}

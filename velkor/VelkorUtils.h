@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class CString;
+class QByteArray;
+
+// Small helpers of the control library: arithmetic, dates, texts, file names
+// and folders. Times come from the installed clock (CClock.h).
+
+// a / b, or d when b is 0.
+double div(double a, double b, double d);
+
+// 365 or 366.
+int GetDaysOfYear(int year);
+// Days of the year spent resident: from the entry date (or 1 January when
+// null or earlier) to the departure date (or 31 December when null or later),
+// both days counted; 0 when the two do not overlap the year.
+int GetResidenceDays(int year, const QDate& entry, const QDate& departure);
+
+// The digits of a text, in order.
+QString GetDigitsOfString(const QString& text);
+
+// The leading number of a text: blanks, an optional sign, digits with an
+// optional decimal point and exponent; the rest is ignored. 0 for empty or
+// non-numeric text.
+double myStringToDouble(const char* text);
+double myStringToDouble(const QString& text);
+
+// An amount with a thousands separator and the given decimals ("1,234.50").
+QString getAmountString(double value, int decimals = 2);
+// A whole number text ("-12").
+QString getIntString(int value);
+
+// The current local time as "yyyy-MM-dd hh:mm:ss".
+QString getCurTimeStr();
+// The current local time text; mode 0 gives getCurTimeStr's text, mode 1 the
+// date alone ("yyyy-MM-dd"), mode 2 the time alone ("hh:mm:ss").
+void GetCurTime(CString& text, int mode);
+// The current local date and time in the XML form "yyyy-MM-ddThh:mm:ss";
+// with utc set, in UTC with a trailing "Z".
+void getXMLDateTimeString(bool utc, CString& text);
+
+// True for an address of the form local@domain.tld (no blanks, one "@", a
+// dot in the domain that neither starts nor ends it).
+bool checkEmail(const char* utf8);
+bool checkEmail(const QString& email);
+
+// True when text ends with ending; caseSensitive false ignores letter case.
+bool stringEndwith(const QString& text, const QString& ending, bool caseSensitive);
+
+// The platform's file name of a loadable library: "lib<base>.so" on Linux,
+// "lib<base>.dylib" on macOS, "<base>.dll" on Windows. False for an empty base.
+bool getOSLibFilename(const QString& baseName, QString& fileName);
+// A text made usable as a file name: characters not allowed in file names on
+// any platform (/ \ : * ? " < > | and control characters) become "_";
+// surrounding blanks and dots are removed; empty becomes "unknown".
+CString makeValidFilename(const QString& text);
+// True when the folder exists or was made (with its parents).
+bool makeFolderExists(const QString& path);
+
+// Reads a whole file into bytes; false when it cannot be read or is larger
+// than maxMegabytes.
+bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes = 64);
+bool loadFileToQString(const QString& path, QString& text, int maxMegabytes = 64);
