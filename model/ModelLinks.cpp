@@ -5,6 +5,7 @@
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
 #include <TypeTables.h>
+#include <VelkorUtils.h>
 #include <CReservedArea.h>
 #include "CMultiProvsTaxMgr.h"
 #include <dlgGeneralInput.h>
@@ -131,28 +132,12 @@ void ModelLinks::addableForms(const QList<int>& provinces, QList<int>& formTypes
 
 QString ModelLinks::makeValidFilename(const QString& name)
 {
-    QString out = name;
-    for (QChar& c : out)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return out;
-}
-
-bool ModelLinks::askGeneralInput(const QString& title, const QStringList& rows, QString& answer)
-{
-    dlgGeneralInput dlg(title, nullptr, true);
-    for (int i = 0; i < rows.size() && i < dlgGeneralInput::LineCount; ++i)
-        if (!rows[i].isEmpty())
-            dlg.setMessage(i, rows[i]);
-    if (dlg.exec() != 1)
-        return false;
-    answer = dlg.getInput();
-    return true;
+    return ::makeValidFilename(name);
 }
 
 QString ModelLinks::curTimeStr()
 {
-    return gNow().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return getCurTimeStr();
 }
 
 CReservedArea* ModelLinks::newReservedArea()
@@ -321,4 +306,16 @@ void ModelLinks::writeNetfileCodes(CTaxData_Form* form, void* param)
 void ModelLinks::countT2209(void* param)
 {
     ++static_cast<NetfileGenObjParamStru*>(param)->t2209Count;
+}
+
+bool ModelLinks::askGeneralInput(const QString& title, const QStringList& rows, QString& answer)
+{
+    dlgGeneralInput dlg(title, nullptr, true);
+    for (int i = 0; i < rows.size() && i < dlgGeneralInput::LineCount; ++i)
+        if (!rows[i].isEmpty())
+            dlg.setMessage(i, rows[i]);
+    if (dlg.exec() != 1)
+        return false;
+    answer = dlg.getInput();
+    return true;
 }
