@@ -65,6 +65,8 @@ constexpr int SpouseRdspIncome = F::SPOUSE_RDSP;
 constexpr int SpouseRdspRepayment = F::SPOUSE_RDSP_REPAY;
 constexpr int SpouseNetIncome = F::SPOUSE_NET_INCOME;
 constexpr int SpouseTaxableIncome = F::SPOUSE_TAXABLE_INCOME;
+// The spouse's amount Schedule 2 weighs the transfer against (taxable income).
+constexpr int SpouseTaxForTransfer = SpouseTaxableIncome;
 constexpr int SpouseSplitIncome = F::SPOUSE_TOSI;
 constexpr int SpouseSplitTax = F::SPOUSE_SPLIT_TAX;
 constexpr int SpouseCwbAdjustment = F::SPOUSE_CWB_ADJUSTMENT;
