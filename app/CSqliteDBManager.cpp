@@ -225,6 +225,9 @@ int CSqliteDBManager::openAndUpgrade(CString& path)
         }
     }
 
+    // The folder and the file hold the user's settings and filing history:
+    // owner only.
+    makePrivateFolder(QFileInfo(file).absolutePath());
     makePrivateFile(file);
     opened = true;
     return OpenOk;

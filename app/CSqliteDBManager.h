@@ -23,7 +23,8 @@ public:
     // path: the folder on entry, the full native path of "mydata2025e.db" on
     // return. 0 when open with the schema complete, 103 when the file cannot
     // be opened or read (missing folder, locked, busy or not a database; no
-    // table is touched then), 99 on an exception. The file is kept owner-only.
+    // table is touched then), 99 on an exception. The folder and the file are
+    // made owner-only (0700 and 0600) once open.
     int openDatabase(CString& path);
     // Closes the connection when it was opened; 0.
     int closeDatabase();

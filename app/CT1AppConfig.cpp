@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 
 #define QUILLORA_AGENCY_PRODUCTION_HOST "apps.cra-arc.gc.ca"
 #define QUILLORA_AGENCY_CERTTEST_HOST "apps.cert.cra-arc.gc.ca"
@@ -115,49 +114,9 @@ CT1AppConfig::CT1AppConfig()
 
 CT1AppConfig::~CT1AppConfig() = default;
 
-void CT1AppConfig::registerStringKey(const char* key, CString* value)
-{
-    stringKeys.append(qMakePair(QByteArray(key), value));
-}
-
-void CT1AppConfig::registerBoolKey(const char* key, bool* value)
-{
-    boolKeys.append(qMakePair(QByteArray(key), value));
-}
-
-void CT1AppConfig::setStringValIfNotSet(CString& value, const char* text)
-{
-    if (value.isEmpty())
-        value = text;
-}
-
-int CT1AppConfig::readConfigFile(const char* path)
-{
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine(64 * 1024).trimmed();
-        const int eq = line.indexOf('=');
-        if (line.isEmpty() || line.startsWith('#') || line.startsWith(';') || eq <= 0)
-            continue;
-        const QByteArray key = line.left(eq).trimmed();
-        const QByteArray value = line.mid(eq + 1).trimmed();
-        for (const auto& k : qAsConst(stringKeys)) {
-            if (k.first == key)
-                *k.second = QString::fromUtf8(value);
-        }
-        for (const auto& k : qAsConst(boolKeys)) {
-            if (k.first == key)
-                *k.second = value.toInt() != 0;
-        }
-    }
-    afterReadConfigFile();
-    return 0;
-}
-
 void CT1AppConfig::afterReadConfigFile()
 {
+    CAppConfig::afterReadConfigFile();
     if (MODEDEBUG) {
         qInfo().noquote() << "jclass path " + JAVACLASSPATH;
         qInfo().noquote() << "jpdf path " + PDFPATH;

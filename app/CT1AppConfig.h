@@ -1,9 +1,7 @@
 #pragma once
 
+#include "CAppConfig.h"
 #include "CString.h"
-
-#include <QList>
-#include <QPair>
 
 // The installation's configuration: the values of gr_path.ini with their
 // defaults, the default folders, the hosts of the agency's and the
@@ -14,25 +12,17 @@
 // Order of use: construct -> setDefaultPaths -> readConfigFile (run folder's
 // gr_path.ini, then the program folder's) -> setServerDefaults -> user
 // settings.
-class CT1AppConfig
+class CT1AppConfig : public CAppConfig
 {
 public:
     // Number of tax-data endpoint slots (1-based in the docs; index 0 here is slot 1).
     enum { TaxDataEndpointCount = 15 };
 
     CT1AppConfig();
-    virtual ~CT1AppConfig();
+    ~CT1AppConfig() override;
 
-    // Reads a key=value file (UTF-8 path): sets the registered keys it holds,
-    // leaves the others, then calls afterReadConfigFile. 0, or -1 when the
-    // file cannot be read (nothing changes then).
-    int readConfigFile(const char* path);
-    virtual void afterReadConfigFile();
-    // Assigns text only when value is empty.
-    void setStringValIfNotSet(CString& value, const char* text);
-    // The product's edition mode; never set by this program (0 gives the
-    // software codes "095").
-    int productMode = 0;
+    // After each file read: the debug lines of the Java paths with MODEDEBUG on.
+    void afterReadConfigFile() override;
 
     // Sets the folders derived from the program folder and the documents
     // folder; called before the first read.
@@ -145,11 +135,4 @@ public:
     CString SealbookEmail;
     CString SealbookPswd;
     CString SBFromEmail;
-
-private:
-    void registerStringKey(const char* key, CString* value);
-    void registerBoolKey(const char* key, bool* value);
-
-    QList<QPair<QByteArray, CString*>> stringKeys;
-    QList<QPair<QByteArray, bool*>> boolKeys;
 };

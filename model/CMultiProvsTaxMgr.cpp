@@ -1,9 +1,11 @@
 #include "CMultiProvsTaxMgr.h"
 
 #include "CPrompter.h"
+#include "CYesNoContinueDlg.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
 #include "TypeTables.h"
+#include "VelkorUtils.h"
 #include "provincial/ProvFormTypes.h"
 
 #include <QCoreApplication>
@@ -13,47 +15,27 @@
 
 namespace {
 
-// The platform's file name of a library base name.
-QString osLibFilename(const QString& base)
-{
-#if defined(Q_OS_WIN)
-    return base + QStringLiteral(".dll");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("lib") + base + QStringLiteral(".dylib");
-#else
-    return QStringLiteral("lib") + base + QStringLiteral(".so");
-#endif
-}
-
 QHash<int, QString>& libOverrides()
 {
     static QHash<int, QString> overrides;
     return overrides;
 }
 
-// The province a provincial form type belongs to, 0 when none: the form
-// table's answer, else the province whose counterpart forms use the type.
+// The province a provincial form type belongs to, 0 when none: the province
+// whose library makes forms of the type, else the form table's answer.
 int formProvince(int formType)
 {
-    if (const int province = GetFormProvince(formType))
-        return province;
     for (int p = 1; p < CMultiProvsTaxMgr::SlotCount; ++p)
         if (formType != 0 && (ProvFormTypes::sch2Counterpart(p) == formType ||
                               ProvFormTypes::sch11Counterpart(p) == formType ||
                               ProvFormTypes::taxForm428(p) == formType))
             return p;
-    return 0;
+    return GetFormProvince(formType);
 }
 
 // T1 lines the managers fill.
 const int kT1ProvincialTaxLine = 42800;
 const int kT1ProvincialRefundableLine = 47900;
-
-bool warnYesNo(const QString& text)
-{
-    QStringList rows{QStringLiteral("Quillora Warning Message"), text};
-    return gPrompter()->dialog(QStringLiteral("CYesNoContinueDlg"), rows) == 1;
-}
 
 } // namespace
 
@@ -90,11 +72,12 @@ bool CMultiProvsTaxMgr::GetProvLibFileName(int province, QString& fileName)
         fileName = it.value();
         return true;
     }
-    const ProvInfo* info = GetProvInfo(province);
-    if (!info || !info->libName || !*info->libName)
+    if (province < 0 || province >= SlotCount)
         return false;
-    fileName = osLibFilename(QString::fromUtf8(info->libName));
-    return true;
+    const ProvInfo* info = &Global_Provs_Info[province];
+    if (!info->libName || !*info->libName)
+        return false;
+    return getOSLibFilename(QString::fromUtf8(info->libName), fileName);
 }
 
 CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool reset)
@@ -124,6 +107,7 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool rese
     auto* lib = new QLibrary(QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(besideProgram) ? fileName
                                                                                                      : besideProgram);
     if (!lib->load()) {
+        qWarning("provincial library %s: %s", qPrintable(fileName), qPrintable(lib->errorString()));
         delete lib;
         lastLoadResult = LoadNoFile;
         gPrompter()->information(QStringLiteral("file path"), QStringLiteral("%1/%2").arg(appDir, fileName));
@@ -396,7 +380,7 @@ bool CMultiProvsTaxMgr::ConfirmProvWarnings(CTaxData_Form* t1, CTaxData_Form* sc
         QStringList texts;
         m->GetWarnings(t1, sch11, texts);
         for (const QString& text : texts)
-            if (!warnYesNo(text))
+            if (!CYesNoContinueDlg::warnYesNoMsg(nullptr, QStringLiteral("Quillora Warning Message"), text))
                 return false;
     }
     return true;

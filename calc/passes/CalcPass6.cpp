@@ -1,10 +1,15 @@
 #include "IndividualTaxData.h"
 
 #include "CalcPassContext.h"
+#include "PassSchedules.h"
 
-// Pass 6 of the person calculation.
+// Pass 6 of the person calculation: the minimum-tax flags, the removal of a
+// pension-plan form the election no longer needs, and the instalments.
 int IndividualTaxData::CalcPass6(const CalcPassContext& ctx)
 {
     Q_UNUSED(ctx);
-    return 0;
+    FlagMinimumTaxForms();
+    const int result = RemoveUnneededCppForm();
+    PassSchedules::Instalments(*this, GetT1());
+    return result;
 }

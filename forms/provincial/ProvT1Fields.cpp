@@ -1,21 +1,14 @@
 #include "ProvT1Fields.h"
 
 #include "CTaxData_Form.h"
+#include "TaxData_T1New.h"
 
 #include <QDate>
 
 namespace ProvT1Fields {
 
 namespace {
-// Identity values of the T1 that print no line number.
-const int kT1BirthDate = 6;
-const int kT1MaritalStatus = 7;     // 0 married, 1 common-law, 2 and above no spouse
-const int kT1SpouseBirthDate = 45;
-const int kT1SpouseNetIncome = 47;
-
-const int kTaxYear = 2025;
-
-bool aged65(const QDate& birth) { return birth.isValid() && kTaxYear - birth.year() >= 65; }
+bool aged65(const QDate& birth) { return birth.isValid() && TaxData_T1New::TaxYear - birth.year() >= 65; }
 } // namespace
 
 ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9, double spouseNetIncome)
@@ -24,10 +17,17 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     auto a = [&](int id) { return t1.GetAmount(id); };
     in.taxableIncome = a(kTaxableIncome);
     in.netIncome = a(kNetIncome);
-    in.age65 = aged65(t1.GetDate(kT1BirthDate)) || a(30100) >= 0.009;
-    in.hasSpouse = t1.GetInt(kT1MaritalStatus) >= 0 && t1.GetInt(kT1MaritalStatus) < 2 && t1.HasField(kT1MaritalStatus);
-    in.spouseNetIncome = spouseNetIncome >= 0.0 ? spouseNetIncome : a(kT1SpouseNetIncome);
-    in.spouseAge65 = aged65(t1.GetDate(kT1SpouseBirthDate));
+    if (auto* full = dynamic_cast<const TaxData_T1New*>(&t1)) {
+        in.age65 = full->IsAgeNotUnder65();
+        in.hasSpouse = full->HasSpouse();
+        in.spouseAge65 = full->IsSpouseAgeNotUnder65();
+    } else {
+        const int status = t1.GetInt(TaxData_T1New::MARITAL_STATUS);
+        in.age65 = aged65(t1.GetDate(TaxData_T1New::BIRTH_DATE)) || a(30100) >= 0.009;
+        in.hasSpouse = t1.HasField(TaxData_T1New::MARITAL_STATUS) && status >= 0 && status < 2;
+        in.spouseAge65 = aged65(t1.GetDate(TaxData_T1New::SPOUSE_BIRTH_DATE));
+    }
+    in.spouseNetIncome = spouseNetIncome >= 0.0 ? spouseNetIncome : a(TaxData_T1New::SPOUSE_NET_INCOME);
     in.hasEligibleDependant = !in.hasSpouse && a(30400) >= 0.009;
     // The federal amount is the basic amount less the dependant's income.
     in.dependantNetIncome = in.hasEligibleDependant ? qMax(0.0, a(30000) - a(30400)) : 0.0;

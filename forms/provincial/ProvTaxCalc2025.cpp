@@ -137,19 +137,17 @@ double TaxOnIncome(int province, double taxableIncome)
     const ProvinceRules* r = rulesFor(province);
     if (!r)
         return 0.0;
+    // As the form's columns: the tax at the bracket's lower limit (rounded to
+    // the cent) plus the bracket's rate on the income above it.
     const double income = pos(taxableIncome);
-    double tax = 0.0;
+    double baseTax = 0.0;
     double lower = 0.0;
-    for (int i = 0; i < r->bracketCount; ++i) {
-        const bool last = i == r->bracketCount - 1;
-        const double upper = last ? income : std::min(income, r->upper[i]);
-        if (upper > lower)
-            tax += (upper - lower) * r->rate[i];
-        if (last || income <= r->upper[i])
-            break;
+    int i = 0;
+    for (; i < r->bracketCount - 1 && income > r->upper[i]; ++i) {
+        baseTax += (r->upper[i] - lower) * r->rate[i];
         lower = r->upper[i];
     }
-    return cents(tax);
+    return cents(cents(baseTax) + (income - lower) * r->rate[i]);
 }
 
 double OntarioHealthPremium(double taxableIncome)

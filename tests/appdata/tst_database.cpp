@@ -136,6 +136,7 @@ void TestDatabase::openFresh(CSqliteDBManager& m)
 void TestDatabase::freshFolderCreatesSchema()
 {
     QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755)); // rwxr-xr-x
     CSqliteDBManager m;
     QCOMPARE(m.closeDatabase(), 0); // never opened: nothing to do
     CString path = dir.path();
@@ -147,6 +148,7 @@ void TestDatabase::freshFolderCreatesSchema()
                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
     QCOMPARE(QFileInfo(fileIn(dir)).permissions() & others, QFileDevice::Permissions());
     QVERIFY(QFileInfo(fileIn(dir)).permissions().testFlag(QFileDevice::WriteOwner));
+    QCOMPARE(QFileInfo(dir.path()).permissions() & others, QFileDevice::Permissions());
     m.closeDatabase();
 
     SideConnection side(fileIn(dir));

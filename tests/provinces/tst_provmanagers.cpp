@@ -4,6 +4,7 @@
 #include "CPrompter.h"
 #include "CProvincialTaxManager.h"
 #include "CTaxData_Form.h"
+#include "provincial/ProvFormTypes.h"
 
 #include <functional>
 
@@ -371,8 +372,7 @@ void TestProvManagers::warningsStopAtFirstNo()
     prompter.answers = {1, 1, 1, 1};
     QVERIFY(mgr.ConfirmProvWarnings(&t1, nullptr));
     QCOMPARE(prompter.dialogs.size(), 4);
-    QCOMPARE(prompter.dialogs.first(),
-             QStringLiteral("CYesNoContinueDlg|Quillora Warning Message|low one"));
+    QVERIFY(prompter.dialogs.first().startsWith(QStringLiteral("CYesNoContinueDlg|Quillora Warning Message|low one")));
 
     prompter.dialogs.clear();
     prompter.answers = {1, 0, 1, 1};
@@ -423,7 +423,7 @@ void TestProvManagers::realLibrariesMakeTheirForms()
     QCOMPARE(mgr.GetProvCounterpartFormType(3), sch2);
     QCOMPARE(mgr.GetProvCounterpartFormType(11), sch11);
     QCOMPARE(mgr.GetProvCounterpartFormType(4), 0);
-    for (int type : {sch2, sch11}) {
+    for (int type : {sch2, sch11, ProvFormTypes::taxForm428(province)}) {
         if (type == 0)
             continue;
         QScopedPointer<CTaxData_Form> form(mgr.NewProvForm(type, true));

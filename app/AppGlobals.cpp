@@ -1,0 +1,51 @@
+#include "AppGlobals.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include "CClock.h"
+#include "CPrompter.h"
+#include "TabWndApp.h"
+#include "MessageFunctions.h"
+
+unsigned char appEdition = 1;
+QString appTitle;
+
+namespace {
+QWidget* parentOrMainWindow(QWidget* parent)
+{
+    if (parent)
+        return parent;
+    const TabWndApp* app = TabWndApp::instance();
+    return app ? app->mainWindow() : nullptr;
+}
+} // namespace
+
+int appMsgInformation(const QString& text, QWidget* parent)
+{
+    gMsgInformation(appEdition, text, parentOrMainWindow(parent));
+    return 1;
+}
+
+bool appMsgQuestion(const QString& text, QWidget* parent)
+{
+    const int answer = gMsgQuestion(appEdition, text, parentOrMainWindow(parent));
+    return gMsgIsConsent(answer);
+}
+
+QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* parent,
+                                                  QMessageBox::StandardButtons buttons)
+{
+    const QString title = gMsgGetTitle(appEdition);
+    return static_cast<QMessageBox::StandardButton>(
+        gPrompter()->question(title, text, static_cast<int>(buttons), QMessageBox::NoButton));
+}
+
+void appendLogLine(const QString& path, const char* message)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    const QString text = gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(message);
+    file.write("Log: " + text.toUtf8() + "\n");
+}

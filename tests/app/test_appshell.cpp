@@ -1,0 +1,414 @@
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+#include "AppGlobals.h"
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "PrintResultBatch.h"
+#include "ReturnFixtureBuilder.h"
+#include "AppTestEnv.h"
+#include "FolderCopy.h"
+#include "MainWindow.h"
+#include "SingleInstanceGuard.h"
+#include "TabWndApp.h"
+#include "MessageFunctions.h"
+#include "WaitCursor.h"
+
+namespace {
+const QDateTime kStartTime(QDate(2026, 3, 2), QTime(9, 15, 7));
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Every file below root as "relative path=content", sorted.
+QStringList treeListing(const QString& root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        QFile f(path);
+        if (QFileInfo(path).isDir())
+            out << rel + QLatin1Char('/');
+        else if (f.open(QIODevice::ReadOnly))
+            out << rel + QLatin1Char('=') + QString::fromUtf8(f.readAll());
+    }
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TestAppShell : public QObject
+{
+    Q_OBJECT
+
+    TabWndApp* app = nullptr;
+    RecordingPrompter prompter;
+    FixedTestClock clock{kStartTime};
+    QTemporaryDir scratch;
+
+private slots:
+    void initTestCase()
+    {
+        app = TabWndApp::instance();
+        QVERIFY(app);
+        gSetPrompter(&prompter);
+        gSetClock(&clock);
+        QCOMPARE(int(appEdition), 1);
+        QCOMPARE(appTitle, gMsgGetTitle(1));
+        QCOMPARE(app->init(), 0);
+    }
+    void cleanupTestCase()
+    {
+        gSetPrompter(nullptr);
+        gSetClock(nullptr);
+    }
+    void cleanup() { prompter.clear(); }
+
+    void startWritesLogFoldersAndDatabase()
+    {
+        const QString home = QDir::homePath();
+        const QString docs = QDir::toNativeSeparators(home + QStringLiteral("/Documents/quillora-efile/2025"));
+        QCOMPARE(app->docsDir, docs);
+        QVERIFY(QDir(app->docsDir).exists());
+        QVERIFY(QDir(app->config.RetPath).exists());
+        QCOMPARE(app->runDir, app->appDataDir + app->separator + QStringLiteral("run"));
+        QCOMPARE(app->sysDir, app->appDataDir + app->separator + QStringLiteral("._sys"));
+        QCOMPARE(app->dbPath, QDir::toNativeSeparators(app->sysDir + QStringLiteral("/mydata2025e.db")));
+        QVERIFY(QFile::exists(app->dbPath));
+        QVERIFY(app->dbManager.isOpened());
+        QVERIFY(!app->screenRect.isNull());
+        QVERIFY(prompter.texts.isEmpty());
+
+        const QString t = QStringLiteral("Log: 2026-03-02 09:15:07 ");
+        const QStringList expected{
+            QStringLiteral("Log file created"),
+            t + QStringLiteral("Only one instance of quillora can run"),
+            t + QStringLiteral("check 70"),
+            t + QStringLiteral("check 80"),
+            t + QStringLiteral("Doc path : ") + app->docsDir,
+            QStringLiteral("AppLocal Version path: ") + app->appDataDir + QLatin1Char(' '),
+            QStringLiteral("db path : ") + app->sysDir,
+            t + QStringLiteral("check 90"),
+            t + QStringLiteral("check 120"),
+            t + QStringLiteral("check 130"),
+        };
+        QCOMPARE(app->logPath, app->runDir + app->separator + QStringLiteral("log2025.txt"));
+        QCOMPARE(readLines(app->logPath), expected);
+    }
+
+    void logLines_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("plain") << QByteArray("check 70")
+                               << QStringList{QStringLiteral("Log: 2026-03-02 09:15:07 check 70")};
+        QTest::newRow("line break") << QByteArray("first\nsecond")
+                                    << QStringList{QStringLiteral("Log: 2026-03-02 09:15:07 first"),
+                                                   QStringLiteral("second")};
+        QTest::newRow("utf-8") << QByteArray("Qu\xc3\xa9" "bec")
+                               << QStringList{QStringLiteral("Log: 2026-03-02 09:15:07 Qu\u00e9bec")};
+    }
+    void logLines()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QStringList, lines);
+        const QString path = scratch.filePath(QStringLiteral("applog.txt"));
+        writeFile(path, "earlier\n");
+        appendLogLine(path, message.constData());
+        QCOMPARE(readLines(path), QStringList{QStringLiteral("earlier")} + lines);
+    }
+
+    void createLogFileTruncatesOrComplains()
+    {
+        const CString saved = app->logPath;
+        app->logPath = scratch.filePath(QStringLiteral("log2025.txt"));
+        writeFile(app->logPath, "old line\nold line\n");
+        app->createLogFile();
+        app->writeLog("check 70");
+        QCOMPARE(readLines(app->logPath),
+                 (QStringList{QStringLiteral("Log file created"), QStringLiteral("Log: 2026-03-02 09:15:07 check 70")}));
+        QVERIFY(prompter.texts.isEmpty());
+
+        // A log that cannot be written: the message, and later lines are lost silently.
+        app->logPath = scratch.filePath(QStringLiteral("logdir"));
+        QDir().mkpath(app->logPath);
+        app->createLogFile();
+        app->writeLog("lost");
+        QCOMPARE(prompter.texts, QStringList{QStringLiteral(
+                                     "File folder is read only, please adjust security settings to allow program "
+                                     "write access!")});
+        app->logPath = saved;
+    }
+
+    void logPaths_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tax data") << 0 << QStringLiteral("tddlog.txt");
+        QTest::newRow("tax data 2") << 1 << QStringLiteral("tddlog2.txt");
+        QTest::newRow("file search") << 2 << QStringLiteral("findfiles.csv");
+        QTest::newRow("other") << 3 << QString();
+        QTest::newRow("negative") << -1 << QString();
+    }
+    void logPaths()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        CString path;
+        app->getTddLogPath(path, type);
+        QCOMPARE(path, QDir::toNativeSeparators(app->runDir + app->separator + name));
+    }
+
+    void filingLogPaths()
+    {
+        QString path;
+        app->getEfileLogPath(path, false);
+        QCOMPARE(path, app->runDir + QStringLiteral("/efilelog.txt"));
+        app->getEfileLogPath(path, true);
+        QCOMPARE(path, app->runDir + QStringLiteral("/efileresult.txt"));
+        app->getEfile2LogPath(path, false);
+        QCOMPARE(path, app->runDir + QStringLiteral("/efile2log.txt"));
+        app->getEfile2LogPath(path, true);
+        QCOMPARE(path, app->runDir + QStringLiteral("/efile2result.txt"));
+    }
+
+    void filingRecordsAreSeparatedByTwoEmptyLines()
+    {
+        QString path;
+        app->getEfileLogPath(path, false);
+        QFile::remove(path);
+        QCOMPARE(app->writeFilingResult(QStringLiteral("Ren\u00e9 Tremblay"), QStringLiteral("Accepted"),
+                                        CString("AB12345"), QStringLiteral("ok")),
+                 0);
+        QCOMPARE(app->writeFilingResult(QStringLiteral("Jo"), QStringLiteral("Rejected"), CString(""),
+                                        QStringLiteral("E 012")),
+                 0);
+        const QStringList lines = readLines(path);
+        QCOMPARE(lines.size(), 14);
+        const QStringList fixed{QStringLiteral("Name: Ren\u00e9 Tremblay"), QStringLiteral("Result: Accepted"),
+                                QStringLiteral("Confirmation: AB12345"), QStringLiteral("Msg: ok"), QString(),
+                                QString(), QStringLiteral("Name: Jo"), QStringLiteral("Result: Rejected"),
+                                QStringLiteral("Confirmation: "), QStringLiteral("Msg: E 012"), QString(),
+                                QString()};
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("Time: ")) && lines.at(0).endsWith(QLatin1Char(' ')));
+        QVERIFY(lines.at(7).startsWith(QStringLiteral("Time: ")));
+        QCOMPARE(lines.mid(1, 6) + lines.mid(8), fixed);
+    }
+
+    void questionAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("consent");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("ok") << int(QMessageBox::Ok) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("closed") << int(QMessageBox::Escape) << false;
+    }
+    void questionAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, consent);
+        prompter.answers = {answer};
+        QCOMPARE(appMsgQuestion(QStringLiteral("Go on?")), consent);
+        QCOMPARE(prompter.texts, QStringList{QStringLiteral("Go on?")});
+    }
+
+    void informationAndButtons()
+    {
+        QCOMPARE(appMsgInformation(QStringLiteral("Saved.")), 1);
+        QCOMPARE(prompter.texts, QStringList{QStringLiteral("Saved.")});
+        QCOMPARE(prompter.titles, QStringList{gMsgGetTitle(1)});
+
+        prompter.clear();
+        prompter.answers = {int(QMessageBox::Discard)};
+        const auto buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        QCOMPARE(appMsgQuestionButtons(QStringLiteral("Save?"), nullptr, buttons), QMessageBox::Discard);
+        QCOMPARE(prompter.titles, QStringList{gMsgGetTitle(1)});
+        QCOMPARE(prompter.askedButtons, QList<int>{int(buttons)});
+        QCOMPARE(prompter.askedDefaults, QList<int>{int(QMessageBox::NoButton)});
+    }
+
+    void waitCursorPairsNest()
+    {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        beginWaitCursor();
+        beginWaitCursor();
+        endWaitCursor();
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        endWaitCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void singleInstanceGuard()
+    {
+        const QString name = QStringLiteral("Quillora test %1").arg(QCoreApplication::applicationPid());
+        {
+            SingleInstanceGuard first(name);
+            QCOMPARE(first.segmentKey(), name + QStringLiteral("_qlor"));
+            QVERIFY(!first.isAnotherRunning());
+            QVERIFY(first.tryToRun());
+            SingleInstanceGuard second(name);
+            QVERIFY(second.isAnotherRunning());
+            QVERIFY(!second.tryToRun());
+            QVERIFY(second.isAnotherRunning());
+        }
+        SingleInstanceGuard third(name);
+        QVERIFY(!third.isAnotherRunning());
+        QVERIFY(third.tryToRun());
+        third.release();
+        SingleInstanceGuard fourth(name);
+        QVERIFY(fourth.tryToRun());
+    }
+
+    void copyDir_data()
+    {
+        QTest::addColumn<QString>("target");     // relative to the scratch folder; "src/..." lies inside the source
+        QTest::addColumn<bool>("targetExists"); // the target holds "old.txt" before the copy
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("copied");  // the target holds exactly the source tree afterwards
+        QTest::newRow("missing target") << "dst" << false << false << true << true;
+        QTest::newRow("missing target, overwrite") << "dst/deeper" << false << true << true << true;
+        QTest::newRow("existing target kept") << "dst" << true << false << false << false;
+        QTest::newRow("existing target replaced") << "dst" << true << true << true << true;
+        QTest::newRow("target inside source") << "src/a/copy" << false << true << false << false;
+        QTest::newRow("target is source") << "src" << true << true << false << false;
+        QTest::newRow("missing source") << "dst" << false << true << false << false;
+    }
+    void copyDir()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, targetExists);
+        QFETCH(bool, overwrite);
+        QFETCH(bool, result);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const QString src = dir.filePath(QStringLiteral("src"));
+        const bool missingSource = QByteArray(QTest::currentDataTag()) == "missing source";
+        if (!missingSource) {
+            writeFile(src + QStringLiteral("/top.txt"), "top");
+            writeFile(src + QStringLiteral("/a/mid.txt"), "mid");
+            writeFile(src + QStringLiteral("/a/b/low.txt"), "low");
+            QDir().mkpath(src + QStringLiteral("/a/empty"));
+        }
+        const QStringList sourceTree = treeListing(src);
+        const QString dst = dir.filePath(target);
+        if (targetExists && !QFile::exists(dst + QStringLiteral("/top.txt")))
+            writeFile(dst + QStringLiteral("/old.txt"), "old");
+        const QStringList before = treeListing(dst);
+
+        QCOMPARE(copyDirRecursively(src, dst, overwrite), result);
+        if (copied)
+            QCOMPARE(treeListing(dst), sourceTree);
+        else if (targetExists || target.startsWith(QLatin1String("src")))
+            QCOMPARE(treeListing(dst), before);
+        else
+            QVERIFY(!QFileInfo::exists(dst));
+        QCOMPARE(treeListing(src), sourceTree);
+    }
+
+    void batchAsksForThePassword_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // empty: the prompt is cancelled
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right") << QStringList{QStringLiteral("Secret")} << true;
+        QTest::newRow("other case") << QStringList{QStringLiteral("sECRET")} << true;
+        QTest::newRow("wrong") << QStringList{QStringLiteral("Secrets")} << false;
+        QTest::newRow("cancelled") << QStringList() << false;
+    }
+    void batchAsksForThePassword()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, opens);
+        ReturnFixtureBuilder builder(9);
+        builder.name(QStringLiteral("Ann"), QStringLiteral("Lee")).slip(1).amount(14, 41000.0);
+        builder.person()->password = QStringLiteral("Secret");
+        std::unique_ptr<FamilyTaxData> household(builder.build());
+        const QString path = scratch.filePath(QStringLiteral("locked.r25"));
+        QCOMPARE(household->SaveReturnFile(path, 1), 0);
+
+        prompter.inputs = typed;
+        const CString result = printResultOfReturn(path);
+        const QString shown = (prompter.titles + prompter.texts).join(QLatin1Char('|'));
+        QVERIFY2(shown.contains(QStringLiteral("Enter password to open file")), qPrintable(shown));
+        QVERIFY(prompter.inputs.isEmpty());
+        if (opens)
+            QVERIFY2(!result.startsWith(QStringLiteral("return file read error")), qPrintable(result));
+        else
+            QCOMPARE(result, CString("return file read error, read error 112"));
+    }
+
+    void batchReportsADamagedReturn()
+    {
+        const QString path = scratch.filePath(QStringLiteral("damaged.r25"));
+        writeFile(path, QByteArray(64, '\x5a'));
+        QCOMPARE(printResultOfReturn(path), CString("return file read error, read error -1"));
+        QVERIFY(prompter.texts.contains(
+            QStringLiteral("The file being opened may be damaged, please verify the data after opening.")));
+        QCOMPARE(printResultOfReturn(scratch.filePath(QStringLiteral("absent.r25"))),
+                 CString("cannot find return file"));
+    }
+
+    void mainWindowAtStart()
+    {
+        app->config.LeftX = 30;
+        app->config.LeftY = 40;
+        app->config.Width = 300;
+        app->config.Height = 200;
+        QRect rect;
+        app->getMainWindowRect(rect);
+        QCOMPARE(rect, QRect(30, 40, 300, 200));
+        QCOMPARE(rect.right(), 30 + 300 - 1);
+
+        MainWindow* window = MainWindow::showAtStart(app);
+        QCOMPARE(MainWindow::instance(nullptr), window);
+        QCOMPARE(app->mainWindow(), static_cast<QWidget*>(window));
+        QVERIFY(window->isVisible());
+        QVERIFY(window->width() >= 768 && window->height() >= 480);
+        QCOMPARE(window->minimumSize(), QSize(768, 480));
+
+        // With the main window up, a message without a parent still reaches the prompter.
+        QCOMPARE(appMsgInformation(QStringLiteral("hello")), 1);
+        QCOMPARE(prompter.texts, QStringList{QStringLiteral("hello")});
+    }
+
+    // Runs last: saving the close-time settings closes the database.
+    void closeSavesGeometryAndSettings()
+    {
+        QWidget* window = app->mainWindow();
+        QVERIFY(window);
+        window->setGeometry(50, 70, 900, 600);
+        app->lastOpenPath = QStringLiteral("/tmp/returns");
+        app->config.BKColor = QStringLiteral("#ffffff");
+        QCOMPARE(app->saveSettingsOnClose(), 0);
+        QVERIFY(!app->dbManager.isOpened() || !app->dbManager.db.isOpen());
+
+        const QMap<QString, QString> rows = readConfigRows(app->dbPath);
+        QCOMPARE(rows.value(QStringLiteral("LeftX")), QStringLiteral("50"));
+        QCOMPARE(rows.value(QStringLiteral("LeftY")), QStringLiteral("70"));
+        QCOMPARE(rows.value(QStringLiteral("Width")), QStringLiteral("900"));
+        QCOMPARE(rows.value(QStringLiteral("Height")), QStringLiteral("600"));
+        QCOMPARE(rows.value(QStringLiteral("BKColor")), QStringLiteral("#ffffff"));
+        QCOMPARE(rows.value(QStringLiteral("LastOpenPath")), QDir::toNativeSeparators(QStringLiteral("/tmp/returns")));
+        QVERIFY(rows.contains(QStringLiteral("LeftPaneSize")));
+        QVERIFY(rows.contains(QStringLiteral("FontSize")));
+        QVERIFY(rows.contains(QStringLiteral("LastImportPath")));
+    }
+};
+
+QUILLORA_APP_TEST_MAIN(TestAppShell)
+#include "test_appshell.moc"
