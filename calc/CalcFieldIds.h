@@ -1,7 +1,6 @@
 #pragma once
 
-#include "OtherFormFields.h"
-#include "T1Fields.h"
+#include "TaxData_T1New.h"
 
 // Field ids of the form values the calculation helpers, pass 0 and the spouse
 // data exchange read and write, by role. The identity fields are the ones the
@@ -9,85 +8,100 @@
 namespace FormIds {
 
 namespace T1 {
-inline const int& FirstName = T1Fields::FirstName;
-inline const int& LastName = T1Fields::LastName;
-inline const int& Sin = T1Fields::SIN;
-inline const int& BirthDate = T1Fields::BirthDate;
-inline const int& Phone = T1Fields::Phone;
-inline const int& Email = T1Fields::Email1;
-inline const int& SpouseSin = T1Fields::SpouseSIN;
-inline const int& SpouseFirstName = T1Fields::SpouseFirstName;
-inline const int& SpouseLastName = T1Fields::SpouseLastName;
-inline const int& SpouseBirthDate = T1Fields::SpouseBirthDate;
-inline const int& RefileFlag = T1Fields::RefileFlag;
-constexpr int NetIncome = 23600;
-constexpr int TaxableIncome = 26000;
-constexpr int EmploymentIncome = 10100;
-constexpr int OtherEmploymentIncome = 10400;
-constexpr int UccbIncome = 11700;
-constexpr int RdspIncome = 12500;
-constexpr int UccbRepayment = 21300;
-constexpr int RdspRepayment = 23200;
-constexpr int BasicFederalTax = 42900;
-constexpr int FederalForeignTaxCredit = 40500;
-constexpr int DateOfDeath = 910999;
-constexpr int DateOfEntry = 910001;
-constexpr int DateOfDeparture = 910002;
-constexpr int MaritalChangeDate = 910003;
-constexpr int FactualResident = 910004;
-constexpr int Choice49000 = 910005;
-constexpr int PreparerOverride = 910006;
-constexpr int CalculationMarker = 910007;
-constexpr int T2205Deduction = 910008;
-constexpr int T2205IncomeUnder65 = 910009;
-constexpr int T2205Income65 = 910010;
-constexpr int SpouseDateOfEntry = 910011;
-constexpr int SpouseUccbIncome = 910012;
-constexpr int SpouseRdspIncome = 910013;
-constexpr int SpouseUccbRepayment = 910014;
-constexpr int SpouseRdspRepayment = 910015;
-constexpr int SpouseSelfEmployed = 910016;
-constexpr int SpouseNetIncome = 910017;
-constexpr int SpouseTaxableIncome = 910018;
-constexpr int SplitIncome = 910019;
-constexpr int SpouseSplitIncome = 910020;
-constexpr int OwnCwbAdjustment = 910021;
-constexpr int SpouseCwbAdjustment = 910022;
-constexpr int NetIncomeForSpouseCredit = 910023;
-constexpr int SpouseNetIncomeForCredit = 910024;
-constexpr int TaxForSpouseTransfer = 910025;
-constexpr int SpouseTaxForTransfer = 910026;
-constexpr int IncomeForT778 = 910027;
-constexpr int DaysInYear = 910028;
-constexpr int ResidentDays = 910029;
-constexpr int OtherWorkingIncome = 910030;
-constexpr int PensionElectionKind = 910031;
-constexpr int ForeignTaxAdjustment = 910032;
-constexpr int FurtherFederalTax = 910033;
-constexpr int ForeignCreditA = 910034;
-constexpr int ForeignCreditB = 910035;
-constexpr int T2209Total1 = 910036;
-constexpr int T2209Total2 = 910037;
-constexpr int T2209Total3 = 910038;
-constexpr int T2209Total4 = 910039;
-constexpr int EarnedIncomeA = 910040;
-constexpr int EarnedIncomeB = 910041;
-constexpr int EligiblePensionIncome = 910042;
-constexpr int EligiblePensionIncome2 = 910043;
-constexpr int SplitFurther = 910044;
-constexpr int SplitTax = 910045;
-constexpr int TransfereeAmount = 910046;
-constexpr int MinimumTaxFlag = 910047;
-constexpr int MinTaxDeductionA = 910048;
-constexpr int MinTaxDeductionB = 910049;
-constexpr int MinTaxValueC = 910050;
-constexpr int TaxDeducted1 = 910051;
-constexpr int TaxDeducted2 = 910052;
-constexpr int TaxDeducted3 = 910053;
-constexpr int DirectDeposit[3] = {910054, 910055, 910056};
-// The six credit amounts a spouse can transfer on Schedule 2 (age amount first,
-// line 31400 pension amount second).
-constexpr int Sch2Transferable[6] = {30100, 31400, 31600, 31800, 31200, 910057};
+using F = TaxData_T1New;
+constexpr int FirstName = F::FIRST_NAME;
+constexpr int LastName = F::LAST_NAME;
+constexpr int Sin = F::SIN;
+constexpr int BirthDate = F::BIRTH_DATE;
+constexpr int DateOfDeath = F::DEATH_DATE;
+constexpr int Phone = F::PHONE;
+constexpr int Email = F::EMAIL;
+constexpr int RefileFlag = F::REFILE;
+constexpr int DateOfEntry = F::ENTRY_DATE;
+constexpr int DateOfDeparture = F::DEPARTURE_DATE;
+constexpr int MaritalChangeDate = F::MARITAL_CHANGE_DATE;
+constexpr int FactualResident = F::FACTUAL_RESIDENT;
+constexpr int Choice49000 = F::L_49000;
+constexpr int PreparerOverride = F::PREP_OVERRIDE;
+constexpr int CalculationMarker = F::CALC_MARKER;
+constexpr int DirectDeposit[3] = {F::DEPOSIT_BRANCH, F::DEPOSIT_INSTITUTION, F::DEPOSIT_ACCOUNT};
+// The T2205 working amounts: the deduction, the income under 65 and at 65 or older.
+constexpr int T2205Deduction = F::T2205_AMOUNT_1;
+constexpr int T2205IncomeUnder65 = F::T2205_AMOUNT_2;
+constexpr int T2205Income65 = F::T2205_AMOUNT_3;
+constexpr int PensionElectionKind = F::PENSION_ELECTION_KIND;
+constexpr int MinimumTaxFlag = F::MIN_TAX_FLAG;
+constexpr int DaysInYear = F::DAYS_IN_YEAR;
+constexpr int ResidentDays = F::RESIDENT_DAYS;
+
+// Incomes of the person's own part.
+constexpr int EmploymentIncome = F::L_10100;
+constexpr int OtherEmploymentIncome = F::L_10400;
+constexpr int OtherWorkingIncome = F::TAX_EXEMPT_SLIP_INCOME;
+constexpr int UccbIncome = F::L_11700;
+constexpr int RdspIncome = F::L_12500;
+constexpr int UccbRepayment = F::L_21300;
+constexpr int RdspRepayment = F::L_23200;
+constexpr int NetIncome = F::L_23600;
+constexpr int TaxableIncome = F::L_26000;
+constexpr int SplitIncome = F::SPLIT_INCOME;
+constexpr int SplitTaxOwn = F::L_40424;
+constexpr int CwbAdjustment = F::CWB_ADJUSTMENT;
+constexpr int IncomeForT778 = F::INCOME_FOR_T778;
+// The two further income amounts of earned income (CPP disability, scholarships).
+constexpr int EarnedIncomeA = F::L_11410;
+constexpr int EarnedIncomeB = F::L_13010;
+
+// The spouse section, filled by the spouse data exchange.
+constexpr int SpouseFirstName = F::SPOUSE_FIRST_NAME;
+constexpr int SpouseLastName = F::SPOUSE_LAST_NAME;
+constexpr int SpouseSin = F::SPOUSE_SIN;
+constexpr int SpouseBirthDate = F::SPOUSE_BIRTH_DATE;
+constexpr int SpouseDateOfEntry = F::SPOUSE_ENTRY_DATE;
+constexpr int SpouseSelfEmployed = F::SPOUSE_SELF_EMPLOYED;
+constexpr int SpouseUccbIncome = F::SPOUSE_UCCB;
+constexpr int SpouseUccbRepayment = F::SPOUSE_UCCB_REPAY;
+constexpr int SpouseRdspIncome = F::SPOUSE_RDSP;
+constexpr int SpouseRdspRepayment = F::SPOUSE_RDSP_REPAY;
+constexpr int SpouseNetIncome = F::SPOUSE_NET_INCOME;
+constexpr int SpouseTaxableIncome = F::SPOUSE_TAXABLE_INCOME;
+// The spouse's amount Schedule 2 weighs the transfer against (taxable income).
+constexpr int SpouseTaxForTransfer = SpouseTaxableIncome;
+constexpr int SpouseSplitIncome = F::SPOUSE_TOSI;
+constexpr int SpouseSplitTax = F::SPOUSE_SPLIT_TAX;
+constexpr int SpouseCwbAdjustment = F::SPOUSE_CWB_ADJUSTMENT;
+
+// The six credit amounts a spouse can transfer on Schedule 2 (age amount and
+// line 31400 first: the two that are prorated for an immigrant).
+constexpr int Sch2Transferable[6] = {F::L_30100, F::L_31400, F::L_31600, F::L_31800, F::L_31200, F::L_31900};
+
+// Foreign tax credit.
+constexpr int BasicFederalTax = F::BASIC_FED_TAX;
+constexpr int FurtherFederalTax = F::L_40424;
+constexpr int ForeignCreditA = F::L_40425;
+constexpr int ForeignCreditB = F::L_40427;
+constexpr int ForeignTaxAdjustment = F::FOREIGN_TAX_ADJUSTMENT;
+constexpr int FederalForeignTaxCredit = F::L_40500;
+constexpr int T2209Total1 = F::T2209_TOTAL_1;
+constexpr int T2209Total2 = F::T2209_TOTAL_2;
+constexpr int T2209Total3 = F::T2209_TOTAL_3;
+constexpr int T2209Total4 = F::T2209_TOTAL_4;
+
+// Pension splitting.
+constexpr int EligiblePensionIncome = F::L_11500;
+constexpr int EligiblePensionIncome2 = F::PENSION_INCOME_AMOUNT;
+constexpr int SplitFurther = F::FURTHER_PENSION_DEDUCTION;
+constexpr int SplitTax = F::SPLIT_TAX;
+constexpr int TransfereeAmount = F::T1032_F5344;
+// The three tax-deducted amounts.
+constexpr int TaxDeducted1 = F::L_43700;
+constexpr int TaxDeducted2 = F::L_43800;
+constexpr int TaxDeducted3 = F::PENSION_TAX_DEDUCTED;
+
+// Minimum tax triggers.
+constexpr int MinTaxDeductionA = F::EMPLOYMENT_EXPENSES;
+constexpr int MinTaxDeductionB = F::EMPLOYMENT_EXPENSES_MINTAX;
+constexpr int MinTaxValueC = F::INCLUSION_RATE;
 }
 
 namespace Sch5 {

@@ -1,22 +1,29 @@
 #include "CalcForms.h"
 
+#include "Amounts.h"
 #include "CalcFieldIds.h"
 
+#include <CString.h>
 #include <CTaxData_Form.h>
+#include <TaxData_T1New.h>
+#include <TaxData_Slip_T4.h>
 
 #include <QList>
 
 namespace {
 namespace T1 = FormIds::T1;
-const int kTaxYear = 2025;
+
+const TaxData_T1New* asT1(const CTaxData_Form* form)
+{
+    return dynamic_cast<const TaxData_T1New*>(form);
+}
 }
 
 int CalcForms::T1Age(const CTaxData_Form* t1)
 {
-    if (!t1)
-        return 0;
-    const QDate birth = t1->GetDate(T1::BirthDate);
-    return birth.isValid() ? kTaxYear - birth.year() : 0;
+    if (const TaxData_T1New* t = asT1(t1))
+        return t->GetAge();
+    return t1 ? TaxData_T1New::AgeAtYearEnd(t1->GetDate(T1::BirthDate)) : 0;
 }
 
 bool CalcForms::T1AgeNotUnder65(const CTaxData_Form* t1)
@@ -26,23 +33,23 @@ bool CalcForms::T1AgeNotUnder65(const CTaxData_Form* t1)
 
 int CalcForms::T1BirthMonth(const CTaxData_Form* t1)
 {
-    if (!t1)
-        return 0;
-    const QDate birth = t1->GetDate(T1::BirthDate);
+    if (const TaxData_T1New* t = asT1(t1))
+        return t->GetBirthMonth();
+    const QDate birth = t1 ? t1->GetDate(T1::BirthDate) : QDate();
     return birth.isValid() ? birth.month() : 0;
 }
 
 int CalcForms::T1DeathMonthInYear(const CTaxData_Form* t1)
 {
-    if (!t1)
-        return 0;
-    const QDate death = t1->GetDate(T1::DateOfDeath);
-    return death.isValid() && death.year() == kTaxYear ? death.month() : 0;
+    const QDate death = t1 ? t1->GetDate(T1::DateOfDeath) : QDate();
+    return death.isValid() && death.year() == TaxData_T1New::TaxYear ? death.month() : 0;
 }
 
 bool CalcForms::T4ContainsIndianItem(const CTaxData_Form* slip)
 {
-    return slip && slip->GetAmount(71) >= 0.009;
+    if (const auto* t4 = dynamic_cast<const TaxData_Slip_T4*>(slip))
+        return t4->containIndianItem();
+    return slip && slip->GetAmount(TaxData_Slip_T4::BOX_71) >= 0.009;
 }
 
 bool CalcForms::IsSlipOfType(const CTaxData_Form* slip, int slipType)
@@ -52,75 +59,87 @@ bool CalcForms::IsSlipOfType(const CTaxData_Form* slip, int slipType)
 
 bool CalcForms::T1IsImmigrant(const CTaxData_Form* t1)
 {
-    return t1 && t1->GetDate(T1::DateOfEntry).year() == kTaxYear;
+    const TaxData_T1New* t = asT1(t1);
+    return t ? t->IsImmigrant() : t1 && t1->GetDate(T1::DateOfEntry).year() == TaxData_T1New::TaxYear;
 }
 
 bool CalcForms::T1IsEmigrant(const CTaxData_Form* t1)
 {
-    return t1 && t1->GetDate(T1::DateOfDeparture).year() == kTaxYear;
+    const TaxData_T1New* t = asT1(t1);
+    return t ? t->IsEmmigrant() : t1 && t1->GetDate(T1::DateOfDeparture).year() == TaxData_T1New::TaxYear;
 }
 
 bool CalcForms::T1ShouldProrateAsImmigrant(const CTaxData_Form* t1)
 {
-    return T1IsImmigrant(t1) || T1IsEmigrant(t1);
+    const TaxData_T1New* t = asT1(t1);
+    return t ? t->shouldProrateAsImmigrant() : T1IsImmigrant(t1) || T1IsEmigrant(t1);
 }
 
-int CalcForms::T1BankruptDaysInTaxYear(const CTaxData_Form*)
+int CalcForms::T1BankruptDaysInTaxYear(const CTaxData_Form* t1)
 {
-    return 0;
+    const TaxData_T1New* t = asT1(t1);
+    return t ? t->GetBankruptDaysInTaxYear() : 0;
 }
 
 bool CalcForms::T1IsDeceasedForEfile(const CTaxData_Form* t1)
 {
-    return T1DeathMonthInYear(t1) > 0;
+    const TaxData_T1New* t = asT1(t1);
+    return t ? t->IsDeceasedForEfileReporting() : T1DeathMonthInYear(t1) > 0;
 }
 
 bool CalcForms::T1HasSpouse(const CTaxData_Form* t1)
 {
-    return T1Fields::hasSpouse(t1);
+    const TaxData_T1New* t = asT1(t1);
+    return t && t->HasSpouse();
 }
 
 bool CalcForms::T1CanClaimSpouse(const CTaxData_Form* t1)
 {
-    return T1Fields::canClaimSpouse(t1);
+    const TaxData_T1New* t = asT1(t1);
+    return t && t->CanClaimSpouse();
 }
 
 bool CalcForms::T1IsWidowedInTaxYear(const CTaxData_Form* t1)
 {
-    return T1Fields::isWidowedInTaxYear(t1);
+    const TaxData_T1New* t = asT1(t1);
+    return t && t->IsWidowedInTaxYear();
 }
 
 int CalcForms::T1SpouseAge(const CTaxData_Form* t1)
 {
-    if (!t1)
-        return 0;
-    const QDate birth = t1->GetDate(T1::SpouseBirthDate);
-    return birth.isValid() ? kTaxYear - birth.year() : 0;
+    if (const TaxData_T1New* t = asT1(t1))
+        return t->GetSpouseAge();
+    return t1 ? TaxData_T1New::AgeAtYearEnd(t1->GetDate(T1::SpouseBirthDate)) : 0;
 }
 
 double CalcForms::T1SelfEmploymentWithoutLoss(const CTaxData_Form* t1)
 {
+    if (const TaxData_T1New* t = asT1(t1))
+        return t->getSelfEmploymentIncomeWithoutLoss();
     double sum = 0.0;
     if (t1)
-        for (int line : {13500, 13700, 13900, 14100, 14300})
-            sum += t1->GetAmount(line) >= 0.009 ? t1->GetAmount(line) : 0.0;
+        for (int line : TaxData_T1New::SelfEmploymentLines)
+            sum += Amounts::PositiveOrZero(t1->GetAmount(line));
     return sum;
 }
 
 QString CalcForms::T1ConstructFullName(const CTaxData_Form* t1)
 {
-    return T1Fields::fullName(t1);
+    if (const TaxData_T1New* t = asT1(t1))
+        return t->ConstructFullName();
+    return t1 ? t1->GetText(T1::FirstName) + QLatin1Char(' ') + t1->GetText(T1::LastName) : QString();
 }
 
 QString CalcForms::T1FullAddressWithoutPostcode(const CTaxData_Form* t1)
 {
-    if (!t1)
-        return QString();
-    return t1->GetText(T1Fields::MailingStreet) + QStringLiteral(", ") + t1->GetText(T1Fields::MailingCity);
+    const TaxData_T1New* t = asT1(t1);
+    return t ? QString(t->GetFullAddressWithoutPostcode(0)) : QString();
 }
 
-void CalcForms::T1GetIncomeThresholds(const CTaxData_Form*, QList<double>&)
+void CalcForms::T1GetIncomeThresholds(const CTaxData_Form* t1, QList<double>& thresholds)
 {
+    if (const TaxData_T1New* t = asT1(t1))
+        t->GetIncomeThresholds(thresholds);
 }
 
 bool CalcForms::T1248IsFactualResident(const CTaxData_Form*)

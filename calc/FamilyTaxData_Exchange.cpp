@@ -104,9 +104,8 @@ void exchangePass2(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
                         {{T1::SpouseNetIncome, T1::NetIncome},
                          {T1::SpouseTaxableIncome, T1::TaxableIncome},
                          {T1::SpouseSplitIncome, T1::SplitIncome},
-                         {T1::SpouseCwbAdjustment, T1::OwnCwbAdjustment},
-                         {T1::SpouseNetIncomeForCredit, T1::NetIncomeForSpouseCredit},
-                         {T1::SpouseTaxForTransfer, T1::TaxForSpouseTransfer}});
+                         {T1::SpouseSplitTax, T1::SplitTaxOwn},
+                         {T1::SpouseCwbAdjustment, T1::CwbAdjustment}});
     CTaxData_Form* t778c = current->FindForm(FORM_T778);
     CTaxData_Form* t778o = other->FindForm(FORM_T778);
     if (t778c && t778o) {

@@ -54,7 +54,7 @@ bool IndividualTaxData::IsLikelyCWBEligible() const
     if (!t1 || CalcForms::T1Age(t1) <= 18 || CalcForms::T1IsImmigrant(t1) || CalcForms::T1IsEmigrant(t1))
         return false;
     double w2 = employment(t1) + t1->GetAmount(T1::OtherWorkingIncome) + CalcForms::T1SelfEmploymentWithoutLoss(t1);
-    double n2 = adjustedNetIncome(t1) - t1->GetAmount(T1::OwnCwbAdjustment);
+    double n2 = adjustedNetIncome(t1) - t1->GetAmount(T1::CwbAdjustment);
     const bool children = CalcDependants::ChildrenForLine305(dependants) > 0;
     const bool withSpouse = CalcForms::T1HasSpouse(t1);
     if (withSpouse) {

@@ -22,7 +22,9 @@ using Amounts::IsPresent;
 struct SlipReader
 {
     const CTaxData_Form* s;
-    double operator()(int id) const { return s->GetAmount(id); }
+    // Added to the id of every amount read (the calculated twins of T3 and T5).
+    int amountOffset = 0;
+    double operator()(int id) const { return s->GetAmount(id + amountOffset); }
     bool flag(int id) const { return s->GetInt(id) != 0; }
     int code(int id) const { return s->GetInt(id); }
 };
@@ -121,7 +123,7 @@ void addT4(SlipTotalsStruct& t, const CTaxData_Form* slip)
 
 void addT5(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
 {
-    const SlipReader a{slip};
+    const SlipReader a{slip, SlipIds::CalculatedOffset};
     namespace I = SlipIds::T5;
     t.t5Box10 += a(10);
     t.t5Box11 += a(11);
@@ -145,7 +147,7 @@ void addT5(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
 
 void addT3(SlipTotalsStruct& t, const CTaxData_Form* slip)
 {
-    const SlipReader a{slip};
+    const SlipReader a{slip, SlipIds::CalculatedOffset};
     namespace I = SlipIds::T3;
     const double b21 = a(21), b24 = a(24), b25 = a(25), b26 = a(26);
     t.t3Box21 += b21;
@@ -400,12 +402,12 @@ void addT4RIF(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
         t.pensionTaxDeducted += b28;
 }
 
-// Adds count consecutive ids from first into count consecutive fields, each
-// times factor.
-void addRun(double* targets[], int count, const SlipReader& a, int first, double factor = 1.0)
+// Adds the amounts of the ids into the fields, in pairs, each times factor.
+template <int N>
+void addRun(double* const (&targets)[N], const int (&ids)[N], const SlipReader& a, double factor = 1.0)
 {
-    for (int k = 0; k < count; ++k)
-        *targets[k] += a(first + k) * factor;
+    for (int k = 0; k < N; ++k)
+        *targets[k] += a(ids[k]) * factor;
 }
 
 void addT5013(SlipTotalsStruct& t, const CTaxData_Form* slip)
@@ -416,7 +418,7 @@ void addT5013(SlipTotalsStruct& t, const CTaxData_Form* slip)
     double* aToL[] = {&t.t5013AmountA, &t.t5013AmountB, &t.t5013AmountC, &t.t5013AmountD,
                       &t.t5013AmountE, &t.t5013AmountF, &t.t5013AmountG, &t.t5013AmountH,
                       &t.t5013AmountI, &t.t5013AmountJ, &t.t5013AmountK, &t.t5013AmountL};
-    addRun(aToL, 12, a, I::AmountA, p);
+    addRun(aToL, I::AToL, a, p);
     t.t5013Box137 += a(I::Box137) * p;
     t.t5013AmountM += a(I::AmountM) * p;
     (a.flag(I::NFlag) ? t.t5013AmountNFlagged : t.t5013AmountNUnflagged) += a(I::AmountN) * p;
@@ -424,7 +426,7 @@ void addT5013(SlipTotalsStruct& t, const CTaxData_Form* slip)
     t.t5013Box151 += a(I::Box151) * p;
     double* pToW[] = {&t.t5013AmountP, &t.t5013AmountQ, &t.t5013AmountR, &t.t5013AmountS,
                       &t.t5013AmountT, &t.t5013AmountU, &t.t5013AmountV, &t.t5013AmountW};
-    addRun(pToW, 8, a, I::AmountP, p);
+    addRun(pToW, I::PToW, a, p);
 }
 
 void addT4PS(SlipTotalsStruct& t, const CTaxData_Form* slip)
@@ -433,10 +435,10 @@ void addT4PS(SlipTotalsStruct& t, const CTaxData_Form* slip)
     namespace I = SlipIds::T4PS;
     double* aToF[] = {&t.t4psAmountA, &t.t4psAmountB, &t.t4psAmountC,
                       &t.t4psAmountD, &t.t4psAmountE, &t.t4psAmountF};
-    addRun(aToF, 6, a, I::AmountA);
+    addRun(aToF, I::AToF, a);
     (a.flag(I::GFlag) ? t.t4psAmountGFlagged : t.t4psAmountG) += a(I::AmountG);
     double* hToL[] = {&t.t4psAmountH, &t.t4psAmountI, &t.t4psAmountJ, &t.t4psAmountK, &t.t4psAmountL};
-    addRun(hToL, 5, a, I::AmountH);
+    addRun(hToL, I::HToL, a);
     t.t4psAmountM += a(I::AmountM);
 }
 
@@ -444,22 +446,22 @@ void addT4ARCA(SlipTotalsStruct& t, const CTaxData_Form* slip)
 {
     double* aToG[] = {&t.t4arcaAmountA, &t.t4arcaAmountB, &t.t4arcaAmountC, &t.t4arcaAmountD,
                       &t.t4arcaAmountE, &t.t4arcaAmountF, &t.t4arcaAmountG};
-    addRun(aToG, 7, SlipReader{slip}, SlipIds::T4ARCA::AmountA);
+    addRun(aToG, SlipIds::T4ARCA::AToG, SlipReader{slip});
 }
 
 void addNR4(SlipTotalsStruct& t, const CTaxData_Form* slip)
 {
     const SlipReader a{slip};
     double* aToD[] = {&t.nr4AmountA, &t.nr4AmountB, &t.nr4AmountC, &t.nr4AmountD};
-    addRun(aToD, 4, a, SlipIds::NR4::AmountA, a(SlipIds::NR4::ExchangeRate));
+    addRun(aToD, SlipIds::NR4::AToD, a, a(SlipIds::NR4::ExchangeRate));
 }
 
 void addT5006(SlipTotalsStruct& t, const CTaxData_Form* slip)
 {
     const SlipReader a{slip};
-    const int first = SlipIds::T5006::Amount1;
-    t.t5006NetA += std::max(0.0, a(first) - a(first + 1));
-    t.t5006NetB += std::max(0.0, a(first + 2) - a(first + 3));
+    const int (&n)[4] = SlipIds::T5006::Amounts;
+    t.t5006NetA += std::max(0.0, a(n[0]) - a(n[1]));
+    t.t5006NetB += std::max(0.0, a(n[2]) - a(n[3]));
     t.t5006Amount += a(SlipIds::T5006::Amount);
 }
 
@@ -487,10 +489,11 @@ void addT2202(SlipTotalsStruct& t, const CTaxData_Form* slip)
     const SlipReader a{slip};
     namespace I = SlipIds::T2202;
     for (int s = 0; s < 4; ++s) {
-        const double partTime = a(I::SessionPartTime + s);
+        const int step = s * I::SessionStride;
+        const double partTime = a(I::SessionPartTime + step);
         t.t2202PartTimeMonths += partTime;
-        t.t2202FullTimeMonths += a(I::SessionFullTime + s);
-        (IsPresent(partTime) ? t.t2202TuitionPartTime : t.t2202TuitionOther) += a(I::SessionTuition + s);
+        t.t2202FullTimeMonths += a(I::SessionFullTime + step);
+        (IsPresent(partTime) ? t.t2202TuitionPartTime : t.t2202TuitionOther) += a(I::SessionTuition + step);
     }
 }
 

@@ -1,177 +1,222 @@
 #pragma once
 
-// Ids of the slip values the slip totals read beside the numbered boxes
-// (whose ids are the box numbers): lettered boxes, further amounts, flags and
-// codes. They are the slip classes' own field ids.
+#include "CSlipData_T5003.h"
+#include "CSlipData_T5007.h"
+#include "TaxData_Slip_MBShelterAssist.h"
+#include "TaxData_Slip_NR4.h"
+#include "TaxData_Slip_PRPP.h"
+#include "TaxData_Slip_T1204.h"
+#include "TaxData_Slip_T2202.h"
+#include "TaxData_Slip_T3.h"
+#include "TaxData_Slip_T4.h"
+#include "TaxData_Slip_T4A.h"
+#include "TaxData_Slip_T4AP.h"
+#include "TaxData_Slip_T4ARCA.h"
+#include "TaxData_Slip_T4E.h"
+#include "TaxData_Slip_T4FHSA.h"
+#include "TaxData_Slip_T4PS.h"
+#include "TaxData_Slip_T4RIF.h"
+#include "TaxData_Slip_T4RSP.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_Slip_T5006.h"
+#include "TaxData_Slip_T5013.h"
+
+// The slip values the slip totals read beside the numbered boxes (whose ids
+// are the box numbers): lettered boxes, further amounts, flags and codes, as
+// the slip classes name them.
 namespace SlipIds {
 
+// T3 and T5 amounts are read from their calculated twins (the holder's share).
+constexpr int CalculatedOffset = CSlipForm::CalculatedOffset;
+
 namespace T4 {
-constexpr int Province = 10;          // province of employment (code, 11 Quebec)
-constexpr int Box16A = 9016;
-constexpr int Box17A = 9017;
-constexpr int EIExempt = 9028;        // box 28: EI exempt
-constexpr int CppExempt = 9029;       // box 28: CPP/QPP exempt
-constexpr int ChoiceCode = 9100;      // 0 placement agency, 1, 2; other none
-constexpr int ChoiceAmount0 = 9101;
-constexpr int ChoiceAmount1 = 9102;
-constexpr int ChoiceAmount2 = 9103;
-constexpr int CodeG = 9104;
-constexpr int AmountG = 9105;
-constexpr int AmountH = 9106;
-constexpr int AmountI = 9107;
-constexpr int AmountJ = 9108;
-constexpr int AmountK = 9109;
-constexpr int AmountL = 9110;
-constexpr int AmountQ = 9111;
-constexpr int Box85Flag = 9112;
-constexpr int Fishing = 9113;         // a T4F
+using S = TaxData_Slip_T4;
+constexpr int Province = S::BOX_10;
+constexpr int Box16A = S::BOX_16A;
+constexpr int Box17A = S::BOX_17A;
+constexpr int EIExempt = S::FLAG_EI_EXEMPT;
+constexpr int CppExempt = S::FLAG_CPP_EXEMPT;
+constexpr int ChoiceCode = S::CHOICE_CODE;
+constexpr int ChoiceAmount0 = S::CHOICE_AMOUNT_0;
+constexpr int ChoiceAmount1 = S::CHOICE_AMOUNT_1;
+constexpr int ChoiceAmount2 = S::CHOICE_AMOUNT_2;
+constexpr int CodeG = S::CODE_G;
+constexpr int AmountG = S::AMOUNT_G;
+constexpr int AmountH = S::AMOUNT_H;
+constexpr int AmountI = S::AMOUNT_I;
+constexpr int AmountJ = S::AMOUNT_J;
+constexpr int AmountK = S::AMOUNT_K;
+constexpr int AmountL = S::AMOUNT_L;
+constexpr int AmountQ = S::AMOUNT_Q;
+constexpr int Box85Flag = S::FLAG_BOX85;
+constexpr int Fishing = S::FLAG_FISHING;
 }
 
 namespace T3 {
-constexpr int Box21Flag = 9121;
-constexpr int Box24Flag = 9124;
-constexpr int Box26FlagA = 9126;
-constexpr int Box26FlagB = 9127;
-constexpr int Box26FlagC = 9128;
+using S = TaxData_Slip_T3;
+constexpr int Box21Flag = S::FLAG_BOX21;
+constexpr int Box24Flag = S::FLAG_BOX24;
+constexpr int Box26FlagA = S::FLAG_BOX26_A;
+constexpr int Box26FlagB = S::FLAG_BOX26_B;
+constexpr int Box26FlagC = S::FLAG_BOX26_C;
 }
 
 namespace T5 {
-constexpr int Box17Flag = 9117;
-constexpr int Box19Flag = 9119;
-constexpr int InterestB = 9131;
-constexpr int InterestC = 9132;
-constexpr int InterestD = 9133;
-constexpr int Interest = 9134;        // the "Interest income" total
+using S = TaxData_Slip_T5;
+constexpr int Box17Flag = S::FLAG_BOX17;
+constexpr int Box19Flag = S::FLAG_BOX19;
+constexpr int Interest = S::INTEREST;
+constexpr int InterestB = S::INTEREST_B;
+constexpr int InterestC = S::INTEREST_C;
+constexpr int InterestD = S::INTEREST_D;
 }
 
 namespace T4E {
-constexpr int Exempt = 9140;
-constexpr int AmountR = 9141;
-constexpr int AmountS = 9142;
+using S = TaxData_Slip_T4E;
+constexpr int Exempt = S::FLAG_EXEMPT;
+constexpr int AmountR = S::AMOUNT_R;
+constexpr int AmountS = S::AMOUNT_S;
 }
 
 namespace T4RSP {
-constexpr int Qualifying = 9150;
-constexpr int Spousal = 24;           // box 24 spousal contributor
+using S = TaxData_Slip_T4RSP;
+constexpr int Qualifying = S::FLAG_QUALIFYING;
+constexpr int Spousal = S::FLAG_SPOUSAL;
 }
 
 namespace T4AP {
-constexpr int Box14Flag = 9160;
-constexpr int SecondFlag = 9161;
-constexpr int Exempt = 9162;
-constexpr int AmountT = 9163;
-constexpr int Age = 9164;
+using S = TaxData_Slip_T4AP;
+constexpr int Box14Flag = S::FLAG_BOX14;
+constexpr int SecondFlag = S::FLAG_SECOND;
+constexpr int Exempt = S::FLAG_EXEMPT;
+constexpr int AmountT = S::AMOUNT_T;
+constexpr int Age = S::AGE;
 }
 
 namespace T4A {
-constexpr int Qualifying = 9170;
-constexpr int PensionFlag = 9171;
-constexpr int Box24Flag = 9172;
-constexpr int Box28Kind = 9173;
-constexpr int Box28Excluded = 9174;
-constexpr int ResearchExpenses = 9175;
-constexpr int Box30Flag = 9176;
-constexpr int AmountXFlag = 9177;
-constexpr int Box124Code = 9178;
-constexpr int Box105Code = 9179;
-constexpr int Box135Flag = 9180;
-constexpr int Exempt = 9181;
-constexpr int AmountU = 9190;
-constexpr int AmountV = 9191;
-constexpr int AmountW = 9192;
-constexpr int AmountX = 9193;
-constexpr int AmountY = 9194;
-constexpr int AmountZ = 9195;
-constexpr int Amount2A = 9196;
-constexpr int Amount2B = 9197;
-constexpr int Amount2C = 9198;
-constexpr int PensionA = 9199;
-constexpr int Amount2D = 9200;
-constexpr int Amount2E = 9201;
-constexpr int Amount2F = 9202;
-constexpr int Amount2G = 9203;
-constexpr int Amount2H = 9204;
-constexpr int Amount2I = 9205;
-constexpr int PensionB = 9206;
-constexpr int Amount2J = 9207;
+using S = TaxData_Slip_T4A;
+constexpr int Qualifying = S::FLAG_QUALIFYING;
+// The pension flag of the income-with-tax rule is the qualifying-pension flag.
+constexpr int PensionFlag = S::FLAG_QUALIFYING;
+constexpr int Box24Flag = S::FLAG_BOX24;
+constexpr int Box28Kind = S::FLAG_BOX28_KIND;
+constexpr int Box28Excluded = S::FLAG_BOX28_EXCLUDED;
+constexpr int ResearchExpenses = S::RESEARCH_EXPENSES;
+constexpr int Box30Flag = S::FLAG_BOX30;
+constexpr int AmountXFlag = S::FLAG_AMOUNT_X;
+constexpr int Box124Code = S::CODE_BOX124;
+constexpr int Box105Code = S::CODE_BOX105;
+constexpr int Box135Flag = S::FLAG_BOX135;
+constexpr int Exempt = S::FLAG_EXEMPT;
+constexpr int AmountU = S::AMOUNT_U;
+constexpr int AmountV = S::AMOUNT_V;
+constexpr int AmountW = S::AMOUNT_W;
+constexpr int AmountX = S::AMOUNT_X;
+constexpr int AmountY = S::AMOUNT_Y;
+constexpr int AmountZ = S::AMOUNT_Z;
+constexpr int Amount2A = S::AMOUNT_2A;
+constexpr int Amount2B = S::AMOUNT_2B;
+constexpr int Amount2C = S::AMOUNT_2C;
+constexpr int PensionA = S::PENSION_A;
+constexpr int Amount2D = S::AMOUNT_2D;
+constexpr int Amount2E = S::AMOUNT_2E;
+constexpr int Amount2F = S::AMOUNT_2F;
+constexpr int Amount2G = S::AMOUNT_2G;
+constexpr int Amount2H = S::AMOUNT_2H;
+constexpr int Amount2I = S::AMOUNT_2I;
+constexpr int PensionB = S::PENSION_B;
+constexpr int Amount2J = S::AMOUNT_2J;
 }
 
 namespace T4RIF {
-constexpr int Qualifying = 9210;
-constexpr int SecondFlag = 9211;
-constexpr int AmountX = 9212;
+using S = TaxData_Slip_T4RIF;
+constexpr int Qualifying = S::FLAG_QUALIFYING;
+constexpr int SecondFlag = S::FLAG_SECOND;
+constexpr int AmountX = S::AMOUNT_X;
 }
 
 namespace T4PS {
-constexpr int AmountA = 9220; // A..F consecutive
-constexpr int AmountG = 9226;
-constexpr int GFlag = 9227;
-constexpr int AmountH = 9228; // H..L consecutive
-constexpr int AmountM = 9233;
+using S = TaxData_Slip_T4PS;
+constexpr int AToF[6] = {S::AMOUNT_A, S::AMOUNT_B, S::AMOUNT_C, S::AMOUNT_D, S::AMOUNT_E, S::AMOUNT_F};
+constexpr int AmountG = S::AMOUNT_G;
+constexpr int GFlag = S::FLAG_G;
+constexpr int HToL[5] = {S::AMOUNT_H, S::AMOUNT_I, S::AMOUNT_J, S::AMOUNT_K, S::AMOUNT_L};
+constexpr int AmountM = S::AMOUNT_M;
 }
 
 namespace T5006 {
-constexpr int Amount1 = 9240; // four consecutive amounts
-constexpr int Amount = 9244;
+using S = TaxData_Slip_T5006;
+constexpr int Amounts[4] = {S::AMOUNT_1, S::AMOUNT_2, S::AMOUNT_3, S::AMOUNT_4};
+constexpr int Amount = S::AMOUNT;
 }
 
 namespace T4ARCA {
-constexpr int AmountA = 9250; // A..G consecutive
+using S = TaxData_Slip_T4ARCA;
+constexpr int AToG[7] = {S::AMOUNT_A, S::AMOUNT_B, S::AMOUNT_C, S::AMOUNT_D, S::AMOUNT_E, S::AMOUNT_F, S::AMOUNT_G};
 }
 
 namespace T1204 {
-constexpr int ContractServices = 82;
-constexpr int ServicesAndGoods = 84;
+constexpr int ContractServices = TaxData_Slip_T1204::CONTRACT_SERVICES;
+constexpr int ServicesAndGoods = TaxData_Slip_T1204::SERVICES_AND_GOODS;
 }
 
 namespace MBShelter {
-constexpr int Amount = 9260;
+constexpr int Amount = TaxData_Slip_MBShelterAssist::AMOUNT;
 }
 
 namespace PRPP {
-constexpr int EmployeeCurrent = 9270;
-constexpr int EmployeePrior = 9271;
-constexpr int ExemptCurrent = 9272;
-constexpr int ExemptPrior = 9273;
-constexpr int Employer = 9274;
+using S = TaxData_Slip_PRPP;
+constexpr int EmployeeCurrent = S::EMPLOYEE_CURRENT;
+constexpr int EmployeePrior = S::EMPLOYEE_PRIOR;
+constexpr int ExemptCurrent = S::EXEMPT_CURRENT;
+constexpr int ExemptPrior = S::EXEMPT_PRIOR;
+constexpr int Employer = S::EMPLOYER;
 }
 
 namespace NR4 {
-constexpr int AmountA = 9280; // A..D consecutive
-constexpr int ExchangeRate = 9284;
+using S = TaxData_Slip_NR4;
+constexpr int AToD[4] = {S::AMOUNT_A, S::AMOUNT_B, S::AMOUNT_C, S::AMOUNT_D};
+constexpr int ExchangeRate = S::EXCHANGE_RATE;
 }
 
 namespace T2202 {
+using S = TaxData_Slip_T2202;
 // Per session s (0..3): months part-time, months full-time, eligible tuition.
-constexpr int SessionPartTime = 9290;
-constexpr int SessionFullTime = 9294;
-constexpr int SessionTuition = 9298;
+constexpr int SessionStride = S::SESSION2_PART_MONTHS - S::SESSION1_PART_MONTHS;
+constexpr int SessionPartTime = S::SESSION1_PART_MONTHS;
+constexpr int SessionFullTime = S::SESSION1_FULL_MONTHS;
+constexpr int SessionTuition = S::SESSION1_TUITION;
 }
 
 namespace T4FHSA {
-constexpr int Box26Code = 9310;
+constexpr int Box26Code = TaxData_Slip_T4FHSA::CODE_BOX26;
 }
 
 namespace T5003 {
-constexpr int Amount = 9320;
+constexpr int Amount = CSlipData_T5003::AMOUNT;
 }
 
 namespace T5007 {
-constexpr int Exempt = 9330;
-constexpr int Province = 9331;
-constexpr int Ratio = 9332;
+using S = CSlipData_T5007;
+constexpr int Exempt = S::FLAG_EXEMPT;
+constexpr int Province = S::PROVINCE;
+constexpr int Ratio = S::RATIO;
 }
 
 namespace T5013 {
-constexpr int Percentage = 5;  // box 5: share of the partnership, %
-constexpr int AmountA = 9340;  // A..L consecutive
-constexpr int Box137 = 137;
-constexpr int AmountM = 9352;
-constexpr int AmountN = 9353;
-constexpr int NFlag = 9354;
-constexpr int AmountO = 9355;
-constexpr int Box151 = 151;
-constexpr int AmountP = 9356; // P..W consecutive
+using S = TaxData_Slip_T5013;
+constexpr int Percentage = S::BOX_5;
+constexpr int AToL[12] = {S::AMOUNT_A, S::AMOUNT_B, S::AMOUNT_C, S::AMOUNT_D, S::AMOUNT_E, S::AMOUNT_F,
+                          S::AMOUNT_G, S::AMOUNT_H, S::AMOUNT_I, S::AMOUNT_J, S::AMOUNT_K, S::AMOUNT_L};
+constexpr int AmountA = S::AMOUNT_A;
+constexpr int Box137 = S::BOX_137;
+constexpr int AmountM = S::AMOUNT_M;
+constexpr int AmountN = S::AMOUNT_N;
+constexpr int NFlag = S::FLAG_N;
+constexpr int AmountO = S::AMOUNT_O;
+constexpr int Box151 = S::BOX_151;
+constexpr int PToW[8] = {S::AMOUNT_P, S::AMOUNT_Q, S::AMOUNT_R, S::AMOUNT_S,
+                         S::AMOUNT_T, S::AMOUNT_U, S::AMOUNT_V, S::AMOUNT_W};
 }
 
 }

@@ -14,6 +14,6 @@ const FieldTable& CSlipData_T4AOAS::Fields()
     return table;
 }
 
-CSlipData_T4AOAS::CSlipData_T4AOAS() : CSlipForm(KindSlip, 6, Fields(), "T4A(OAS) - Statement of Old Age Security")
+CSlipData_T4AOAS::CSlipData_T4AOAS() : CSlipForm(KindSlip, SLIP_T4AOAS, Fields(), "T4A(OAS) - Statement of Old Age Security")
 {
 }

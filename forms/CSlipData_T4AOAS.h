@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4A(OAS) slip: Old Age Security.
 class CSlipData_T4AOAS : public CSlipForm

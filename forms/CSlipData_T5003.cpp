@@ -10,6 +10,6 @@ const FieldTable& CSlipData_T5003::Fields()
     return table;
 }
 
-CSlipData_T5003::CSlipData_T5003() : CSlipForm(KindSlip, 10, Fields(), "T5003 - Statement of Tax Shelter Information")
+CSlipData_T5003::CSlipData_T5003() : CSlipForm(KindSlip, SLIP_T5003, Fields(), "T5003 - Statement of Tax Shelter Information")
 {
 }

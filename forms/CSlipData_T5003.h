@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T5003 slip: tax shelter information.
 class CSlipData_T5003 : public CSlipForm

@@ -13,6 +13,6 @@ const FieldTable& CSlipData_T5007::Fields()
     return table;
 }
 
-CSlipData_T5007::CSlipData_T5007() : CSlipForm(KindSlip, 11, Fields(), "T5007 - Statement of Benefits")
+CSlipData_T5007::CSlipData_T5007() : CSlipForm(KindSlip, SLIP_T5007, Fields(), "T5007 - Statement of Benefits")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T5007 slip: workers' compensation and social assistance.
 class CSlipData_T5007 : public CSlipForm

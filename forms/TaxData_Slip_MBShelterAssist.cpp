@@ -9,6 +9,6 @@ const FieldTable& TaxData_Slip_MBShelterAssist::Fields()
     return table;
 }
 
-TaxData_Slip_MBShelterAssist::TaxData_Slip_MBShelterAssist() : CSlipForm(KindSlip, 21, Fields(), "Manitoba Shelter Assistance")
+TaxData_Slip_MBShelterAssist::TaxData_Slip_MBShelterAssist() : CSlipForm(KindSlip, SLIP_MB_SHELTER, Fields(), "Manitoba Shelter Assistance")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // Manitoba shelter assistance slip.
 class TaxData_Slip_MBShelterAssist : public CSlipForm

@@ -14,6 +14,6 @@ const FieldTable& TaxData_Slip_NR4::Fields()
     return table;
 }
 
-TaxData_Slip_NR4::TaxData_Slip_NR4() : CSlipForm(KindSlip, 24, Fields(), "NR4 - Statement of Amounts Paid or Credited to Non-Residents of Canada")
+TaxData_Slip_NR4::TaxData_Slip_NR4() : CSlipForm(KindSlip, SLIP_NR4, Fields(), "NR4 - Statement of Amounts Paid or Credited to Non-Residents of Canada")
 {
 }

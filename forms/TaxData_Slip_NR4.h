@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // NR4 slip: amounts paid or credited to non-residents.
 class TaxData_Slip_NR4 : public CSlipForm

@@ -13,6 +13,6 @@ const FieldTable& TaxData_Slip_PRPP::Fields()
     return table;
 }
 
-TaxData_Slip_PRPP::TaxData_Slip_PRPP() : CSlipForm(KindSlip, 22, Fields(), "PRPP Contribution Receipt")
+TaxData_Slip_PRPP::TaxData_Slip_PRPP() : CSlipForm(KindSlip, SLIP_PRPP, Fields(), "PRPP Contribution Receipt")
 {
 }

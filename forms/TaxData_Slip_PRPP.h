@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // Pooled registered pension plan contribution receipt.
 class TaxData_Slip_PRPP : public CSlipForm

@@ -10,6 +10,6 @@ const FieldTable& TaxData_Slip_RC210::Fields()
     return table;
 }
 
-TaxData_Slip_RC210::TaxData_Slip_RC210() : CSlipForm(KindSlip, 18, Fields(), "RC210 - Advanced Canada Workers Benefit Statement")
+TaxData_Slip_RC210::TaxData_Slip_RC210() : CSlipForm(KindSlip, SLIP_RC210, Fields(), "RC210 - Advanced Canada Workers Benefit Statement")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // RC210 slip: advanced Canada workers benefit.
 class TaxData_Slip_RC210 : public CSlipForm

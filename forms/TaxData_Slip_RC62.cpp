@@ -10,6 +10,6 @@ const FieldTable& TaxData_Slip_RC62::Fields()
     return table;
 }
 
-TaxData_Slip_RC62::TaxData_Slip_RC62() : CSlipForm(KindSlip, 17, Fields(), "RC62 - Universal Child Care Benefit Statement")
+TaxData_Slip_RC62::TaxData_Slip_RC62() : CSlipForm(KindSlip, SLIP_RC62, Fields(), "RC62 - Universal Child Care Benefit Statement")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // RC62 slip: universal child care benefit.
 class TaxData_Slip_RC62 : public CSlipForm

@@ -10,6 +10,6 @@ const FieldTable& TaxData_Slip_T1204::Fields()
     return table;
 }
 
-TaxData_Slip_T1204::TaxData_Slip_T1204() : CSlipForm(KindSlip, 23, Fields(), "T1204 - Government Service Contract Payments")
+TaxData_Slip_T1204::TaxData_Slip_T1204() : CSlipForm(KindSlip, SLIP_T1204, Fields(), "T1204 - Government Service Contract Payments")
 {
 }

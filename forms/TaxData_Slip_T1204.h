@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T1204 slip: government service contract payments.
 class TaxData_Slip_T1204 : public CSlipForm

@@ -35,7 +35,7 @@ const FieldTable& TaxData_Slip_T2202::Fields()
     return table;
 }
 
-TaxData_Slip_T2202::TaxData_Slip_T2202() : CSlipForm(KindSlip, 25, Fields(), "T2202 - Tuition and Enrolment Certificate")
+TaxData_Slip_T2202::TaxData_Slip_T2202() : CSlipForm(KindSlip, SLIP_T2202, Fields(), "T2202 - Tuition and Enrolment Certificate")
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T2202 slip: tuition and enrolment certificate.
 class TaxData_Slip_T2202 : public CSlipForm

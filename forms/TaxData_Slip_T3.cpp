@@ -58,7 +58,7 @@ const FieldTable& TaxData_Slip_T3::Fields()
     return table;
 }
 
-TaxData_Slip_T3::TaxData_Slip_T3() : CSlipForm(KindSlip, 9, Fields(), "T3 - Statement of Trust Income Allocations and Designations")
+TaxData_Slip_T3::TaxData_Slip_T3() : CSlipForm(KindSlip, SLIP_T3, Fields(), "T3 - Statement of Trust Income Allocations and Designations")
 {
 }
 

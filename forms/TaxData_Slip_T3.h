@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T3 slip: trust income allocations and designations.
 class TaxData_Slip_T3 : public CSlipForm

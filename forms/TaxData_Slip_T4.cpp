@@ -80,7 +80,7 @@ const FieldTable& TaxData_Slip_T4::Fields()
     return table;
 }
 
-TaxData_Slip_T4::TaxData_Slip_T4() : CSlipForm(KindSlip, 1, Fields(), "T4 - Statement of Remuneration Paid")
+TaxData_Slip_T4::TaxData_Slip_T4() : CSlipForm(KindSlip, SLIP_T4, Fields(), "T4 - Statement of Remuneration Paid")
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4 slip: employment income, payroll deductions and the other information boxes.
 class TaxData_Slip_T4 : public CSlipForm

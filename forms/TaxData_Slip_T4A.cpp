@@ -109,6 +109,6 @@ const FieldTable& TaxData_Slip_T4A::Fields()
     return table;
 }
 
-TaxData_Slip_T4A::TaxData_Slip_T4A() : CSlipForm(KindSlip, 2, Fields(), "T4A - Statement of Pension, Retirement, Annuity, and Other Income")
+TaxData_Slip_T4A::TaxData_Slip_T4A() : CSlipForm(KindSlip, SLIP_T4A, Fields(), "T4A - Statement of Pension, Retirement, Annuity, and Other Income")
 {
 }

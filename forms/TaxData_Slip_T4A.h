@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4A slip: pension, retirement, annuity and other income.
 class TaxData_Slip_T4A : public CSlipForm

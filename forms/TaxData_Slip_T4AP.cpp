@@ -25,6 +25,6 @@ const FieldTable& TaxData_Slip_T4AP::Fields()
     return table;
 }
 
-TaxData_Slip_T4AP::TaxData_Slip_T4AP() : CSlipForm(KindSlip, 3, Fields(), "T4A(P) - Statement of Canada Pension Plan Benefits")
+TaxData_Slip_T4AP::TaxData_Slip_T4AP() : CSlipForm(KindSlip, SLIP_T4AP, Fields(), "T4A(P) - Statement of Canada Pension Plan Benefits")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4A(P) slip: Canada Pension Plan benefits.
 class TaxData_Slip_T4AP : public CSlipForm

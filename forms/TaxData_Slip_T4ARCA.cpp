@@ -15,6 +15,6 @@ const FieldTable& TaxData_Slip_T4ARCA::Fields()
     return table;
 }
 
-TaxData_Slip_T4ARCA::TaxData_Slip_T4ARCA() : CSlipForm(KindSlip, 15, Fields(), "T4A-RCA - Statement of Distributions from a Retirement Compensation Arrangement")
+TaxData_Slip_T4ARCA::TaxData_Slip_T4ARCA() : CSlipForm(KindSlip, SLIP_T4ARCA, Fields(), "T4A-RCA - Statement of Distributions from a Retirement Compensation Arrangement")
 {
 }

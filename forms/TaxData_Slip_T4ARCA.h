@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4A-RCA slip: distributions from a retirement compensation arrangement.
 class TaxData_Slip_T4ARCA : public CSlipForm

@@ -26,6 +26,6 @@ const FieldTable& TaxData_Slip_T4E::Fields()
     return table;
 }
 
-TaxData_Slip_T4E::TaxData_Slip_T4E() : CSlipForm(KindSlip, 5, Fields(), "T4E - Statement of Employment Insurance and Other Benefits")
+TaxData_Slip_T4E::TaxData_Slip_T4E() : CSlipForm(KindSlip, SLIP_T4E, Fields(), "T4E - Statement of Employment Insurance and Other Benefits")
 {
 }

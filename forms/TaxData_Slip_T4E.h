@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4E slip: employment insurance and other benefits.
 class TaxData_Slip_T4E : public CSlipForm

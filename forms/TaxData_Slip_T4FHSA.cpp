@@ -20,6 +20,6 @@ const FieldTable& TaxData_Slip_T4FHSA::Fields()
     return table;
 }
 
-TaxData_Slip_T4FHSA::TaxData_Slip_T4FHSA() : CSlipForm(KindSlip, 26, Fields(), "T4FHSA - First Home Savings Account Statement")
+TaxData_Slip_T4FHSA::TaxData_Slip_T4FHSA() : CSlipForm(KindSlip, SLIP_T4FHSA, Fields(), "T4FHSA - First Home Savings Account Statement")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4FHSA slip: first home savings account.
 class TaxData_Slip_T4FHSA : public CSlipForm

@@ -22,6 +22,6 @@ const FieldTable& TaxData_Slip_T4PS::Fields()
     return table;
 }
 
-TaxData_Slip_T4PS::TaxData_Slip_T4PS() : CSlipForm(KindSlip, 14, Fields(), "T4PS - Statement of Employees Profit Sharing Plan Allocations and Payments")
+TaxData_Slip_T4PS::TaxData_Slip_T4PS() : CSlipForm(KindSlip, SLIP_T4PS, Fields(), "T4PS - Statement of Employees Profit Sharing Plan Allocations and Payments")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4PS slip: employees profit sharing plan.
 class TaxData_Slip_T4PS : public CSlipForm

@@ -20,6 +20,6 @@ const FieldTable& TaxData_Slip_T4RIF::Fields()
     return table;
 }
 
-TaxData_Slip_T4RIF::TaxData_Slip_T4RIF() : CSlipForm(KindSlip, 7, Fields(), "T4RIF - Statement of Income from a Registered Retirement Income Fund")
+TaxData_Slip_T4RIF::TaxData_Slip_T4RIF() : CSlipForm(KindSlip, SLIP_T4RIF, Fields(), "T4RIF - Statement of Income from a Registered Retirement Income Fund")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4RIF slip: RRIF income.
 class TaxData_Slip_T4RIF : public CSlipForm

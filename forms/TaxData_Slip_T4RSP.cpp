@@ -23,6 +23,6 @@ const FieldTable& TaxData_Slip_T4RSP::Fields()
     return table;
 }
 
-TaxData_Slip_T4RSP::TaxData_Slip_T4RSP() : CSlipForm(KindSlip, 4, Fields(), "T4RSP - Statement of RRSP Income")
+TaxData_Slip_T4RSP::TaxData_Slip_T4RSP() : CSlipForm(KindSlip, SLIP_T4RSP, Fields(), "T4RSP - Statement of RRSP Income")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T4RSP slip: RRSP income.
 class TaxData_Slip_T4RSP : public CSlipForm

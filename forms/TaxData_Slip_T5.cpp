@@ -47,7 +47,7 @@ const FieldTable& TaxData_Slip_T5::Fields()
     return table;
 }
 
-TaxData_Slip_T5::TaxData_Slip_T5() : CSlipForm(KindSlip, 8, Fields(), "T5 - Statement of Investment Income")
+TaxData_Slip_T5::TaxData_Slip_T5() : CSlipForm(KindSlip, SLIP_T5, Fields(), "T5 - Statement of Investment Income")
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T5 slip: investment income.
 class TaxData_Slip_T5 : public CSlipForm

@@ -13,6 +13,6 @@ const FieldTable& TaxData_Slip_T5006::Fields()
     return table;
 }
 
-TaxData_Slip_T5006::TaxData_Slip_T5006() : CSlipForm(KindSlip, 16, Fields(), "T5006 - Statement of Registered Labour-Sponsored Venture Capital Corporation Class A Shares")
+TaxData_Slip_T5006::TaxData_Slip_T5006() : CSlipForm(KindSlip, SLIP_T5006, Fields(), "T5006 - Statement of Registered Labour-Sponsored Venture Capital Corporation Class A Shares")
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T5006 slip: labour-sponsored venture capital corporation shares.
 class TaxData_Slip_T5006 : public CSlipForm

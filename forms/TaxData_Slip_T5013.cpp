@@ -38,6 +38,6 @@ const FieldTable& TaxData_Slip_T5013::Fields()
     return table;
 }
 
-TaxData_Slip_T5013::TaxData_Slip_T5013() : CSlipForm(KindSlip, 13, Fields(), "T5013 - Statement of Partnership Income")
+TaxData_Slip_T5013::TaxData_Slip_T5013() : CSlipForm(KindSlip, SLIP_T5013, Fields(), "T5013 - Statement of Partnership Income")
 {
 }

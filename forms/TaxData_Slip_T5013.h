@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSlipForm.h"
+#include "FormTypes.h"
 
 // T5013 slip: the partner's share of partnership income.
 class TaxData_Slip_T5013 : public CSlipForm

@@ -356,6 +356,20 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(FURTHER_2, "General value 2"),
         QF_AMT(FURTHER_3, "General value 3"),
         QF_AMT(FURTHER_4, "General value 4"),
+        QF_INT(CALC_MARKER, "Calculated"),
+        QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
+        QF_AMT(SPOUSE_RDSP, "Spouse's RDSP income"),
+        QF_AMT(SPOUSE_RDSP_REPAY, "Spouse's RDSP repayment"),
+        QF_AMT(SPOUSE_TAXABLE_INCOME, "Spouse's taxable income"),
+        QF_AMT(SPOUSE_SPLIT_TAX, "Spouse's tax on split income"),
+        QF_AMT(CWB_ADJUSTMENT, "Working income benefit adjustment"),
+        QF_AMT(SPOUSE_CWB_ADJUSTMENT, "Spouse's working income benefit adjustment"),
+        QF_AMT(INCOME_FOR_T778, "Income compared on the T778"),
+        QF_AMTC(T2209_TOTAL_1, "Foreign non-business income (T2209 forms)"),
+        QF_AMTC(T2209_TOTAL_2, "Foreign non-business tax paid (T2209 forms)"),
+        QF_AMTC(T2209_TOTAL_3, "Foreign business income (T2209 forms)"),
+        QF_AMTC(T2209_TOTAL_4, "Foreign business tax paid (T2209 forms)"),
+        QF_AMTC(T1032_F5344, "Pension transferee's amount (T1032)"),
         QF_AMT(SUPPORT_5345, "Supporting amount 5345"),
         QF_AMT(SUPPORT_5354, "Supporting amount 5354"),
         QF_AMT(SUPPORT_67650, "Supporting amount 67650"),
@@ -382,7 +396,7 @@ const FieldTable& TaxData_T1New::Fields()
     return table;
 }
 
-TaxData_T1New::TaxData_T1New() : CFieldForm(KindForm, 1, Fields(), "T1 - Income Tax and Benefit Return")
+TaxData_T1New::TaxData_T1New() : CFieldForm(KindForm, FORM_T1, Fields(), "T1 - Income Tax and Benefit Return")
 {
     setCarryMode(CarryAlways);
 }

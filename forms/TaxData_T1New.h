@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFieldForm.h"
+#include "FormTypes.h"
 #include <QList>
 
 // The T1 return: identification, the lines of the 2025 return, supporting amounts and the
@@ -351,6 +352,21 @@ public:
         FURTHER_2 = 5081,
         FURTHER_3 = 5082,
         FURTHER_4 = 5083,
+        // Values of the calculation and of the spouse data exchange.
+        CALC_MARKER = 5100,
+        SPOUSE_ENTRY_DATE = 5101,
+        SPOUSE_RDSP = 5102,
+        SPOUSE_RDSP_REPAY = 5103,
+        SPOUSE_TAXABLE_INCOME = 5104,
+        SPOUSE_SPLIT_TAX = 5105,
+        CWB_ADJUSTMENT = 5106,
+        SPOUSE_CWB_ADJUSTMENT = 5107,
+        INCOME_FOR_T778 = 5108,
+        T2209_TOTAL_1 = 5109,
+        T2209_TOTAL_2 = 5110,
+        T2209_TOTAL_3 = 5111,
+        T2209_TOTAL_4 = 5112,
+        T1032_F5344 = 5113,
         SUPPORT_5345 = 5345,
         SUPPORT_5354 = 5354,
         SUPPORT_67650 = 67650,

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "CField.h"
+
 // The common shape of the scalar field classes (CIntField, CBoolField,
-// CFloatField): a value with get, set, assignment and comparison.
+// CFloatField): a value with get, set, assignment and comparison. Assigning a
+// value keeps the field's name and attributes.
 template <typename T>
-class CValueField
+class CValueField : public CField
 {
 public:
     CValueField() = default;
-    CValueField(T value) : m_value(value) {}
+    CValueField(T value, int attr = FIELD_ATTR_NONE) : CField(attr), m_value(value) {}
 
     T GetValue() const { return m_value; }
     void SetValue(T value) { m_value = value; }

@@ -3,6 +3,7 @@
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
+#include <TaxData_T1New.h>
 
 QStringList FakeForm::log;
 QSet<int> FakeForm::watched;
@@ -34,19 +35,32 @@ FakeForm* addSlip(IndividualTaxData* person, int slipType, int id, int link)
     return append(person->slips, person, CTaxData_Form::KindSlip, slipType, id, link, QString());
 }
 
-void makeHousehold(FamilyTaxData& family, bool coupled)
+namespace {
+void addT1(IndividualTaxData* person, bool fake, const QString& tag)
 {
-    family.self->province = 9;
-    addForm(family.self, FORM_T1, 0, 0, QStringLiteral("self"));
-    if (coupled) {
-        family.spouse->province = 9;
-        addForm(family.spouse, FORM_T1, 0, 0, QStringLiteral("spouse"));
+    person->province = 9;
+    if (fake) {
+        addForm(person, FORM_T1, 0, 0, tag);
+        return;
     }
+    auto* entry = new TaxFormEntry;
+    entry->type = FORM_T1;
+    entry->id = person->GetNextId();
+    entry->object = new TaxData_T1New;
+    person->forms.append(entry);
+}
 }
 
-FakeForm* t1Of(IndividualTaxData* person)
+void makeHousehold(FamilyTaxData& family, bool coupled, bool fakeT1)
 {
-    return static_cast<FakeForm*>(person->GetT1());
+    addT1(family.self, fakeT1, QStringLiteral("self"));
+    if (coupled)
+        addT1(family.spouse, fakeT1, QStringLiteral("spouse"));
+}
+
+CTaxData_Form* t1Of(IndividualTaxData* person)
+{
+    return person->GetT1();
 }
 
 }

@@ -54,7 +54,8 @@ private:
 namespace CalcFixture {
 FakeForm* addForm(IndividualTaxData* person, int type, int id = 0, int link = 0, const QString& tag = QString());
 FakeForm* addSlip(IndividualTaxData* person, int slipType, int id = 0, int link = 0);
-// Gives both persons a T1 (a couple) or only self (a single return).
-void makeHousehold(FamilyTaxData& family, bool coupled);
-FakeForm* t1Of(IndividualTaxData* person);
+// Gives both persons a T1 (a couple) or only self (a single return): the
+// forms library's T1, or with fakeT1 a FakeForm tagged "self" or "spouse".
+void makeHousehold(FamilyTaxData& family, bool coupled, bool fakeT1 = false);
+CTaxData_Form* t1Of(IndividualTaxData* person);
 }

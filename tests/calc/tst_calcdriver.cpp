@@ -75,7 +75,7 @@ void TestCalcDriver::coupledOrder()
     QFETCH(QString, first);
     QFETCH(QString, second);
     FamilyTaxData family;
-    makeHousehold(family, true);
+    makeHousehold(family, true, true);
     family.SetCurrentPerson(shown);
     // Pass 0 sets the calculation marker; the exchange of pass 0 writes the
     // spouse names, the current person's T1 first.
@@ -154,7 +154,7 @@ void TestCalcDriver::sinDigits()
     QFETCH(QString, expectedSpouseSin);
     FamilyTaxData family;
     makeHousehold(family, false);
-    FakeForm* t1 = t1Of(family.self);
+    CTaxData_Form* t1 = t1Of(family.self);
     t1->SetText(T1::Sin, sin);
     t1->SetText(T1::SpouseSin, spouseSin);
     family.self->CalculatePass(false, 0, 3, false);
@@ -167,7 +167,7 @@ void TestCalcDriver::pass0PreparerForms()
     FamilyTaxData family;
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
-    FakeForm* t1 = t1Of(p);
+    CTaxData_Form* t1 = t1Of(p);
     t1->SetInt(T1::RefileFlag, 2);
     t1->SetText(T1::Email, QStringLiteral("a@b.ca"));
     t1->SetText(T1::FirstName, QStringLiteral("Ann"));
@@ -218,7 +218,7 @@ void TestCalcDriver::pass0DirectDepositAndMaritalDate()
     FamilyTaxData family;
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
-    FakeForm* t1 = t1Of(p);
+    CTaxData_Form* t1 = t1Of(p);
     FakeForm* t1dd = addForm(p, FORM_T1DD);
     for (int k = 0; k < 3; ++k)
         t1dd->SetText(FormIds::T1DD::Number[k], QString::number(k + 1));
@@ -255,8 +255,8 @@ void TestCalcDriver::exchangeIdentity()
 {
     FamilyTaxData family;
     makeHousehold(family, true);
-    FakeForm* a = t1Of(family.self);
-    FakeForm* b = t1Of(family.spouse);
+    CTaxData_Form* a = t1Of(family.self);
+    CTaxData_Form* b = t1Of(family.spouse);
     a->SetText(T1::FirstName, QStringLiteral("Ann"));
     a->SetText(T1::Sin, QStringLiteral("046454286"));
     a->SetDate(T1::BirthDate, QDate(1960, 3, 1));
@@ -335,8 +335,8 @@ void TestCalcDriver::exchangeT2205()
 {
     FamilyTaxData family;
     makeHousehold(family, true);
-    FakeForm* a = t1Of(family.self);
-    FakeForm* b = t1Of(family.spouse);
+    CTaxData_Form* a = t1Of(family.self);
+    CTaxData_Form* b = t1Of(family.spouse);
     b->SetText(T1::FirstName, QStringLiteral("Bob"));
     b->SetText(T1::LastName, QStringLiteral("Roy"));
     b->SetDate(T1::BirthDate, QDate(1950, 1, 1));
@@ -356,8 +356,8 @@ void TestCalcDriver::exchangeSchedule2Proration()
 {
     FamilyTaxData family;
     makeHousehold(family, true);
-    FakeForm* a = t1Of(family.self);
-    FakeForm* b = t1Of(family.spouse);
+    CTaxData_Form* a = t1Of(family.self);
+    CTaxData_Form* b = t1Of(family.spouse);
     b->SetDate(T1::DateOfEntry, QDate(2025, 7, 2)); // the spouse immigrated
     b->SetAmount(T1::DaysInYear, 365.0);
     b->SetAmount(T1::ResidentDays, 183.0);

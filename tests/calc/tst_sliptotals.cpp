@@ -85,22 +85,22 @@ const std::vector<Row>& rows()
          &T::t5007ManitobaMinRatio, 0.4},
         {"T5007 ratio elsewhere", SLIP_T5007, {{S::T5007::Province, 9}, {S::T5007::Ratio, 0.4}},
          &T::t5007ManitobaMinRatio, 1.0},
-        {"T5013 amount W", SLIP_T5013, {{S::T5013::Percentage, 25}, {S::T5013::AmountP + 7, 400}}, &T::t5013AmountW, 100},
+        {"T5013 amount W", SLIP_T5013, {{S::T5013::Percentage, 25}, {S::T5013::PToW[7], 400}}, &T::t5013AmountW, 100},
         {"T5013 N flagged", SLIP_T5013, {{S::T5013::Percentage, 100}, {S::T5013::AmountN, 40}, {S::T5013::NFlag, 1}},
          &T::t5013AmountNFlagged, 40},
         {"T4PS G flagged", SLIP_T4PS, {{S::T4PS::AmountG, 8}, {S::T4PS::GFlag, 1}}, &T::t4psAmountGFlagged, 8},
-        {"T4PS L", SLIP_T4PS, {{S::T4PS::AmountH + 4, 6}}, &T::t4psAmountL, 6},
-        {"T4A-RCA D", SLIP_T4ARCA, {{S::T4ARCA::AmountA + 3, 33}}, &T::t4arcaAmountD, 33},
-        {"T5006 net B", SLIP_T5006, {{S::T5006::Amount1 + 2, 50}, {S::T5006::Amount1 + 3, 20}}, &T::t5006NetB, 30},
+        {"T4PS L", SLIP_T4PS, {{S::T4PS::HToL[4], 6}}, &T::t4psAmountL, 6},
+        {"T4A-RCA D", SLIP_T4ARCA, {{S::T4ARCA::AToG[3], 33}}, &T::t4arcaAmountD, 33},
+        {"T5006 net B", SLIP_T5006, {{S::T5006::Amounts[2], 50}, {S::T5006::Amounts[3], 20}}, &T::t5006NetB, 30},
         {"MB shelter", SLIP_MB_SHELTER, {{S::MBShelter::Amount, 70}}, &T::mbShelterAmount, 70},
         {"PRPP employer", SLIP_PRPP, {{S::PRPP::Employer, 90}}, &T::prppEmployer, 90},
         {"T1204 services", SLIP_T1204, {{S::T1204::ServicesAndGoods, 15}}, &T::t1204ServicesAndGoods, 15},
-        {"NR4 at rate", SLIP_NR4, {{S::NR4::AmountA + 1, 100}, {S::NR4::ExchangeRate, 1.35}}, &T::nr4AmountB, 135},
+        {"NR4 at rate", SLIP_NR4, {{S::NR4::AToD[1], 100}, {S::NR4::ExchangeRate, 1.35}}, &T::nr4AmountB, 135},
         {"T2202 tuition", SLIP_T2202,
-         {{S::T2202::SessionPartTime, 2}, {S::T2202::SessionTuition, 800}, {S::T2202::SessionTuition + 1, 500},
-          {S::T2202::SessionFullTime + 1, 4}},
+         {{S::T2202::SessionPartTime, 2}, {S::T2202::SessionTuition, 800}, {S::T2202::SessionTuition + S::T2202::SessionStride, 500},
+          {S::T2202::SessionFullTime + S::T2202::SessionStride, 4}},
          &T::t2202TuitionPartTime, 800},
-        {"T2202 other tuition", SLIP_T2202, {{S::T2202::SessionTuition + 3, 500}}, &T::t2202TuitionOther, 500},
+        {"T2202 other tuition", SLIP_T2202, {{S::T2202::SessionTuition + 3 * S::T2202::SessionStride, 500}}, &T::t2202TuitionOther, 500},
         {"T4FHSA 26 other code", SLIP_T4FHSA, {{26, 45}, {S::T4FHSA::Box26Code, 2}}, &T::t4fhsaBox26Other, 45},
         {"unknown slip type", SLIP_UNUSED_12, {{10, 45}}, &T::rc62Box10, 0},
     };
@@ -117,9 +117,13 @@ struct ZeroedTotals
 
 FakeForm* slipWith(IndividualTaxData* p, int type, const std::vector<Value>& values)
 {
+    // T3 and T5 amounts are read from their calculated twins; flags are not.
+    const bool shared = type == SLIP_T3 || type == SLIP_T5;
     FakeForm* s = addSlip(p, type);
-    for (const Value& v : values)
-        s->values[v.id] = v.v;
+    for (const Value& v : values) {
+        const bool flag = v.id >= TaxData_Slip_T3::FLAG_BOX21 && v.id <= TaxData_Slip_T3::FLAG_BOX26_C;
+        s->values[shared && !flag ? v.id + SlipIds::CalculatedOffset : v.id] = v.v;
+    }
     return s;
 }
 

@@ -69,6 +69,7 @@ private slots:
     void stringFieldBlanks();
     void scalarFields();
     void dateFieldTakesClock();
+    void fieldsAsText();
     void reservedAreaRoundTrip();
     void reservedAreaDamaged_data();
     void reservedAreaDamaged();
@@ -201,6 +202,44 @@ void TestVelkor::dateFieldTakesClock()
     QCOMPARE(d.GetDate(), QDate(2026, 3, 14));
     d.SetDate(QDate());
     QVERIFY(d.IsNull());
+}
+
+void TestVelkor::fieldsAsText()
+{
+    // The forms the page data records construct.
+    CStringField s(0, "", 50, 0x10000);
+    CIntField code(0, 0, 0);
+    CIntField choice(-1, 0);
+    CBoolField flag(0, 0);
+    CDateField date(0, 0);
+    CFloatField shown(true, 0.0, 0, true, 0, 0, 0x10000);
+    CFloatField entered(0.0, 0);
+    QCOMPARE(s.GetMaxLength(), 50);
+    QCOMPARE(choice.GetValue(), -1);
+    QVERIFY(!flag && date.IsNull());
+    QVERIFY(shown.getAttr() & FIELD_ATTR_READONLY);
+    QVERIFY(!(entered.getAttr() & FIELD_ATTR_READONLY));
+
+    s = QStringLiteral("Jane, \"Doe\"");
+    code = 9;
+    flag = true;
+    date.SetDateTime(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 1)));
+    entered = 0.1 + 0.2; // not exactly 0.3: the text keeps every bit
+    CField* fields[] = {&s, &code, &flag, &date, &entered};
+    CStringField s2;
+    CIntField code2;
+    CBoolField flag2;
+    CDateField date2;
+    CFloatField entered2;
+    CField* copies[] = {&s2, &code2, &flag2, &date2, &entered2};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(copies[i]->fieldKind(), fields[i]->fieldKind());
+        copies[i]->fromText(fields[i]->toText());
+    }
+    QVERIFY(s2 == s && code2 == code && flag2 == flag && date2 == date && entered2 == entered);
+    CDateField empty;
+    empty.fromText(empty.toText());
+    QVERIFY(empty.IsNull());
 }
 
 void TestVelkor::reservedAreaRoundTrip()

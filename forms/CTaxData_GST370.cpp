@@ -1,0 +1,17 @@
+#include "CTaxData_GST370.h"
+
+const FieldTable& CTaxData_GST370::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(ELIGIBLE_EXPENSES, "Eligible expenses"),
+        FieldDef{RATE_CODE, FieldKind::Int, quint8(FieldEntered), "Rate", "5%|13%|14%|15%", nullptr, 0.0},
+        QF_AMTC(L_45700, "Employee and partner GST/HST rebate"),
+    };
+    return table;
+}
+
+CTaxData_GST370::CTaxData_GST370() : CFieldForm(KindForm, FORM_GST370, Fields(), "GST370 - Employee and Partner GST/HST Rebate Application")
+{
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// RC71: discounting return form.
+class CTaxData_RC71 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        BUSINESS_NAME = 20,
+        DISCOUNTER_CODE = 21,
+        BUSINESS_ADDRESS = 22,
+        BUSINESS_PHONE = 23,
+        REFUND = 24,
+        AMOUNT_PAID = 25,
+        SIGNATURE_ID = 26,
+    };
+
+    CTaxData_RC71();
+    static const FieldTable& Fields();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

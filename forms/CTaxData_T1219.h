@@ -1,0 +1,19 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T1219: provincial alternative minimum tax.
+class CTaxData_T1219 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        MIN_TAX = 20,
+        PROV_MIN_TAX = 21,
+    };
+
+    CTaxData_T1219();
+    static const FieldTable& Fields();
+};

@@ -1,0 +1,21 @@
+#include "CTaxData_T1ADJ.h"
+
+const FieldTable& CTaxData_T1ADJ::Fields()
+{
+    static const FieldTable adjRows{
+        QF_INT(ADJ_LINE, "Line"),
+        QF_AMT(ADJ_OLD, "Previous amount"),
+        QF_AMT(ADJ_NEW, "Revised amount"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_DATE(DATE, "Date"),
+        FieldDef{ADJUSTMENTS, FieldKind::Table, quint8(FieldEntered), "Adjustments", nullptr, &adjRows, 0.0},
+    };
+    return table;
+}
+
+CTaxData_T1ADJ::CTaxData_T1ADJ() : CFieldForm(KindForm, FORM_T1ADJ, Fields(), "T1-ADJ - T1 Adjustment Request")
+{
+}

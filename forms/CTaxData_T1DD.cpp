@@ -1,0 +1,17 @@
+#include "CTaxData_T1DD.h"
+
+const FieldTable& CTaxData_T1DD::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(BRANCH, "Branch number"),
+        QF_TEXT(INSTITUTION, "Institution number"),
+        QF_TEXT(ACCOUNT, "Account number"),
+    };
+    return table;
+}
+
+CTaxData_T1DD::CTaxData_T1DD() : CFieldForm(KindForm, FORM_T1DD, Fields(), "T1-DD - Direct Deposit Request")
+{
+}

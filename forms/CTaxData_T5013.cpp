@@ -1,0 +1,90 @@
+#include "CTaxData_T5013.h"
+
+const FieldTable& CTaxData_T5013::Fields()
+{
+    static const FieldTable sectionRows{
+        FieldDef{SEC_MARKER, FieldKind::Int, quint8(FieldEntered), "Section kind", "Empty|Business|Professional|Commission|Farming|Fishing|Rental", nullptr, 0.0},
+        QF_TEXT(SEC_NAME, "Partnership name"),
+        QF_AMT(SEC_GROSS, "Gross income"),
+        QF_AMT(SEC_NET, "Net income"),
+        QF_FLAG(SEC_SFD, "Selected financial data filed"),
+    };
+    static const FieldTable table{
+        QF_TEXT(SIN, "Social insurance number"),
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        FieldDef{SECTIONS, FieldKind::Table, quint8(FieldEntered), "Partnership sections", nullptr, &sectionRows, 0.0},
+    };
+    return table;
+}
+
+CTaxData_T5013::CTaxData_T5013() : CFieldForm(KindForm, FORM_T5013, Fields(), "T5013 - Partnership Income (Statement of Partnership Income)")
+{
+    while (GetRowCount(SECTIONS) < 4)
+        AddRow(SECTIONS);
+}
+
+int CTaxData_T5013::HaveRentalIncome() const
+{
+    return HasSectionKind(6);
+}
+
+int CTaxData_T5013::HaveBusinessIncome() const
+{
+    return HasSectionKind(1);
+}
+
+int CTaxData_T5013::HaveProfessionalIncome() const
+{
+    return HasSectionKind(2);
+}
+
+int CTaxData_T5013::HaveCommissionIncome() const
+{
+    return HasSectionKind(3);
+}
+
+int CTaxData_T5013::HaveFarmIncome() const
+{
+    return HasSectionKind(4);
+}
+
+int CTaxData_T5013::HaveFishIncome() const
+{
+    return HasSectionKind(5);
+}
+
+bool CTaxData_T5013::IsThisSFD(int index) const
+{
+    const FieldValues* row = GetRow(SECTIONS, index);
+    return row && row->intValue(SEC_MARKER) != 0 && row->flag(SEC_SFD);
+}
+
+int CTaxData_T5013::GetCountOfSFDForms(bool forPages) const
+{
+    int n = 0;
+    for (int i = 0; i < GetRowCount(SECTIONS) && i < 4; ++i)
+        n += IsThisSFD(i) ? 1 : 0;
+    return n;
+}
+
+int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
+{
+    return GetCountOfSFDForms(true);
+}
+
+int CTaxData_T5013::HasSectionKind(int kind) const
+{
+    for (int i = 0; i < GetRowCount(SECTIONS); ++i)
+        if (GetRow(SECTIONS, i)->intValue(SEC_MARKER) == kind)
+            return 1;
+    return 0;
+}
+
+void CTaxData_T5013::RollForward(bool keepData)
+{
+    CFieldForm::RollForward(keepData);
+    if (keepData)
+        return;
+    while (GetRowCount(SECTIONS) < 4)
+        AddRow(SECTIONS);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T5013 form: partnership income sections.
+class CTaxData_T5013 : public CFieldForm
+{
+public:
+    enum Field : int {
+        SIN = 3,
+        PROVINCE = 7,
+        SECTIONS = 20,
+        SEC_MARKER = 1, // column of sectionRows
+        SEC_NAME = 2, // column of sectionRows
+        SEC_GROSS = 3, // column of sectionRows
+        SEC_NET = 4, // column of sectionRows
+        SEC_SFD = 5, // column of sectionRows
+    };
+
+    CTaxData_T5013();
+    static const FieldTable& Fields();
+
+    int HaveRentalIncome() const;
+    int HaveBusinessIncome() const;
+    int HaveProfessionalIncome() const;
+    int HaveCommissionIncome() const;
+    int HaveFarmIncome() const;
+    int HaveFishIncome() const;
+    bool IsThisSFD(int index) const;
+    int GetCountOfSFDForms(bool forPages) const;
+    int GetCountOfBarcodeSFDForms() const;
+    int HasSectionKind(int kind) const;
+    // Keeps the fixed number of rows.
+    void RollForward(bool keepData) override;
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

@@ -1,0 +1,54 @@
+#include "TaxData_CPT20_New.h"
+
+#include "Amounts.h"
+
+const FieldTable& TaxData_CPT20_New::Fields()
+{
+    static const FieldTable entryRows{
+        QF_AMT(ENTRY_EARNINGS, "Pensionable earnings"),
+        QF_AMT(ENTRY_AMOUNT_1, "Amount 1"),
+        QF_AMT(ENTRY_AMOUNT_2, "Amount 2"),
+        QF_AMT(ENTRY_AMOUNT_3, "Amount 3"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        FieldDef{ENTRIES, FieldKind::Table, quint8(FieldEntered), "Employment income", nullptr, &entryRows, 0.0},
+        QF_AMT(ELECTED_F399, "Self-employment income elected (field 399)"),
+        QF_AMT(ELECTED_AMOUNT, "Employment income elected"),
+        QF_DATE(ELECTION_DATE, "Date the election starts"),
+    };
+    return table;
+}
+
+TaxData_CPT20_New::TaxData_CPT20_New() : CFieldForm(KindForm, FORM_CPT20, Fields(), "CPT20 - Election to Pay Canada Pension Plan Contributions")
+{
+}
+
+void TaxData_CPT20_New::clearEntry()
+{
+    values().clearRows(ENTRIES);
+}
+
+void TaxData_CPT20_New::setEntryN(int entry, double earnings, double amount1, double amount2, double amount3)
+{
+    if (entry < 1 || entry > 6)
+        return;
+    while (GetRowCount(ENTRIES) < entry)
+        AddRow(ENTRIES);
+    FieldValues* row = GetRow(ENTRIES, entry - 1);
+    row->setAmount(ENTRY_EARNINGS, earnings);
+    row->setAmount(ENTRY_AMOUNT_1, amount1);
+    row->setAmount(ENTRY_AMOUNT_2, amount2);
+    row->setAmount(ENTRY_AMOUNT_3, amount3);
+}
+
+bool TaxData_CPT20_New::hadElectedIncomeToPayCPP() const
+{
+    return hadElectedF399IncomeToPayCPP() || Amounts::IsPresent(GetAmount(ELECTED_AMOUNT));
+}
+
+bool TaxData_CPT20_New::hadElectedF399IncomeToPayCPP() const
+{
+    return Amounts::IsPresent(GetAmount(ELECTED_F399));
+}

@@ -1,0 +1,16 @@
+#include "TaxData_RC267New.h"
+
+const FieldTable& TaxData_RC267New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(CONTRIBUTIONS, "Contributions"),
+        QF_AMTC(DEDUCTION, "Deduction"),
+    };
+    return table;
+}
+
+TaxData_RC267New::TaxData_RC267New() : CFieldForm(KindForm, FORM_RC267, Fields(), "RC267 - Employee Contributions to a United States Retirement Plan - Temporary Assignments")
+{
+}

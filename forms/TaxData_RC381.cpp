@@ -1,0 +1,40 @@
+#include "TaxData_RC381.h"
+
+const FieldTable& TaxData_RC381::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_INT(AGE, "Age"),
+        QF_FLAG(DECEASED, "Deceased"),
+        QF_AMT(QUEBEC_EARNINGS, "QPP pensionable earnings"),
+        QF_AMT(CPP_EARNINGS, "CPP pensionable earnings"),
+        QF_INT(CPP_MONTHS, "CPP months"),
+        QF_INT(QPP_MONTHS, "QPP months"),
+        QF_AMT(SELF_1, "Self-employment amount 1"),
+        QF_AMT(SELF_2, "Self-employment amount 2"),
+        QF_AMT(ELECTION_1, "CPT20 election 1"),
+        QF_AMT(ELECTION_2, "CPT20 election 2"),
+        QF_INT(CHOICE, "Choice"),
+        QF_FLAG(CPT30_NEEDED, "CPT30 answer needed"),
+        QF_FLAG(F372_ALLOWED, "Field 372 allowed"),
+        QF_FLAG(F374_ALLOWED, "Field 374 allowed"),
+        QF_AMTC(CPP_1, "CPP related amount 1"),
+        QF_AMTC(CPP_2, "CPP related amount 2"),
+        QF_AMTC(CPP_3, "CPP related amount 3"),
+        QF_AMTC(CPP_4, "CPP related amount 4"),
+        QF_AMTC(CPP_5, "CPP related amount 5"),
+        QF_AMTC(CPP_6, "CPP related amount 6"),
+    };
+    return table;
+}
+
+TaxData_RC381::TaxData_RC381() : CFieldForm(KindForm, FORM_RC381, Fields(), "RC381 - Inter-provincial Calculation for CPP and QPP Contributions and Overpayments")
+{
+}
+
+void TaxData_RC381::getCPPRelatedAmounts(double amounts[6]) const
+{
+    for (int i = 0; i < 6; ++i)
+        amounts[i] = GetAmount(CPP_1 + i);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// RC381: CPP and QPP contributions across provinces.
+class TaxData_RC381 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        AGE = 13,
+        DECEASED = 14,
+        QUEBEC_EARNINGS = 20,
+        CPP_EARNINGS = 21,
+        CPP_MONTHS = 22,
+        QPP_MONTHS = 23,
+        SELF_1 = 24,
+        SELF_2 = 25,
+        ELECTION_1 = 26,
+        ELECTION_2 = 27,
+        CHOICE = 28,
+        CPT30_NEEDED = 29,
+        F372_ALLOWED = 30,
+        F374_ALLOWED = 31,
+        CPP_1 = 900,
+        CPP_2 = 901,
+        CPP_3 = 902,
+        CPP_4 = 903,
+        CPP_5 = 904,
+        CPP_6 = 905,
+    };
+
+    TaxData_RC381();
+    static const FieldTable& Fields();
+
+    // The six CPP contribution amounts the T1 takes.
+    void getCPPRelatedAmounts(double amounts[6]) const;
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+    void mockCPPQPPMonthIfNeeded();
+};

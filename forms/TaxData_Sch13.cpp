@@ -1,0 +1,23 @@
+#include "TaxData_Sch13.h"
+
+const FieldTable& TaxData_Sch13::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(SELF_EMPLOYMENT, "Self-employment income"),
+        QF_AMT(OTHER, "Other eligible earnings"),
+        QF_AMT(L_53550, "Field 53550"),
+        QF_AMTC(RESULT, "EI premiums payable"),
+    };
+    return table;
+}
+
+TaxData_Sch13::TaxData_Sch13() : CFieldForm(KindForm, FORM_SCH13, Fields(), "Schedule 13 - Employment Insurance Premiums on Self-Employment and Other Eligible Earnings")
+{
+}
+
+double TaxData_Sch13::getResult() const
+{
+    return GetAmount(RESULT);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// Schedule 13: EI premiums on self-employment earnings.
+class TaxData_Sch13 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        SELF_EMPLOYMENT = 20,
+        OTHER = 21,
+        L_53550 = 53550,
+        RESULT = 900,
+    };
+
+    TaxData_Sch13();
+    static const FieldTable& Fields();
+
+    double getResult() const;
+};

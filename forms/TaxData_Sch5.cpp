@@ -1,0 +1,31 @@
+#include "TaxData_Sch5.h"
+
+const FieldTable& TaxData_Sch5::Fields()
+{
+    static const FieldTable depRows{
+        QF_TEXT(DEP_NAME, "Name"),
+        QF_TEXT(DEP_RELATION, "Relationship"),
+        QF_DATE(DEP_BIRTH_DATE, "Date of birth"),
+        QF_AMT(DEP_NET_INCOME, "Net income"),
+        QF_FLAG(DEP_INFIRM, "Infirm"),
+        QF_AMTC(DEP_AMOUNT, "Amount claimed"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_FLAG(SPOUSE_CLAIM, "Claim the spouse or common-law partner amount"),
+        FieldDef{DEPENDANTS, FieldKind::Table, quint8(FieldEntered), "Dependants", nullptr, &depRows, 0.0},
+        QF_AMTC(L_30300, "Spouse or common-law partner amount"),
+        QF_AMTC(L_30400, "Amount for an eligible dependant"),
+        QF_AMTC(L_30425, "Canada caregiver amount for a spouse or eligible dependant"),
+        QF_AMTC(L_30450, "Canada caregiver amount for other infirm dependants"),
+        QF_AMTC(L_30500, "Canada caregiver amount for infirm children"),
+        QF_AMT(NET_INCOME, "Your net income"),
+        QF_AMT(SPOUSE_NET_INCOME, "Spouse's net income"),
+    };
+    return table;
+}
+
+TaxData_Sch5::TaxData_Sch5() : CFieldForm(KindForm, FORM_SCH5, Fields(), "Schedule 5 - Amounts for a Spouse or Common-law Partner and Dependants")
+{
+}

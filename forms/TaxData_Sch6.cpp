@@ -1,0 +1,55 @@
+#include "TaxData_Sch6.h"
+
+#include "Amounts.h"
+
+const FieldTable& TaxData_Sch6::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        QF_FLAG(CLAIM_SPOUSE_NO, "You do not have an eligible spouse"),
+        QF_FLAG(EMIGRANT, "Emigrant"),
+        FieldDef{ANSWER_1, FieldKind::Int, quint8(FieldEntered), "Full-time student for more than 13 weeks", "Not answered|Yes|No", nullptr, 0.0},
+        QF_INT(STUDENT_ELIGIBLE, "Student eligibility"),
+        QF_AMT(ACWB_BASIC, "ACWB received (RC210 box 10)"),
+        QF_AMT(ACWB_DISABILITY, "ACWB disability supplement (RC210 box 11)"),
+        QF_AMT(L_38100, "Line 38100"),
+        QF_AMT(L_38101, "Line 38101"),
+        QF_AMT(L_38102, "Line 38102"),
+        QF_AMT(L_38103, "Line 38103"),
+        QF_AMT(L_38104, "Line 38104"),
+        QF_AMT(L_38105, "Line 38105"),
+        QF_AMT(L_38106, "Line 38106"),
+        QF_AMT(L_38107, "Line 38107"),
+        QF_AMT(L_38108, "Line 38108"),
+        QF_AMT(L_38109, "Line 38109"),
+        QF_AMT(L_38110, "Line 38110"),
+        QF_AMT(L_38120, "Line 38120"),
+        QF_AMT(L_38121, "Line 38121"),
+        QF_AMT(L_38122, "Line 38122"),
+        QF_AMTC(L_41500, "Advanced Canada workers benefit"),
+        QF_AMTC(L_45300, "Canada workers benefit"),
+        QF_AMTC(CWB, "Canada workers benefit"),
+        QF_AMTC(CWB_DISABILITY, "Disability supplement"),
+    };
+    return table;
+}
+
+TaxData_Sch6::TaxData_Sch6() : CFieldForm(KindForm, FORM_SCH6, Fields(), "Schedule 6 - Canada Workers Benefit")
+{
+}
+
+void TaxData_Sch6::setACWBAmounts(double basic, double disability)
+{
+    SetAmount(ACWB_BASIC, basic);
+    SetAmount(ACWB_DISABILITY, disability);
+}
+
+bool TaxData_Sch6::isFirstPartInNetfile() const
+{
+    for (int id = L_38100; id <= L_38110; ++id)
+        if (Amounts::IsPresent(GetAmount(id)))
+            return true;
+    return GetInt(ANSWER_1) != 0;
+}

@@ -1,0 +1,58 @@
+#include "TaxData_Sch8_14.h"
+
+const FieldTable& TaxData_Sch8_14::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_INT(AGE, "Age"),
+        QF_FLAG(DECEASED, "Deceased"),
+        QF_AMT(PENSIONABLE_EARNINGS, "Pensionable earnings"),
+        QF_INT(CPP_MONTHS, "Months of CPP"),
+        QF_INT(CHOICE, "Choice"),
+        QF_FLAG(CPT20_ELECTION, "CPT20 election"),
+        QF_INT(ELECTION_ANSWER, "Election answer"),
+        QF_FLAG(CPP_RETIREMENT, "Receiving a CPP retirement pension"),
+        QF_AMT(T4_INCOME, "Employment income (T4 box 14)"),
+        QF_INT(RETIREMENT_MONTHS, "Months after the pension started"),
+        QF_INT(DISABILITY_MONTHS, "Months of disability"),
+        QF_AMT(AMOUNT_K, "Amount K"),
+        QF_AMT(SELF_1, "Self-employment amount 1"),
+        QF_AMT(SELF_2, "Self-employment amount 2"),
+        QF_AMT(L_50339, "Line 50339"),
+        QF_AMT(L_50340, "Line 50340"),
+        QF_AMT(L_50341, "Line 50341"),
+        QF_AMT(L_50372, "Line 50372"),
+        QF_AMT(L_50373, "Line 50373"),
+        QF_AMT(L_50374, "Line 50374"),
+        QF_AMT(L_50399, "Line 50399"),
+        QF_AMTC(L_22200, "Deduction for CPP on self-employment"),
+        QF_AMTC(L_22215, "Deduction for enhanced CPP"),
+        QF_AMTC(L_30800, "Base CPP through employment"),
+        QF_AMTC(L_31000, "Base CPP on self-employment"),
+        QF_AMTC(L_42100, "CPP payable on self-employment"),
+        QF_AMTC(L_44800, "CPP overpayment"),
+        QF_AMTC(CPP_1, "CPP related amount 1"),
+        QF_AMTC(CPP_2, "CPP related amount 2"),
+        QF_AMTC(CPP_3, "CPP related amount 3"),
+        QF_AMTC(CPP_4, "CPP related amount 4"),
+        QF_AMTC(CPP_5, "CPP related amount 5"),
+        QF_AMTC(CPP_6, "CPP related amount 6"),
+    };
+    return table;
+}
+
+TaxData_Sch8_14::TaxData_Sch8_14() : CFieldForm(KindForm, FORM_SCH8, Fields(), "Schedule 8 - Canada Pension Plan Contributions and Overpayment")
+{
+}
+
+void TaxData_Sch8_14::getCPPRelatedAmounts(double amounts[6]) const
+{
+    for (int i = 0; i < 6; ++i)
+        amounts[i] = GetAmount(CPP_1 + i);
+}
+
+int TaxData_Sch8_14::doWeUsePart3or5() const
+{
+    return GetFlag(CPP_RETIREMENT) ? 5 : 3;
+}

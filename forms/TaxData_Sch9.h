@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// Schedule 9: donations and gifts.
+class TaxData_Sch9 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        DECEASED = 14,
+        CURRENT_DONATIONS = 20,
+        CARRIED_DONATIONS = 21,
+        SPOUSE_DONATIONS = 22,
+        OTHER_DONATIONS = 23,
+        L_32900 = 32900,
+        L_33300 = 33300,
+        L_33400 = 33400,
+        L_33700 = 33700,
+        L_33900 = 33900,
+        L_34000 = 34000,
+        L_34200 = 34200,
+        L_34210 = 34210,
+        L_34900 = 34900,
+        NET_INCOME = 800,
+        TAXABLE_INCOME = 801,
+        CREDIT = 900,
+        CARRY_AMOUNT = 901,
+        AMOUNT_1 = CURRENT_DONATIONS,
+        AMOUNT_2 = CARRIED_DONATIONS,
+        AMOUNT_3 = SPOUSE_DONATIONS,
+        AMOUNT_4 = OTHER_DONATIONS,
+    };
+
+    TaxData_Sch9();
+    static const FieldTable& Fields();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

@@ -1,0 +1,37 @@
+#include "TaxData_T1013New.h"
+
+const FieldTable& TaxData_T1013New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(PHONE, "Telephone"),
+        QF_DATE(DATE, "Date"),
+        QF_TEXT(REP_NAME, "Representative's name"),
+        QF_TEXT(REP_ID, "RepID or business number"),
+        FieldDef{LEVEL, FieldKind::Int, quint8(FieldEntered), "Level of authorization", "Level 1|Level 2", nullptr, 0.0},
+        QF_DATE(EXPIRY, "Expiry date"),
+        QF_INT(STATUS, "Status"),
+        QF_TEXT(FILING_TIME, "Filing time"),
+        QF_TEXT(CONFIRMATION, "Confirmation number"),
+        QF_TEXT(ERROR_TEXT, "Error text"),
+        QF_DATE(SIGN_DATE, "Date signed"),
+    };
+    return table;
+}
+
+TaxData_T1013New::TaxData_T1013New() : CFieldForm(KindForm, FORM_T1013, Fields(), "T1013 - Authorizing or Cancelling a Representative")
+{
+}
+
+int TaxData_T1013New::hasSignDate() const
+{
+    return GetDate(SIGN_DATE).isValid() ? 1 : 0;
+}
+
+int TaxData_T1013New::getT1013XMLContent(QString& text, QMap<QString, QString>& keys) const
+{
+    Q_UNUSED(keys);
+    text.clear();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+#include <QMap>
+
+// T1013: authorization of a representative.
+class TaxData_T1013New : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        PHONE = 9,
+        DATE = 11,
+        REP_NAME = 20,
+        REP_ID = 21,
+        LEVEL = 22,
+        EXPIRY = 23,
+        STATUS = 24,
+        FILING_TIME = 25,
+        CONFIRMATION = 26,
+        ERROR_TEXT = 27,
+        SIGN_DATE = 28,
+    };
+
+    TaxData_T1013New();
+    static const FieldTable& Fields();
+
+    int hasSignDate() const;
+    // Writes the form's filing document (the filing library fills it).
+    int getT1013XMLContent(QString& text, QMap<QString, QString>& keys) const;
+};

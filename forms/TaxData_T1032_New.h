@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T1032: joint election to split pension income.
+class TaxData_T1032_New : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        SPOUSE_SIN = 12,
+        ADDRESS = 5,
+        ROLE = 20,
+        FLAG = 21,
+        SPLIT_AMOUNT = 22,
+        ELIGIBLE_PENSION = 23,
+        VETERANS_BENEFIT = 24,
+        ELIGIBLE_2 = 25,
+        TAX_DEDUCTED = 26,
+        PENSIONER_TAX = 27,
+        TRANSFEREE_TAX = 28,
+        TRANSFEREE_PENSION = 29,
+        TAX_TRANSFER = 30,
+        MAX_SPLIT = 31,
+        L_5344 = 5344,
+        AMOUNT = SPLIT_AMOUNT,
+    };
+
+    TaxData_T1032_New();
+    static const FieldTable& Fields();
+
+    double getF5344() const;
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void CalculateMaxSplitInc();
+    void CalculatePensionInc();
+    void CalculateIncomeTax();
+    void CalculateIncomeTaxAfterAdjustment();
+};

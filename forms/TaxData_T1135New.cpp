@@ -1,0 +1,56 @@
+#include "TaxData_T1135New.h"
+
+const FieldTable& TaxData_T1135New::Fields()
+{
+    static const FieldTable propRows{
+        QF_INT(P_KIND, "Category"),
+        QF_TEXT(P_DESCRIPTION, "Description"),
+        QF_TEXT(P_COUNTRY, "Country code"),
+        QF_AMT(P_MAX_COST, "Maximum cost in the year"),
+        QF_AMT(P_YEAR_END_COST, "Cost at year end"),
+        QF_AMT(P_INCOME, "Income"),
+        QF_AMT(P_GAIN, "Gain (loss)"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FIRST_NAME, "First name"),
+        QF_TEXT(LAST_NAME, "Last name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(INITIAL, "Second given name"),
+        QF_TEXT(STREET, "Street address"),
+        QF_TEXT(CITY, "City"),
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        QF_TEXT(POSTCODE, "Postal code"),
+        QF_TEXT(COUNTRY, "Country code"),
+        QF_TEXT(PHONE, "Telephone"),
+        QF_DATE(DATE, "Tax year start"),
+        FieldDef{FILER_KIND, FieldKind::Int, quint8(FieldEntered), "Filer", "Individual|Corporation|Trust|Partnership", nullptr, 0.0},
+        QF_TEXT(REPORTING_NAME, "Reporting name"),
+        QF_TEXT(IDENTITY_1, "Identity text 1"),
+        QF_TEXT(IDENTITY_2, "Identity text 2"),
+        QF_INT(INT_FIELD, "Amended return"),
+        QF_INT(OVERWRITE_STATUS, "Overwrite status"),
+        QF_INT(STATUS, "Filing status"),
+        QF_TEXT(FILING_TIME, "Filing time"),
+        QF_TEXT(CONFIRMATION, "Confirmation number"),
+        QF_FLAG(REFILE, "Amended T1135"),
+        FieldDef{METHOD, FieldKind::Int, quint8(FieldEntered), "Reporting method", "Simplified (Part A)|Detailed (Part B)", nullptr, 0.0},
+        FieldDef{PROPERTIES, FieldKind::Table, quint8(FieldEntered), "Specified foreign property", nullptr, &propRows, 0.0},
+    };
+    return table;
+}
+
+TaxData_T1135New::TaxData_T1135New() : CFieldForm(KindForm, FORM_T1135, Fields(), "T1135 - Foreign Income Verification Statement")
+{
+}
+
+bool TaxData_T1135New::isIndividual() const
+{
+    return GetInt(FILER_KIND) == 0;
+}
+
+int TaxData_T1135New::getT1135XMLContent(QString& text, QMap<QString, QString>& keys) const
+{
+    Q_UNUSED(keys);
+    text.clear();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "TaxData_T1163New.h"
+
+const FieldTable& TaxData_T1163New::Fields()
+{
+    static const FieldTable expRows{
+        QF_TEXT(ITEM_DESCRIPTION, "Description"),
+        QF_AMT(ITEM_AMOUNT, "Amount"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FIRST_NAME, "First name"),
+        QF_TEXT(LAST_NAME, "Last name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(POSTCODE, "Postal code"),
+        QF_TEXT(BUSINESS_NAME, "Name of the farm or business"),
+        QF_DATE(FISCAL_START, "Fiscal period start"),
+        QF_DATE(FISCAL_END, "Fiscal period end"),
+        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your percentage of the partnership", nullptr, nullptr, 100.0},
+        FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
+        QF_AMT(GROSS_INCOME, "Gross income"),
+        QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
+        QF_AMTC(NET_INCOME, "Net income (loss)"),
+        QF_AMTC(YOUR_SHARE, "Your share"),
+    };
+    return table;
+}
+
+TaxData_T1163New::TaxData_T1163New() : CFieldForm(KindForm, FORM_T1163, Fields(), "T1163 - Statement A - AgriStability and AgriInvest Programs Information")
+{
+    setCaptionField(BUSINESS_NAME);
+}

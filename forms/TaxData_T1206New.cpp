@@ -1,0 +1,23 @@
+#include "TaxData_T1206New.h"
+
+const FieldTable& TaxData_T1206New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(SPLIT_INCOME, "Split income"),
+        QF_AMT(NET_INCOME, "Net income"),
+        QF_AMT(INPUT_1, "T1 input 1"),
+        QF_AMT(INPUT_2, "T1 input 2"),
+        QF_AMT(INPUT_3, "T1 input 3"),
+        QF_AMTC(L_40424, "Federal tax on split income"),
+        QF_AMTC(RESULT_1, "Result 1"),
+        QF_AMTC(RESULT_2, "Result 2"),
+        QF_AMTC(RESULT_3, "Result 3"),
+    };
+    return table;
+}
+
+TaxData_T1206New::TaxData_T1206New() : CFieldForm(KindForm, FORM_T1206, Fields(), "T1206 - Tax on Split Income")
+{
+}

@@ -1,0 +1,36 @@
+#include "TaxData_T183New.h"
+
+const FieldTable& TaxData_T183New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(BUSINESS_NAME, "Preparer's business name"),
+        QF_TEXT(EFILE_NUM, "EFILE number"),
+        FieldDef{PRE_ASSESSMENT, FieldKind::Int, quint8(FieldEntered), "Pre-assessment review", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{POST_ASSESSMENT, FieldKind::Int, quint8(FieldEntered), "Post-assessment review", "Not answered|Yes|No", nullptr, 0.0},
+        QF_DATE(SIGN_DATE, "Date signed"),
+        QF_TEXT(SIGN_TIME, "Time signed"),
+        QF_INT(SIGNED, "Signed"),
+        QF_TEXT(SIGNATURE_ID, "E-signature request id"),
+        QF_TEXT(DCN, "Document control number"),
+        QF_TEXT(CONTACT, "Contact for signature"),
+        QF_AMT(REFUND, "Refund"),
+        QF_AMT(BALANCE, "Balance owing"),
+    };
+    return table;
+}
+
+TaxData_T183New::TaxData_T183New() : CFieldForm(KindForm, FORM_T183, Fields(), "T183 - Information Return for Electronic Filing of an Individual's Return")
+{
+}
+
+int TaxData_T183New::hasSignDate() const
+{
+    return GetDate(SIGN_DATE).isValid() ? 1 : 0;
+}
+
+QString TaxData_T183New::getDCN() const
+{
+    return GetText(DCN);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T183: authorization to file electronically.
+class TaxData_T183New : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        BUSINESS_NAME = 20,
+        EFILE_NUM = 21,
+        PRE_ASSESSMENT = 22,
+        POST_ASSESSMENT = 23,
+        SIGN_DATE = 24,
+        SIGN_TIME = 25,
+        SIGNED = 26,
+        SIGNATURE_ID = 27,
+        DCN = 28,
+        CONTACT = 29,
+        REFUND = 30,
+        BALANCE = 31,
+    };
+
+    TaxData_T183New();
+    static const FieldTable& Fields();
+
+    // Non-zero when a signing date is present.
+    int hasSignDate() const;
+    QString getDCN() const;
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

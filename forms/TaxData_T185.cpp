@@ -1,0 +1,40 @@
+#include "TaxData_T185.h"
+
+const FieldTable& TaxData_T185::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_DATE(DATE, "Date"),
+        QF_TEXT(BRANCH, "Branch number"),
+        QF_TEXT(INSTITUTION, "Institution number"),
+        QF_TEXT(ACCOUNT, "Account number"),
+        QF_AMT(AMOUNT, "Amount"),
+        QF_DATE(DEBIT_DATE, "Date of the debit"),
+        QF_TEXT(CONFIRMATION, "Confirmation number"),
+        QF_TEXT(NOTE, "Note"),
+    };
+    return table;
+}
+
+TaxData_T185::TaxData_T185() : CFieldForm(KindForm, FORM_T185, Fields(), "T185 - Pre-Authorized Debit Agreement")
+{
+}
+
+int TaxData_T185::ValidatePAD(int edition, QStringList& messages) const
+{
+    int n = 0;
+    for (int id : {BRANCH, INSTITUTION, ACCOUNT})
+        if (GetText(id).trimmed().isEmpty())
+            ++n;
+    if (n)
+        messages << QStringLiteral("Please enter the branch, institution and account numbers of the pre-authorized debit.");
+    return n;
+}
+
+int TaxData_T185::getT185PadXMLContent(QString& xml, QString& label) const
+{
+    xml.clear();
+    label.clear();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+#include <QStringList>
+
+// T185: pre-authorized debit agreement.
+class TaxData_T185 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        DATE = 11,
+        BRANCH = 20,
+        INSTITUTION = 21,
+        ACCOUNT = 22,
+        AMOUNT = 23,
+        DEBIT_DATE = 24,
+        CONFIRMATION = 25,
+        NOTE = 26,
+    };
+
+    TaxData_T185();
+    static const FieldTable& Fields();
+
+    // Appends the agreement's problems; the number found.
+    int ValidatePAD(int edition, QStringList& messages) const;
+    // Writes the debit document (the filing library fills it).
+    int getT185PadXMLContent(QString& xml, QString& label) const;
+};

@@ -1,0 +1,76 @@
+#include "TaxData_T1KSNew.h"
+
+const FieldTable& TaxData_T1KSNew::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(ADDRESS, "Address"),
+        QF_DATE(DATE, "Date"),
+        QF_TEXT(SPOUSE_NAME, "Spouse's name"),
+        QF_TEXT(SPOUSE_SIN, "Spouse's SIN"),
+        QF_INT(REFILE_STATUS, "Re-file status"),
+        QF_AMT(L_10100, "Line 10100"),
+        QF_AMT(L_11300, "Line 11300"),
+        QF_AMT(L_11400, "Line 11400"),
+        QF_AMT(L_11500, "Line 11500"),
+        QF_AMT(L_11900, "Line 11900"),
+        QF_AMT(L_12000, "Line 12000"),
+        QF_AMT(L_12100, "Line 12100"),
+        QF_AMT(L_12600, "Line 12600"),
+        QF_AMT(L_12700, "Line 12700"),
+        QF_AMT(L_13000, "Line 13000"),
+        QF_AMT(L_13500, "Line 13500"),
+        QF_AMT(L_15000, "Line 15000"),
+        QF_AMT(L_20800, "Line 20800"),
+        QF_AMT(L_21400, "Line 21400"),
+        QF_AMT(L_22900, "Line 22900"),
+        QF_AMT(L_23600, "Line 23600"),
+        QF_AMT(L_26000, "Line 26000"),
+        QF_AMT(L_30000, "Line 30000"),
+        QF_AMT(L_33500, "Line 33500"),
+        QF_AMT(L_35000, "Line 35000"),
+        QF_AMT(L_42000, "Line 42000"),
+        QF_AMT(L_42800, "Line 42800"),
+        QF_AMT(L_43500, "Line 43500"),
+        QF_AMT(L_43700, "Line 43700"),
+        QF_AMT(L_48200, "Line 48200"),
+        QF_AMT(L_48400, "Line 48400"),
+        QF_AMT(L_48500, "Line 48500"),
+        QF_AMT(SCH2_SECTION, "Schedule 2 section"),
+        QF_AMT(SCH3_SECTION, "Schedule 3 section"),
+        QF_AMT(SCH7_SECTION, "Schedule 7 section"),
+        QF_INT(SCH7_CODE_1, "Schedule 7 code 1"),
+        QF_INT(SCH7_CODE_2, "Schedule 7 code 2"),
+        QF_AMT(SCH9_SECTION, "Schedule 9 section"),
+        QF_AMT(SCH11_SECTION, "Schedule 11 section"),
+        QF_AMT(T1A_SECTION, "T1A section"),
+        QF_AMT(INSTALMENT_1, "Instalment due March 15"),
+        QF_AMT(INSTALMENT_2, "Instalment due June 15"),
+        QF_AMT(INSTALMENT_3, "Instalment due September 15"),
+        QF_AMT(INSTALMENT_4, "Instalment due December 15"),
+        QF_AMT(GST_CREDIT, "Estimated GST/HST credit"),
+        QF_AMT(CCB, "Estimated Canada child benefit"),
+        QF_AMT(CARBON_REBATE, "Estimated other benefits"),
+        QF_AMT(RRSP_LIMIT_NEXT, "RRSP deduction limit for 2026"),
+    };
+    return table;
+}
+
+TaxData_T1KSNew::TaxData_T1KSNew(quint16 formType) : CFieldForm(KindForm, formType, Fields(), "Return Information (Summary)")
+{
+    setCarryMode(CarryNever);
+}
+
+TaxData_T1KSNew& TaxData_T1KSNew::operator=(const TaxData_T1KSNew& other)
+{
+    CopyFrom(&other);
+    return *this;
+}
+
+void TaxData_T1KSNew::resetT1Part()
+{
+    for (const FieldDef& f : fieldTable())
+        if (f.id >= 10000 && f.id < 50000)
+            values().resetAt(fieldTable().indexOf(f.id));
+}

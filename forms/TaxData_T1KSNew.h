@@ -1,0 +1,74 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// Return-information form: the summary of the return,
+// last year's summary (165), the re-file copy (159) and the other uses of the class.
+class TaxData_T1KSNew : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        ADDRESS = 5,
+        DATE = 11,
+        SPOUSE_NAME = 20,
+        SPOUSE_SIN = 21,
+        REFILE_STATUS = 22,
+        L_10100 = 10100,
+        L_11300 = 11300,
+        L_11400 = 11400,
+        L_11500 = 11500,
+        L_11900 = 11900,
+        L_12000 = 12000,
+        L_12100 = 12100,
+        L_12600 = 12600,
+        L_12700 = 12700,
+        L_13000 = 13000,
+        L_13500 = 13500,
+        L_15000 = 15000,
+        L_20800 = 20800,
+        L_21400 = 21400,
+        L_22900 = 22900,
+        L_23600 = 23600,
+        L_26000 = 26000,
+        L_30000 = 30000,
+        L_33500 = 33500,
+        L_35000 = 35000,
+        L_42000 = 42000,
+        L_42800 = 42800,
+        L_43500 = 43500,
+        L_43700 = 43700,
+        L_48200 = 48200,
+        L_48400 = 48400,
+        L_48500 = 48500,
+        SCH2_SECTION = 30,
+        SCH3_SECTION = 31,
+        SCH7_SECTION = 32,
+        SCH7_CODE_1 = 33,
+        SCH7_CODE_2 = 34,
+        SCH9_SECTION = 35,
+        SCH11_SECTION = 36,
+        T1A_SECTION = 37,
+        INSTALMENT_1 = 40,
+        INSTALMENT_2 = 41,
+        INSTALMENT_3 = 42,
+        INSTALMENT_4 = 43,
+        GST_CREDIT = 44,
+        CCB = 45,
+        CARBON_REBATE = 46,
+        RRSP_LIMIT_NEXT = 47,
+    };
+
+    explicit TaxData_T1KSNew(quint16 formType = FORM_T1KS);
+    static const FieldTable& Fields();
+
+    // Member-by-member copy.
+    TaxData_T1KSNew& operator=(const TaxData_T1KSNew& other);
+    // Clears the copied T1 lines.
+    void resetT1Part();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

@@ -1,0 +1,17 @@
+#include "TaxData_T2017New.h"
+
+const FieldTable& TaxData_T2017New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        FieldDef{RESERVE_LAST_YEAR, FieldKind::Amount, quint8(FieldCarried), "Reserves from last year", nullptr, nullptr, 0.0},
+        QF_AMT(RESERVE_THIS_YEAR, "Reserves claimed this year"),
+        QF_AMTC(RESULT, "Net reserve included"),
+    };
+    return table;
+}
+
+TaxData_T2017New::TaxData_T2017New() : CFieldForm(KindForm, FORM_T2017, Fields(), "T2017 - Summary of Reserves on Dispositions of Capital Property")
+{
+}

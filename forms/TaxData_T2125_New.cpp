@@ -1,0 +1,35 @@
+#include "TaxData_T2125_New.h"
+
+const FieldTable& TaxData_T2125_New::Fields()
+{
+    static const FieldTable expRows{
+        QF_TEXT(ITEM_DESCRIPTION, "Description"),
+        QF_AMT(ITEM_AMOUNT, "Amount"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(POSTCODE, "Postal code"),
+        QF_TEXT(ADDRESS, "Address"),
+        QF_TEXT(BUSINESS_NAME, "Business name"),
+        FieldDef{BUSINESS_OR_PROFESSIONAL, FieldKind::Int, quint8(FieldEntered), "Kind of income", "Business|Professional|Commission", nullptr, 0.0},
+        QF_TEXT(INDUSTRY_CODE, "Industry code"),
+        QF_DATE(FISCAL_START, "Fiscal period start"),
+        QF_DATE(FISCAL_END, "Fiscal period end"),
+        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your percentage of the partnership", nullptr, nullptr, 100.0},
+        QF_AMT(GROSS_SALES, "Gross sales, commissions or fees"),
+        QF_AMT(GST_INCLUDED, "GST/HST included in sales"),
+        QF_AMT(OTHER_INCOME, "Other income"),
+        FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
+        QF_AMT(HOME_OFFICE, "Business-use-of-home expenses"),
+        QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
+        QF_AMTC(NET_INCOME, "Net income (loss) before adjustments"),
+        QF_AMTC(YOUR_SHARE, "Your net income (loss)"),
+    };
+    return table;
+}
+
+TaxData_T2125_New::TaxData_T2125_New(quint16 formType) : CFieldForm(KindForm, formType, Fields(), "T2125 - Statement of Business or Professional Activities")
+{
+    setCaptionField(BUSINESS_NAME);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T2125: business or professional income (125) and commission income (131).
+class TaxData_T2125_New : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        POSTCODE = 8,
+        ADDRESS = 5,
+        BUSINESS_NAME = 20,
+        BUSINESS_OR_PROFESSIONAL = 21,
+        INDUSTRY_CODE = 22,
+        FISCAL_START = 23,
+        FISCAL_END = 24,
+        PARTNERSHIP_PERCENT = 25,
+        GROSS_SALES = 26,
+        GST_INCLUDED = 27,
+        OTHER_INCOME = 28,
+        EXPENSES = 29,
+        HOME_OFFICE = 30,
+        TOTAL_EXPENSES = 31,
+        NET_INCOME = 32,
+        YOUR_SHARE = 33,
+        ITEM_DESCRIPTION = 1, // column of expRows
+        ITEM_AMOUNT = 2, // column of expRows
+    };
+
+    explicit TaxData_T2125_New(quint16 formType = FORM_T2125);
+    static const FieldTable& Fields();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

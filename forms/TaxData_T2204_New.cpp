@@ -1,0 +1,22 @@
+#include "TaxData_T2204_New.h"
+
+const FieldTable& TaxData_T2204_New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(INSURABLE_EARNINGS, "Insurable earnings"),
+        QF_AMT(PREMIUMS_PAID, "Premiums deducted"),
+        QF_AMT(SELF_EMPLOYMENT, "Self-employment income"),
+        QF_FLAG(OWN_CHOICE, "Self-employment income entered by hand"),
+        QF_AMT(PPIP_EARNINGS, "PPIP insurable earnings"),
+        QF_AMT(PPIP_PAID, "PPIP premiums deducted"),
+        QF_AMTC(L_31200, "EI premiums through employment"),
+        QF_AMTC(L_45000, "EI overpayment"),
+    };
+    return table;
+}
+
+TaxData_T2204_New::TaxData_T2204_New() : CFieldForm(KindForm, FORM_T2204, Fields(), "T2204 - Employee Overpayment of 2025 Employment Insurance Premiums")
+{
+}

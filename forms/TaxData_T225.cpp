@@ -1,0 +1,16 @@
+#include "TaxData_T225.h"
+
+const FieldTable& TaxData_T225::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(AMOUNT, "Amount"),
+        QF_AMTC(RESULT, "Result"),
+    };
+    return table;
+}
+
+TaxData_T225::TaxData_T225() : CFieldForm(KindForm, FORM_T225, Fields(), "T225 - Ontario Support Amounts (second)")
+{
+}

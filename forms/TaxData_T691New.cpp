@@ -1,0 +1,34 @@
+#include "TaxData_T691New.h"
+
+const FieldTable& TaxData_T691New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(INPUT_1, "Input 1"),
+        QF_AMT(INPUT_2, "Input 2"),
+        QF_AMT(INPUT_3, "Input 3"),
+        QF_AMT(INPUT_4, "Input 4"),
+        QF_AMT(INPUT_5, "Input 5"),
+        QF_AMT(INPUT_6, "Input 6"),
+        QF_AMT(INPUT_7, "Input 7"),
+        QF_AMT(INPUT_8, "Input 8"),
+        QF_AMT(INPUT_9, "Input 9"),
+        QF_AMT(INPUT_10, "Input 10"),
+        QF_AMT(INPUT_11, "Input 11"),
+        QF_AMT(INPUT_12, "Input 12"),
+        QF_AMT(INPUT_13, "Input 13"),
+        QF_AMT(INPUT_14, "Input 14"),
+        QF_AMT(INPUT_15, "Input 15"),
+        QF_AMTC(MIN_TAX_APPLIES, "Minimum tax that applies"),
+        QF_AMTC(RESULT_2, "Minimum tax result 2"),
+        QF_AMTC(RESULT_3, "Minimum tax result 3"),
+        QF_AMTC(CARRYOVER, "Minimum tax carryover"),
+        QF_AMTC(RESULT, "Additional tax from minimum tax"),
+    };
+    return table;
+}
+
+TaxData_T691New::TaxData_T691New() : CFieldForm(KindForm, FORM_T691, Fields(), "T691 - Alternative Minimum Tax")
+{
+}

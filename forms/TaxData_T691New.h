@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T691: alternative minimum tax.
+class TaxData_T691New : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        INPUT_1 = 800,
+        INPUT_2 = 801,
+        INPUT_3 = 802,
+        INPUT_4 = 803,
+        INPUT_5 = 804,
+        INPUT_6 = 805,
+        INPUT_7 = 806,
+        INPUT_8 = 807,
+        INPUT_9 = 808,
+        INPUT_10 = 809,
+        INPUT_11 = 810,
+        INPUT_12 = 811,
+        INPUT_13 = 812,
+        INPUT_14 = 813,
+        INPUT_15 = 814,
+        MIN_TAX_APPLIES = 900,
+        RESULT_2 = 901,
+        RESULT_3 = 902,
+        CARRYOVER = 903,
+        RESULT = 904,
+    };
+
+    TaxData_T691New();
+    static const FieldTable& Fields();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void CalculateToLine65andMinitaxCarryOverAndLine102();
+    void CalculateToLine95();
+    void CalculateToEnd();
+};

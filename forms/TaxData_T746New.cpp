@@ -1,0 +1,16 @@
+#include "TaxData_T746New.h"
+
+const FieldTable& TaxData_T746New::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(REFUND_AMOUNT, "Refund of unused contributions"),
+        QF_AMTC(DEDUCTION, "Deduction"),
+    };
+    return table;
+}
+
+TaxData_T746New::TaxData_T746New() : CFieldForm(KindForm, FORM_T746, Fields(), "T746 - Calculating Your Deduction for Refund of Unused RRSP, PRPP and SPP Contributions")
+{
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// T746: deduction for refund of unused RRSP contributions.
+class TaxData_T746New : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        REFUND_AMOUNT = 20,
+        DEDUCTION = 21,
+    };
+
+    TaxData_T746New();
+    static const FieldTable& Fields();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+};

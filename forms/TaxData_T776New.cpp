@@ -1,0 +1,31 @@
+#include "TaxData_T776New.h"
+
+const FieldTable& TaxData_T776New::Fields()
+{
+    static const FieldTable expRows{
+        QF_TEXT(ITEM_DESCRIPTION, "Description"),
+        QF_AMT(ITEM_AMOUNT, "Amount"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_TEXT(POSTCODE, "Postal code"),
+        QF_TEXT(ADDRESS, "Address"),
+        QF_TEXT(BUSINESS_NAME, "Name of the business or property"),
+        QF_DATE(FISCAL_START, "Fiscal period start"),
+        QF_DATE(FISCAL_END, "Fiscal period end"),
+        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your percentage of the partnership", nullptr, nullptr, 100.0},
+        FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
+        QF_AMT(GROSS_INCOME, "Gross income"),
+        QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
+        QF_AMTC(NET_INCOME, "Net income (loss)"),
+        QF_AMTC(YOUR_SHARE, "Your share of the net income (loss)"),
+        QF_AMT(TOTAL_RENTAL, "Rental total of earlier T776 forms"),
+    };
+    return table;
+}
+
+TaxData_T776New::TaxData_T776New() : CFieldForm(KindForm, FORM_T776, Fields(), "T776 - Statement of Real Estate Rentals")
+{
+    setCaptionField(BUSINESS_NAME);
+}

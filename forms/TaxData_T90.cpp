@@ -1,0 +1,17 @@
+#include "TaxData_T90.h"
+
+const FieldTable& TaxData_T90::Fields()
+{
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMT(EMPLOYMENT, "Exempt employment income"),
+        QF_AMT(OTHER, "Other exempt income"),
+        QF_AMTC(TOTAL, "Total exempt income"),
+    };
+    return table;
+}
+
+TaxData_T90::TaxData_T90() : CFieldForm(KindForm, FORM_T90, Fields(), "T90 - Income Exempt from Tax under the Indian Act")
+{
+}

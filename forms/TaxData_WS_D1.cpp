@@ -1,0 +1,68 @@
+#include "TaxData_WS_D1.h"
+
+const FieldTable& TaxData_WS_D1::Fields()
+{
+    static const FieldTable divRows{
+        QF_TEXT(DIV_PAYER, "Payer"),
+        QF_AMT(DIV_ELIGIBLE, "Eligible dividends"),
+        QF_AMT(DIV_OTHER, "Other than eligible dividends"),
+    };
+    static const FieldTable table{
+        QF_TEXT(FULL_NAME, "Name"),
+        QF_TEXT(SIN, "Social insurance number"),
+        QF_AMTC(L_12000, "Taxable amount of dividends"),
+        QF_AMTC(L_12010, "Taxable amount of other than eligible dividends"),
+        QF_AMTC(L_12100, "Interest and other investment income"),
+        QF_AMT(L_22100, "Carrying charges"),
+        QF_AMTC(L_23500, "Social benefits repayment"),
+        FieldDef{DIV_DETAILS, FieldKind::Table, quint8(FieldEntered), "Dividend details", nullptr, &divRows, 0.0},
+        QF_AMT(INPUT_1, "Input 1"),
+        QF_AMT(INPUT_2, "Input 2"),
+        QF_AMT(INPUT_3, "Input 3"),
+        QF_AMT(INPUT_4, "Input 4"),
+        QF_AMT(INPUT_5, "Input 5"),
+        QF_AMT(INPUT_6, "Input 6"),
+        QF_AMT(INPUT_7, "Input 7"),
+        QF_AMT(INPUT_8, "Input 8"),
+        QF_AMT(INPUT_9, "Input 9"),
+        QF_AMT(INPUT_10, "Input 10"),
+        QF_AMT(INPUT_11, "Input 11"),
+        QF_AMT(INPUT_12, "Input 12"),
+        QF_AMT(INPUT_13, "Input 13"),
+        QF_AMT(INPUT_14, "Input 14"),
+        QF_AMTC(INTEREST, "Interest amount"),
+        QF_AMTC(SUPPORT_1, "Supporting amount 1"),
+        QF_AMTC(SUPPORT_2, "Supporting amount 2"),
+        QF_AMTC(SUPPORT_3, "Supporting amount 3"),
+        QF_AMTC(SUPPORT_4, "Supporting amount 4"),
+        QF_AMTC(SUPPORT_5, "Supporting amount 5"),
+    };
+    return table;
+}
+
+TaxData_WS_D1::TaxData_WS_D1() : CFieldForm(KindForm, FORM_WS_D1, Fields(), "Federal Worksheet - Dividends, Interest and Social Benefits Repayment")
+{
+}
+
+double TaxData_WS_D1::getF12000() const
+{
+    return GetAmount(L_12000);
+}
+
+double TaxData_WS_D1::getF12010() const
+{
+    return GetAmount(L_12010);
+}
+
+double TaxData_WS_D1::getF23500() const
+{
+    return GetAmount(L_23500);
+}
+
+void TaxData_WS_D1::resetDivDetailsAmounts()
+{
+    for (int i = 0; i < GetRowCount(DIV_DETAILS); ++i) {
+        GetRow(DIV_DETAILS, i)->setAmount(DIV_ELIGIBLE, 0.0);
+        GetRow(DIV_DETAILS, i)->setAmount(DIV_OTHER, 0.0);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CFieldForm.h"
+#include "FormTypes.h"
+
+// The federal worksheet: dividends, interest and the social benefits repayment.
+class TaxData_WS_D1 : public CFieldForm
+{
+public:
+    enum Field : int {
+        FULL_NAME = 4,
+        SIN = 3,
+        L_12000 = 12000,
+        L_12010 = 12010,
+        L_12100 = 12100,
+        L_22100 = 22100,
+        L_23500 = 23500,
+        DIV_DETAILS = 20,
+        INPUT_1 = 800,
+        INPUT_2 = 801,
+        INPUT_3 = 802,
+        INPUT_4 = 803,
+        INPUT_5 = 804,
+        INPUT_6 = 805,
+        INPUT_7 = 806,
+        INPUT_8 = 807,
+        INPUT_9 = 808,
+        INPUT_10 = 809,
+        INPUT_11 = 810,
+        INPUT_12 = 811,
+        INPUT_13 = 812,
+        INPUT_14 = 813,
+        INTEREST = 900,
+        SUPPORT_1 = 901,
+        SUPPORT_2 = 902,
+        SUPPORT_3 = 903,
+        SUPPORT_4 = 904,
+        SUPPORT_5 = 905,
+        DIV_PAYER = 1, // column of divRows
+        DIV_ELIGIBLE = 2, // column of divRows
+        DIV_OTHER = 3, // column of divRows
+    };
+
+    TaxData_WS_D1();
+    static const FieldTable& Fields();
+
+    double getF12000() const;
+    double getF12010() const;
+    double getF23500() const;
+    void resetDivDetailsAmounts();
+
+    // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    void Calculate01();
+    void CalculateF23500();
+};

@@ -1,0 +1,262 @@
+#include <QtTest>
+
+#include "CFieldForm.h"
+#include "CString.h"
+#include "FormFactory.h"
+#include "MyDataStream.h"
+#include "TaxData_TaxNote.h"
+
+#include <memory>
+
+namespace {
+
+enum Source { FormSource, SlipSource, NoteSource, WizardSource };
+
+CFieldForm* make(int source, int type)
+{
+    CTaxData_Form* obj = nullptr;
+    switch (source) {
+    case FormSource: obj = CreateForm(type); break;
+    case SlipSource: obj = CreateSlip(type); break;
+    case NoteSource: obj = CreateNote(); break;
+    case WizardSource: obj = CreateWizardRecord(type); break;
+    }
+    return dynamic_cast<CFieldForm*>(obj);
+}
+
+// Gives every field of a value set a value that differs from its initial one.
+void fillValues(FieldValues& v, int seed)
+{
+    const FieldTable& t = *v.table();
+    for (int i = 0; i < t.count(); ++i) {
+        const FieldDef& f = t.at(i);
+        switch (f.kind) {
+        case FieldKind::Amount: v.setAmount(f.id, f.initial + seed + i + 0.25); break;
+        case FieldKind::Int: v.setInt(f.id, int(f.initial) + 1 + (seed + i) % 5); break;
+        case FieldKind::Flag: v.setFlag(f.id, f.initial == 0.0); break;
+        case FieldKind::Text: v.setText(f.id, QStringLiteral("Texte %1 é").arg(seed + i)); break;
+        case FieldKind::Date: v.setDate(f.id, QDate(2025, 1 + (seed + i) % 12, 1 + i % 28)); break;
+        case FieldKind::Table:
+            v.clearRows(f.id);
+            for (int r = 0; r < 2; ++r)
+                fillValues(*v.row(f.id, v.addRow(f.id)), seed + 10 * r);
+            break;
+        }
+    }
+}
+
+QByteArray save(CTaxData_Form& f)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    MyDataStream ar(&buf, MyDataStream::Storing);
+    f.Serialize(66098, CString("3917lum58260471"), ar);
+    return bytes;
+}
+
+bool load(CTaxData_Form& f, QByteArray bytes, qint64* pos = nullptr)
+{
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buf, MyDataStream::Loading);
+    const bool ok = f.Serialize(66098, CString("3917lum58260471"), ar);
+    if (pos)
+        *pos = buf.pos();
+    return ok;
+}
+
+void addEveryObject()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("type");
+    int forms = 0, slips = 0;
+    for (int t = 0; t <= 260; ++t) {
+        std::unique_ptr<CTaxData_Form> f(CreateForm(t));
+        if (f) {
+            QTest::addRow("form %d", t) << int(FormSource) << t;
+            ++forms;
+        }
+        std::unique_ptr<CTaxData_Form> s(CreateSlip(t));
+        if (s) {
+            QTest::addRow("slip %d", t) << int(SlipSource) << t;
+            ++slips;
+        }
+    }
+    QCOMPARE(forms, 87);
+    QCOMPARE(slips, 23);
+    QTest::addRow("note") << int(NoteSource) << 0;
+    for (int w = 1; w <= 5; ++w)
+        QTest::addRow("wizard %d", w) << int(WizardSource) << w;
+}
+
+} // namespace
+
+class TestFactory : public QObject
+{
+    Q_OBJECT
+private slots:
+    void factoriesRefuseOtherCodes();
+    void typeAndKind_data() { addEveryObject(); }
+    void typeAndKind();
+    void roundTrip_data() { addEveryObject(); }
+    void roundTrip();
+    void copyAndRollForward_data() { addEveryObject(); }
+    void copyAndRollForward();
+    void damagedBlocks_data();
+    void damagedBlocks();
+    void unknownIdIsSkipped();
+    void unknownObjectIsSteppedOver();
+};
+
+void TestFactory::factoriesRefuseOtherCodes()
+{
+    for (int t : {0, 8, 177, 214, -1, 65535})
+        QVERIFY2(!std::unique_ptr<CTaxData_Form>(CreateForm(t)), qPrintable(QString::number(t)));
+    for (int t : {0, 12, 19, 20, 27})
+        QVERIFY(!std::unique_ptr<CTaxData_Form>(CreateSlip(t)));
+    QVERIFY(!std::unique_ptr<CTaxData_Form>(CreateWizardRecord(6)));
+    std::unique_ptr<CTaxData_Form> placeholder(CreateForm(2));
+    QCOMPARE(placeholder->getFormType(), quint16(2));
+    std::unique_ptr<CTaxData_Form> commission(CreateForm(131));
+    QCOMPARE(commission->getFormType(), quint16(131));
+}
+
+void TestFactory::typeAndKind()
+{
+    QFETCH(int, source);
+    QFETCH(int, type);
+    std::unique_ptr<CFieldForm> f(make(source, type));
+    QVERIFY(f);
+    const int kinds[] = {CTaxData_Form::KindForm, CTaxData_Form::KindSlip, CTaxData_Form::KindNote,
+                         CTaxData_Form::KindWizard};
+    QCOMPARE(f->getKind(), kinds[source]);
+    if (source != NoteSource)
+        QCOMPARE(int(f->getFormType()), type);
+    QVERIFY(!f->title().isEmpty());
+}
+
+void TestFactory::roundTrip()
+{
+    QFETCH(int, source);
+    QFETCH(int, type);
+    std::unique_ptr<CFieldForm> a(make(source, type));
+    fillValues(a->values(), type);
+    a->setFlags(1);
+    const QByteArray bytes = save(*a);
+
+    std::unique_ptr<CFieldForm> b(make(source, type));
+    QVERIFY(b->IsDifferent(a.get()) || a->fieldTable().count() == 0);
+    qint64 pos = -1;
+    QVERIFY(load(*b, bytes + QByteArray(3, 'x'), &pos));
+    QCOMPARE(pos, qint64(bytes.size()));
+    QVERIFY(!b->IsDifferent(a.get()));
+    QVERIFY(!a->IsDifferent(b.get()));
+    QCOMPARE(b->getFlags(), quint32(1));
+}
+
+void TestFactory::copyAndRollForward()
+{
+    QFETCH(int, source);
+    QFETCH(int, type);
+    std::unique_ptr<CFieldForm> a(make(source, type));
+    fillValues(a->values(), 3);
+    std::unique_ptr<CFieldForm> copy(make(source, type));
+    copy->CopyFrom(a.get());
+    QVERIFY(!copy->IsDifferent(a.get()));
+
+    copy->RollForward(true);
+    QVERIFY(!copy->IsDifferent(a.get()));
+
+    copy->RollForward(false);
+    std::unique_ptr<CFieldForm> fresh(make(source, type));
+    const FieldTable& t = a->fieldTable();
+    for (int i = 0; i < t.count(); ++i) {
+        const FieldDef& f = t.at(i);
+        const FieldValues& expected = f.isCarried() ? a->values() : fresh->values();
+        FieldValues one(&t), other(&t);
+        one.copyFrom(copy->values());
+        other.copyFrom(expected);
+        for (int k = 0; k < t.count(); ++k)
+            if (k != i) {
+                one.resetAt(k);
+                other.resetAt(k);
+            }
+        QVERIFY2(!one.differs(other), f.caption);
+    }
+}
+
+void TestFactory::damagedBlocks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    std::unique_ptr<CTaxData_Form> t4(CreateSlip(1));
+    t4->SetAmount(14, 60100);
+    const QByteArray good = save(*t4);
+    QTest::newRow("truncated") << good.left(good.size() - 5);
+    QByteArray longer = good;
+    longer[3] = char(quint8(longer[3]) + 40); // the length says more than is left
+    QTest::newRow("length exceeds bytes left") << longer;
+    QByteArray count = good;
+    count[7] = char(0x7f); // field count larger than the block can hold
+    QTest::newRow("count exceeds length") << count;
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("huge length") << QByteArray("\xff\xff\xff\xf0\x00\x00\x00\x01", 8);
+    QByteArray tag = good;
+    tag[8 + 4] = char(99); // an unknown kind tag
+    QTest::newRow("unknown kind tag") << tag;
+}
+
+void TestFactory::damagedBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    std::unique_ptr<CTaxData_Form> t4(CreateSlip(1));
+    QVERIFY(!load(*t4, bytes));
+}
+
+void TestFactory::unknownIdIsSkipped()
+{
+    // A block written by a later version: an extra field and an extra table.
+    static const FieldTable rows{QF_AMT(1, "x")};
+    static const FieldTable later{QF_AMT(14, "Box 14"), QF_TEXT(777, "New text"), QF_ROWS(778, "New rows", rows),
+                                  QF_AMT(22, "Box 22")};
+    FieldValues v(&later);
+    v.setAmount(14, 60100);
+    v.setText(777, QStringLiteral("later"));
+    v.row(778, v.addRow(778))->setAmount(1, 5);
+    v.setAmount(22, 9000.5);
+    QByteArray bytes;
+    {
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        MyDataStream ar(&buf, MyDataStream::Storing);
+        v.write(ar);
+    }
+    std::unique_ptr<CTaxData_Form> t4(CreateSlip(1));
+    qint64 pos = 0;
+    QVERIFY(load(*t4, bytes, &pos));
+    QCOMPARE(pos, qint64(bytes.size()));
+    QCOMPARE(t4->GetAmount(14), 60100.0);
+    QCOMPARE(t4->GetAmount(22), 9000.5);
+}
+
+void TestFactory::unknownObjectIsSteppedOver()
+{
+    std::unique_ptr<CTaxData_Form> t1(CreateForm(1));
+    t1->SetText(1, QStringLiteral("Ann"));
+    QByteArray bytes = save(*t1);
+    const int first = bytes.size();
+    std::unique_ptr<CTaxData_Form> t4(CreateSlip(1));
+    t4->SetAmount(14, 1.5);
+    bytes += save(*t4);
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::ReadOnly);
+    MyDataStream ar(&buf, MyDataStream::Loading);
+    QVERIFY(CFieldForm::SkipObjectData(ar));
+    QCOMPARE(buf.pos(), qint64(first));
+    std::unique_ptr<CTaxData_Form> back(CreateSlip(1));
+    QVERIFY(back->Serialize(66098, CString(), ar));
+    QCOMPARE(back->GetAmount(14), 1.5);
+}
+
+QTEST_GUILESS_MAIN(TestFactory)
+#include "tst_factory.moc"

@@ -1,0 +1,193 @@
+#include <QtTest>
+
+#include <QTcpSocket>
+
+#include "MyTiXmlHandle.h"
+#include "MyWorkerThread.h"
+#include "QServerSocket.h"
+#include "SHA1.h"
+#include "SHA256.h"
+#include "TempHome.h"
+#include "TemplateFiller.h"
+#include "TextEncoding.h"
+
+namespace {
+class CountingThread : public MyWorkerThread
+{
+public:
+    int loops = 0;
+
+protected:
+    void run() override
+    {
+        while (!isCancelled() && loops < 1000000) {
+            ++loops;
+            if (loops == 10)
+                emit progressChanged(10);
+            msleep(1);
+        }
+    }
+};
+} // namespace
+
+class TestServices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hashes();
+    void encodings();
+    void templateFilling_data();
+    void templateFilling();
+    void templateFiles();
+    void xmlHandles();
+    void serverSocket();
+    void workerThread();
+};
+
+void TestServices::hashes()
+{
+    SHA256 sha;
+    sha.add("ab", 2);
+    sha.add("c", 1);
+    QCOMPARE(QString::fromStdString(sha.getHash()),
+             QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+    QCOMPARE(QString::fromStdString(SHA256()("abc")), QString::fromStdString(sha.getHash()));
+    unsigned char digest[32];
+    SHA256 raw;
+    raw.add("abc", 3);
+    raw.getHash(digest);
+    QCOMPARE(digest[0], (unsigned char)0xba);
+    QCOMPARE(digest[31], (unsigned char)0xad);
+    SHA1 sha1;
+    sha1.add("abc", 3);
+    QCOMPARE(QString::fromStdString(sha1.getHash()), QStringLiteral("a9993e364706816aba3e25717850c26c9cd0d89d"));
+    // RFC 4231, test case 2.
+    QCOMPARE(hmacSha256("Jefe", "what do ya want for nothing?").toHex(),
+             QByteArray("5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"));
+}
+
+void TestServices::encodings()
+{
+    char out[16];
+    QCOMPARE(Base64encode(out, "Man", 3), 4);
+    QCOMPARE(QByteArray(out), QByteArray("TWFu"));
+    QCOMPARE(Base64encode(out, "M", 1), 4);
+    QCOMPARE(QByteArray(out), QByteArray("TQ=="));
+    QCOMPARE(Base64encode(out, nullptr, 0), 0);
+    QCOMPARE(out[0], '\0');
+    QCOMPARE(urlEncode(QStringLiteral("/gol-ged/awsc/tdd/ws a+b")), QByteArray("%2Fgol-ged%2Fawsc%2Ftdd%2Fws%20a%2Bb"));
+    QCOMPARE(urlDecode("a%20b+c%2Fd%zz"), QStringLiteral("a b c/d%zz"));
+    QCOMPARE(urlDecode(urlEncode(QString::fromUtf8("\xc3\xa9t\xc3\xa9"))), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
+}
+
+void TestServices::templateFilling_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("rc");
+    QTest::newRow("plain") << "<a>$$(firstname)</a>\n" << "<a>Jane</a>\n" << 0;
+    QTest::newRow("two on a line") << "$$(firstname) $$(lastname)" << "Jane Doe" << 0;
+    QTest::newRow("optional present") << "<g>$$(givenname0)</g>\n" << "<g>Janet</g>\n" << 0;
+    QTest::newRow("optional absent drops the line") << "<x>\n<m>$$(middle0)</m>\n</x>\n" << "<x>\n</x>\n" << 0;
+    QTest::newRow("block markers") << "<e>$$(esigned_needed0)\n<in/>\n</e>$$(esigned_needed0)\n" << "<in/>\n" << 0;
+    QTest::newRow("required absent is empty") << "[$$(nothing)]" << "[]" << 0;
+    QTest::newRow("unclosed") << "$$(firstname" << "" << 2;
+    QTest::newRow("no placeholder") << "$(x) $$ )" << "$(x) $$ )" << 0;
+}
+
+void TestServices::templateFilling()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(int, rc);
+    CStringKeyMap keys;
+    keys["firstname"] = "Jane";
+    keys["lastname"] = "Doe";
+    keys["givenname"] = "Janet";
+    QString out = QStringLiteral("kept:");
+    QCOMPARE(fillTemplateText(out, text, keys), rc);
+    QCOMPARE(out, rc == 0 ? QStringLiteral("kept:") + expected : QStringLiteral("kept:"));
+}
+
+void TestServices::templateFiles()
+{
+    TempHome home;
+    const QString path = home.filePath(QStringLiteral("part1.xmt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<t1:Name>$$(name)</t1:Name>\r\n");
+    f.close();
+    CStringKeyMap keys;
+    keys["name"] = QString::fromUtf8("Ren\xc3\xa9");
+    QByteArray bytes("<head/>");
+    QCOMPARE(processTemplatePartInString(bytes, path, keys, 64), 0);
+    QCOMPARE(bytes, QByteArray("<head/><t1:Name>Ren\xc3\xa9</t1:Name>\r\n"));
+    CString text;
+    QVERIFY(processTemplatePartInString(text, home.filePath(QStringLiteral("missing.xmt")), keys, 1) != 0);
+    QVERIFY(text.IsEmpty());
+}
+
+void TestServices::xmlHandles()
+{
+    TiXmlDocument doc;
+    doc.Parse("<tdd:Root><tdd:Slip kind=\"T4\"><tdd:Amount>123</tdd:Amount><Flag>true</Flag></tdd:Slip>"
+              "<tdd:Slip kind=\"T5\"/></tdd:Root>");
+    QVERIFY(!doc.Error());
+    MyTiXmlHandle root(&doc);
+    MyTiXmlHandle slip = root.FirstChildElement("Root", "tdd").FirstChildElement("Slip", "tdd");
+    QVERIFY(!slip.isNull());
+    QCOMPARE(QString::fromUtf8(slip.ToElement()->Attribute("kind")), QStringLiteral("T4"));
+    QVERIFY(root.FirstChildElement("Root").isNull()); // prefix required without ns
+    QVERIFY(root.FirstChildElement("Nope", "tdd").FirstChildElement("Slip").isNull());
+    QCOMPARE(QString::fromUtf8(slip.NextSiblingElement("Slip", "tdd").ToElement()->Attribute("kind")),
+             QStringLiteral("T5"));
+    const TiXmlElement* e = slip.ToElement();
+    QCOMPARE(QString(getElementSubEleStringText(e, "tdd:Amount")), QStringLiteral("123"));
+    QCOMPARE(getElementSubEleStringAsInt(e, "tdd:Amount", -1), 123);
+    QCOMPARE(getElementSubEleStringAsInt(e, "Missing", -1), -1);
+    QVERIFY(getElementSubEleStringAsBool(e, "Flag", false));
+    QVERIFY(getElementSubEleStringAsBool(e, "Missing", true));
+    QVERIFY(getElementSubEleStringText(nullptr, "x").IsEmpty());
+    QVERIFY(getElementSubEleStringAttribute(root.FirstChildElement("Root", "tdd").ToElement(), "tdd:Slip", "kind") ==
+            QStringLiteral("T4"));
+}
+
+void TestServices::serverSocket()
+{
+    QServerSocket server(0);
+    QVERIFY(server.isListening());
+    QByteArray got;
+    connect(&server, &QServerSocket::dataReceived, this, [&](QTcpSocket* s, const QByteArray& bytes) {
+        got += bytes;
+        s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n");
+        s->disconnectFromHost();
+    });
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, server.port());
+    QVERIFY(client.waitForConnected(3000));
+    client.write("GET /callback?token=abc HTTP/1.1\r\n\r\n");
+    QTRY_VERIFY(got.startsWith("GET /callback?token=abc"));
+    QTRY_VERIFY(client.readAll().startsWith("HTTP/1.1 200") || client.state() == QAbstractSocket::UnconnectedState);
+    server.close();
+    QVERIFY(!server.isListening());
+}
+
+void TestServices::workerThread()
+{
+    CountingThread t;
+    QSignalSpy progress(&t, &MyWorkerThread::progressChanged);
+    QSignalSpy finished(&t, &QThread::finished);
+    t.start();
+    QTRY_COMPARE(progress.count(), 1);
+    t.cancel();
+    QVERIFY(t.wait(5000));
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(t.isCancelled());
+    QVERIFY(t.loops < 1000000);
+    QVERIFY(MyWorkerThread::checkStrInStrList(QStringLiteral(".R25"), {QStringLiteral(".r24"), QStringLiteral(".r25")},
+                                              false));
+    QVERIFY(!MyWorkerThread::checkStrInStrList(QStringLiteral(".R25"), {QStringLiteral(".r25")}, true));
+}
+
+QTEST_GUILESS_MAIN(TestServices)
+#include "tst_services.moc"

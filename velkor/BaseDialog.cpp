@@ -1,0 +1,9 @@
+#include "BaseDialog.h"
+
+BaseDialog::BaseDialog(const QString& title, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(title);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+BaseDialog::~BaseDialog() = default;

@@ -1,0 +1,3 @@
+#include "CField.h"
+
+CField::~CField() = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "CDigest.h"
+
+// SHA-256: the 32-byte digest, or 64 hex characters.
+class SHA256 : public CDigest<QCryptographicHash::Sha256, 32>
+{
+public:
+    // The hex digest of bytes alone (the state is reset first and after).
+    std::string operator()(const std::string& bytes);
+};
+
+// HMAC-SHA-256 of message with key: 32 bytes.
+QByteArray hmacSha256(const QByteArray& key, const QByteArray& message);
