@@ -1,9 +1,38 @@
 #include "LocalHttpServer.h"
 
+#include "TestCertificates.h"
+
 #include <QHostAddress>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrlQuery>
+
+// Hands out plain sockets, or server-side TLS sockets with the test certificate.
+class LocalTcpServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+    bool tls = false;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        if (!tls) {
+            QTcpServer::incomingConnection(handle);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(QSslCertificate(TestCertificates::localhostCertificatePem()));
+        socket->setPrivateKey(QSslKey(TestCertificates::localhostKeyPem(), QSsl::Rsa));
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+};
 
 QList<QPair<QString, QString>> LocalHttpServer::Request::formItems() const
 {
@@ -13,7 +42,7 @@ QList<QPair<QString, QString>> LocalHttpServer::Request::formItems() const
     return QUrlQuery(QString::fromUtf8(raw)).queryItems(QUrl::FullyDecoded);
 }
 
-LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent), m_server(new LocalTcpServer(this))
 {
     m_default.status = 404;
     m_default.body = "not found";
@@ -22,8 +51,10 @@ LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent), m_server(ne
 
 LocalHttpServer::~LocalHttpServer() = default;
 
-bool LocalHttpServer::listen(quint16 port)
+bool LocalHttpServer::listen(quint16 port, bool tls)
 {
+    m_tls = tls;
+    m_server->tls = tls;
     return m_server->listen(QHostAddress::LocalHost, port);
 }
 
@@ -39,7 +70,10 @@ quint16 LocalHttpServer::port() const
 
 QString LocalHttpServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port())
+        .arg(path);
 }
 
 void LocalHttpServer::setReply(const QByteArray& path, int status, const QByteArray& body)

@@ -9,8 +9,8 @@
 
 #include <functional>
 
-class QTcpServer;
 class QTcpSocket;
+class LocalTcpServer;
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests of the web clients: canned
 // replies by path (or from a handler), and a log of every request received.
@@ -44,11 +44,12 @@ public:
     explicit LocalHttpServer(QObject* parent = nullptr);
     ~LocalHttpServer() override;
 
-    // Listens on 127.0.0.1 at a free port (or the given one).
-    bool listen(quint16 port = 0);
+    // Listens on 127.0.0.1 at a free port (or the given one). With tls set,
+    // it speaks HTTPS with the test certificate (TestCertificates.h).
+    bool listen(quint16 port = 0, bool tls = false);
     void close();
     quint16 port() const;
-    // "http://127.0.0.1:<port>" followed by path.
+    // "http://127.0.0.1:<port>" (https for a TLS server) followed by path.
     QString url(const QString& path = QStringLiteral("/")) const;
 
     void setReply(const QByteArray& path, const Reply& reply) { m_replies.insert(path, reply); }
@@ -64,7 +65,8 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
 
-    QTcpServer* m_server;
+    LocalTcpServer* m_server;
+    bool m_tls = false;
     QMap<QByteArray, Reply> m_replies;
     Reply m_default;
     std::function<Reply(const Request&)> m_handler;

@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "QWebClient.h"
 #include "TempHome.h"
+#include "TestCertificates.h"
 
 class TestWebClient : public QObject
 {
@@ -21,6 +22,7 @@ private slots:
     void soapPost();
     void multipartUpload();
     void download();
+    void httpsChecksCertificates();
 
 private:
     QScopedPointer<LocalHttpServer> m_server;
@@ -209,6 +211,34 @@ void TestWebClient::download()
     QCOMPARE(missing.httpStatus(), 404);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("%PDF-1.4 body"));
+}
+
+void TestWebClient::httpsChecksCertificates()
+{
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS in this Qt build");
+    LocalHttpServer tls;
+    QVERIFY(tls.listen(0, true));
+    tls.setReply("/api/user/login", 200, "{\"token\":\"t\"}");
+    const QString address = tls.url(QStringLiteral("/api/user/login"));
+    QVERIFY(address.startsWith(QStringLiteral("https://127.0.0.1:")));
+
+    // A certificate nobody vouches for is refused: no request reaches the server.
+    QWebClient untrusted(address);
+    untrusted.setTimeout(5000);
+    CString reply;
+    QVERIFY(!untrusted.post(reply));
+    QVERIFY(!untrusted.errorString().isEmpty());
+    QVERIFY(tls.requests.isEmpty());
+
+    // Once the test authority is trusted, the same server answers.
+    QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
+    QWebClient trusted(address);
+    trusted.setTimeout(5000);
+    trusted.addQueryItem("email", "jane@example.ca");
+    QVERIFY2(trusted.post(reply), qPrintable(trusted.errorString()));
+    QCOMPARE(QString(reply), QStringLiteral("{\"token\":\"t\"}"));
+    QCOMPARE(tls.requests.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestWebClient)
