@@ -1,6 +1,7 @@
 #include "ProvT1Fields.h"
 
 #include "CTaxData_Form.h"
+#include "TaxConstants2025.h"
 #include "TaxData_T1New.h"
 
 #include <QDate>
@@ -53,7 +54,7 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     if (sch9) {
         // Schedule 9 lines 13 (the first 200) and 14 (the rest) of line 12.
         const double gifts = sch9->GetAmount(kSch9Donations) + sch9->GetAmount(kSch9Gifts);
-        in.donationsFirst = qBound(0.0, gifts, 200.0);
+        in.donationsFirst = qBound(0.0, gifts, Tax2025::kDonationLowTier);
         in.donationsRest = qMax(0.0, gifts - in.donationsFirst);
     }
     return in;

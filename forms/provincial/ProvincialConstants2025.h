@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TaxConstants2025.h"
+
 // 2025 rates, brackets and amounts of the provincial and territorial tax
 // forms (428 and 479). Sources, per figure:
 //   [form]   the agency's 2025 form of the province (ON428, ON428-A, ON479,
@@ -52,9 +54,11 @@ struct ProvinceRules
     double lirThresholdFamily;
 };
 
-// Common to every province.
-constexpr double kAgeReductionRate = 0.15; // age amount falls by 15% of net income above the threshold [form]
-constexpr double kMedicalRate = 0.03;      // 3% of net income [form]
+// Common to every province, as on the federal return [form]: the age amount
+// falls by 15% of net income above the threshold; the medical threshold is 3%
+// of net income.
+constexpr double kAgeReductionRate = Tax2025::kAgeReductionRate;
+constexpr double kMedicalRate = Tax2025::kMedicalIncomeRate;
 
 // clang-format off
 constexpr ProvinceRules kRules[14] = {
@@ -163,7 +167,7 @@ constexpr double kNsAgeTaxCreditCeiling = 24000.0;
 constexpr double kSkSeniorSupplement = 2028.0; // 65 or older
 
 // ---- Yukon [table] ----
-constexpr double kYtEmploymentAmountMax = 1471.0; // the Canada employment amount
+constexpr double kYtEmploymentAmountMax = Tax2025::kCanadaEmploymentMax; // the Canada employment amount
 
 // ---- Ontario [form ON428, ON428-A] ----
 constexpr double kOnSurtaxThreshold1 = 5710.0;
