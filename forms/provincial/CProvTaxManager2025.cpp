@@ -6,6 +6,8 @@
 #include "ProvT1Fields.h"
 #include "ProvTaxCalc2025.h"
 
+#include <algorithm>
+
 using namespace ProvFormFields;
 
 namespace {
@@ -122,11 +124,11 @@ void CProvTaxManager2025::BeginTaxCalc(CTaxData_Form* t1)
 }
 
 int CProvTaxManager2025::CalcTax(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                 CTaxData_Form* sch9, CTaxData_Form*, CTaxData_Form*, const QList<CTaxData_Form*>&,
-                                 CTaxData_Form*, CTaxData_Form*)
+                                 CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form*,
+                                 const QList<CTaxData_Form*>&, CTaxData_Form*, CTaxData_Form*)
 {
-    m_sch9 = sch9;
-    computeProvincialTax(t1, sch9);
+    m_sch11 = sch11;
+    computeProvincialTax(t1, sch9, sch11);
     return 0;
 }
 
@@ -136,7 +138,7 @@ void CProvTaxManager2025::CalcCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxDat
 {
     // The credits may have changed since the tax step (spouse transfers,
     // donations): the form is completed again and its result posted.
-    computeProvincialTax(t1, sch9);
+    computeProvincialTax(t1, sch9, m_sch11);
 }
 
 void CProvTaxManager2025::CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*,
@@ -185,9 +187,7 @@ void CProvTaxManager2025::SetAmountByCode(int code, double amount)
         m_wizard->SetAmount(W_TuitionCarryForward, amount);
 }
 
-void CProvTaxManager2025::GetIncomeThresholds(QList<double>&) {}
-
-void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9)
+void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9, CTaxData_Form* sch11)
 {
     if (!t1)
         return;
@@ -197,19 +197,80 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
     in.children = form->GetInt(L_ChildrenCount);
     in.impairedDependants = form->GetInt(L_ImpairedCount);
     in.transferFromSpouse = amountOf(trackedForm(CProvincialForm::RoleSch2), S2_Total);
-    if (CProvincialForm* sch11 = trackedForm(CProvincialForm::RoleSch11)) {
-        // The whole provincial amount available is claimed; nothing is left
-        // for next year.
-        const double available = sch11->GetAmount(S11_CarryForward) + sch11->GetAmount(S11_CurrentYear);
-        sch11->SetAmount(S11_Available, available);
-        sch11->SetAmount(S11_Claimed, available);
-        sch11->SetAmount(S11_NextYear, 0.0);
-        in.tuition = available;
-    }
     if (!ProvTax2025::Compute(m_province, in, *form)) {
         form->ClearComputed();
         t1->SetAmount(kT1ProvincialTax, 0.0);
         return;
     }
+    if (CProvincialForm* s11 = trackedForm(CProvincialForm::RoleSch11)) {
+        // The provincial tuition amount: last year's unused amount and, where
+        // the province still gives the credit, this year's fees. Only what
+        // brings the tax to nil is claimed; the rest is carried forward.
+        if (ProvTax2025::hasTuitionCredit(m_province))
+            s11->SetAmount(S11_CurrentYear, amountOf(sch11, ProvT1Fields::kSch11CurrentTuition));
+        const double available = s11->GetAmount(S11_CarryForward) + s11->GetAmount(S11_CurrentYear);
+        const double claimed = std::min(available, ProvTax2025::AmountToNilTax(m_province, *form));
+        s11->SetAmount(S11_Available, available);
+        s11->SetAmount(S11_Claimed, claimed);
+        s11->SetAmount(S11_NextYear, available - claimed);
+        if (claimed >= 0.009) {
+            in.tuition = claimed;
+            ProvTax2025::Compute(m_province, in, *form);
+        }
+    }
     t1->SetAmount(kT1ProvincialTax, form->GetAmount(L_ProvincialTax));
+}
+
+void CProvTaxManager2025::ExchangeSpouseDataStep4(CProvincialTaxManager* other)
+{
+    // This person's Schedule 2 counterpart receives the spouse's unused
+    // transferable amounts.
+    auto* spouse = dynamic_cast<CProvTaxManager2025*>(other);
+    CProvincialForm* s2 = trackedForm(CProvincialForm::RoleSch2);
+    if (!spouse || !s2)
+        return;
+    const CProvincialForm* theirs = spouse->taxForm();
+    const ProvTax2025::SpouseTransfer t = ProvTax2025::TransferableAmounts(spouse->m_province, *theirs);
+    s2->SetAmount(S2_Age, t.age);
+    s2->SetAmount(S2_Pension, t.pension);
+    s2->SetAmount(S2_Disability, t.disability);
+    s2->SetAmount(S2_Tuition, t.tuition);
+    s2->SetAmount(S2_Total, t.total);
+}
+
+void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+                                        CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*)
+{
+    const CProvincialForm* form = trackedForm(CProvincialForm::RoleTaxForm);
+    if (form && (form->GetInt(L_ChildrenCount) < 0 || form->GetInt(L_ImpairedCount) < 0))
+        messages.append(QStringLiteral("%1: the number of dependants cannot be negative.")
+                            .arg(form->title()));
+}
+
+void CProvTaxManager2025::GetWarnings(CTaxData_Form*, CTaxData_Form*, QStringList& texts)
+{
+    // Ontario: only the spouse with the higher net income claims the
+    // reduction for dependants.
+    const CProvincialForm* form = trackedForm(CProvincialForm::RoleTaxForm);
+    if (m_province != 9 || !form || m_spouseNetIncome < 0.0)
+        return;
+    const int count = form->GetInt(L_ChildrenCount) + form->GetInt(L_ImpairedCount);
+    if (count > 0 && m_spouseNetIncome > form->GetAmount(L_NetIncome))
+        texts.append(QStringLiteral("You claimed the Ontario tax reduction for dependants, but your spouse or "
+                                    "common-law partner has the higher net income. Only the spouse or common-law "
+                                    "partner with the higher net income can claim these amounts. Do you want to "
+                                    "continue?"));
+}
+
+void CProvTaxManager2025::GetIncomeThresholds(QList<double>& thresholds)
+{
+    ProvTax2025::AppendIncomeThresholds(m_province, thresholds);
+}
+
+bool CProvTaxManager2025::AreNonRefundableCreditsUsed()
+{
+    // Credits beyond the tax on income are lost (nothing carries them).
+    const CProvincialForm* form = taxForm();
+    return form->GetAmount(L_NonRefundableCredits) + form->GetAmount(L_DividendCredit) <=
+           form->GetAmount(L_TaxOnIncome) + form->GetAmount(L_SplitIncomeTax) + 0.009;
 }

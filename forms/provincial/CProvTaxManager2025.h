@@ -35,10 +35,16 @@ public:
     void CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form* unused, CTaxData_Form* sch5,
                                const QList<CTaxData_Form*>& t2209) override;
     void ExchangeSpouseDataStep2(CProvincialTaxManager* other) override;
+    void ExchangeSpouseDataStep4(CProvincialTaxManager* other) override;
 
     bool GetAmountByCode(int code, double& amount) override;
     void SetAmountByCode(int code, double amount) override;
+    void ValidateForms(QStringList& messages, CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch5,
+                       CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form* t691,
+                       CTaxData_Form* t1206) override;
+    void GetWarnings(CTaxData_Form* t1, CTaxData_Form* sch11, QStringList& texts) override;
     void GetIncomeThresholds(QList<double>& thresholds) override;
+    bool AreNonRefundableCreditsUsed() override;
 
     // The province's tax form as last computed (the person's own when it has
     // one, else the manager's working copy).
@@ -49,7 +55,7 @@ public:
 
 protected:
     // Fills the tax form from the return and writes the results to the T1.
-    virtual void computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9);
+    virtual void computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9, CTaxData_Form* sch11);
 
 private:
     CProvincialForm* trackedForm(int role) const;
@@ -59,5 +65,5 @@ private:
     CProvincialForm* m_wizard = nullptr;
     double m_tuitionCarryForward = 0.0;
     double m_spouseNetIncome = -1.0;
-    CTaxData_Form* m_sch9 = nullptr;
+    CTaxData_Form* m_sch11 = nullptr;
 };

@@ -51,8 +51,10 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.fedSpouse = a(30300);
     in.fedEligibleDependant = a(30400);
     if (sch9) {
-        in.donationsFirst = sch9->GetAmount(13);
-        in.donationsRest = sch9->GetAmount(14);
+        // Schedule 9 lines 13 (the first 200) and 14 (the rest) of line 12.
+        const double gifts = sch9->GetAmount(kSch9Donations) + sch9->GetAmount(kSch9Gifts);
+        in.donationsFirst = qBound(0.0, gifts, 200.0);
+        in.donationsRest = qMax(0.0, gifts - in.donationsFirst);
     }
     return in;
 }

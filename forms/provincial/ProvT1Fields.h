@@ -11,6 +11,9 @@ namespace ProvT1Fields {
 enum {
     kNetIncome = 23600,
     kTaxableIncome = 26000,
+    kSch11CurrentTuition = 32000, // Schedule 11: eligible tuition fees of the year
+    kSch9Donations = 34000,       // Schedule 9: allowable charitable donations
+    kSch9Gifts = 34200,           // Schedule 9: ecological and cultural gifts
 };
 
 // Fills the inputs of the provincial tax form from the return. The spouse's

@@ -165,6 +165,69 @@ double OntarioSurtax(double ontarioTax)
                  kOnSurtaxRate2 * pos(ontarioTax - kOnSurtaxThreshold2));
 }
 
+bool hasTuitionCredit(int province)
+{
+    return province >= 1 && province <= 13 && kHasTuitionCredit[province];
+}
+
+double AmountToNilTax(int province, const CTaxData_Form& f)
+{
+    const ProvinceRules* r = rulesFor(province);
+    if (!r || r->creditRate <= 0.0)
+        return 0.0;
+    const double tax = f.GetAmount(L_TaxOnIncome) + f.GetAmount(L_SplitIncomeTax) - f.GetAmount(L_Donations) -
+                       f.GetAmount(L_DividendCredit);
+    return cents(pos(tax / r->creditRate - f.GetAmount(L_CreditAmounts)));
+}
+
+SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& f)
+{
+    SpouseTransfer t;
+    if (!rulesFor(province))
+        return t;
+    // The spouse keeps what their taxable income above their base amounts
+    // needs; the rest of the age, pension and disability amounts transfers.
+    const double base = f.GetAmount(L_BasicPersonal) + f.GetAmount(L_CppEmployee) + f.GetAmount(L_CppSelfEmployed) +
+                        f.GetAmount(L_EiEmployee) + f.GetAmount(L_EiSelfEmployed) + f.GetAmount(L_Caregiver);
+    double needed = pos(f.GetAmount(L_TaxableIncome) - base);
+    auto take = [&](double amount) {
+        const double used = std::min(amount, needed);
+        needed -= used;
+        return cents(amount - used);
+    };
+    t.age = take(f.GetAmount(L_Age));
+    t.pension = take(f.GetAmount(L_Pension));
+    t.disability = take(f.GetAmount(L_Disability));
+    t.total = cents(t.age + t.pension + t.disability + t.tuition);
+    return t;
+}
+
+void AppendIncomeThresholds(int province, QList<double>& thresholds)
+{
+    const ProvinceRules* r = rulesFor(province);
+    if (!r)
+        return;
+    for (int i = 0; i + 1 < r->bracketCount; ++i)
+        thresholds.append(r->upper[i]);
+    if (r->ageThreshold > 0.0)
+        thresholds.append(r->ageThreshold);
+    if (r->lirThresholdSingle > 0.0)
+        thresholds.append(r->lirThresholdSingle);
+    if (province == 9) {
+        for (const HealthPremiumStep& step : kOnHealthPremium)
+            thresholds.append(step.floor);
+        thresholds.append(kOnLiftIndividualThreshold);
+    }
+    if (province == 2) {
+        thresholds.append(kBcReductionBase);
+        thresholds.append(kBcReductionCeiling);
+    }
+    if (province == 3) {
+        thresholds.append(kMbPhaseOutStart);
+        thresholds.append(kMbPhaseOutEnd);
+    }
+}
+
 bool Compute(int province, const Input& in, CTaxData_Form& f)
 {
     const ProvinceRules* rp = rulesFor(province);

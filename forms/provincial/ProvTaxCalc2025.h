@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class CTaxData_Form;
 
 // The 2025 provincial tax of a return, step by step as the province's form
@@ -52,6 +54,26 @@ double TaxOnIncome(int province, double taxableIncome);
 double OntarioHealthPremium(double taxableIncome);
 // Ontario surtax on Ontario tax (before the dividend credit).
 double OntarioSurtax(double ontarioTax);
+
+// Whether the province still gives a credit for this year's tuition (the
+// others only let last year's unused amount be claimed).
+bool hasTuitionCredit(int province);
+
+// The credit amounts that would bring the tax on the computed form to nil
+// (0 when the credits already do).
+double AmountToNilTax(int province, const CTaxData_Form& form);
+
+// What a spouse can transfer to the other on the province's Schedule 2:
+// the age, pension and disability amounts they do not need to bring their
+// own tax to nil.
+struct SpouseTransfer
+{
+    double age = 0, pension = 0, disability = 0, tuition = 0, total = 0;
+};
+SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& spouseForm);
+
+// Appends the incomes at which the province's tax or credits change rate.
+void AppendIncomeThresholds(int province, QList<double>& thresholds);
 
 // Computes every line of the province's tax form into form. Returns false
 // for a province without tax on the federal return (Quebec, unknown codes).

@@ -120,6 +120,11 @@ constexpr ProvinceRules kRules[14] = {
 };
 // clang-format on
 
+// Provinces that still give a credit for this year's tuition; the others
+// (AB, NS, ON, SK) take only last year's unused amount (check).
+constexpr bool kHasTuitionCredit[14] = {false, false, true, true, true, true, false,
+                                        true,  true,  false, true, false, false, true};
+
 inline const ProvinceRules* rulesFor(int province)
 {
     return province >= 1 && province <= 13 && kRules[province].bracketCount > 0 ? &kRules[province] : nullptr;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -76,8 +78,10 @@ private slots:
     void assessmentChoices();
     void compatibilityRow_data();
     void compatibilityRow();
+    void browseFolders();
 
     void passwordFieldGuard();
+    void defaultContextAndSlot();
     void passwordConfirmation_data();
     void passwordConfirmation();
     void splitPieces_data();
@@ -340,6 +344,47 @@ void TestPreferences::compatibilityRow()
     QCOMPARE(QString(f.cfg.CompabWord), QStringLiteral("[9009]"));
 }
 
+void TestPreferences::browseFolders()
+{
+    QTemporaryDir chosen;
+    DialogFixture f;
+    f.cfg.RetPath = "/start/here";
+    f.cfg.RetPdfPath = "/pdf/start";
+    PreferenceDlg dlg(f.context());
+    dlg.show();
+
+    // Cancelling the chooser keeps the folder text.
+    QString caption;
+    ModalDialogHelper cancel([&caption](QWidget* w) {
+        caption = w->windowTitle();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    dlg.form()->btnBrowseRetFilesFolder->click();
+    QVERIFY(cancel.ran());
+    QCOMPARE(caption, QStringLiteral("Select Folder (need write access)"));
+    QCOMPARE(dlg.form()->edtFolderRetFiles->text(), QStringLiteral("/start/here"));
+
+    // A chosen folder is shown with the platform's separators, in its own row.
+    ModalDialogHelper choose([&chosen](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        QVERIFY(fd);
+        QVERIFY(fd->testOption(QFileDialog::ShowDirsOnly));
+        fd->setDirectory(chosen.path());
+        QVERIFY(ModalDialogHelper::setLineEditText(fd, chosen.path()));
+        QMetaObject::invokeMethod(fd, "done", Q_ARG(int, QDialog::Accepted));
+    });
+    dlg.form()->btnBrowsePdfFilesFolder->click();
+    QVERIFY(choose.ran());
+    QCOMPARE(dlg.form()->edtFolderPdfFiles->text(), QDir::toNativeSeparators(chosen.path()));
+    QCOMPARE(dlg.form()->edtFolderRetFiles->text(), QStringLiteral("/start/here"));
+
+    // Nothing is stored before Apply.
+    QCOMPARE(QString(f.cfg.RetPdfPath), QStringLiteral("/pdf/start"));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QCOMPARE(QString(f.cfg.RetPdfPath), QStringLiteral("/pdf/start"));
+    QCOMPARE(f.saves, 0);
+}
+
 void TestPreferences::passwordFieldGuard()
 {
     DialogFixture f;
@@ -398,6 +443,30 @@ void TestPreferences::passwordFieldGuard()
     QCOMPARE(QString(f.cfg.BusinessEFilePassword), QStringLiteral("old"));
     dlg.form()->btnApply->click();
     QCOMPARE(QString(f.cfg.BusinessEFilePassword), QStringLiteral("kept"));
+}
+
+void TestPreferences::defaultContextAndSlot()
+{
+    // The application installs its context once; dialogs made with a parent
+    // only use it.
+    DialogFixture f;
+    f.cfg.T1013RepID = "R1234";
+    PreferenceDlg::setDefaultContext(f.context());
+    {
+        PreferenceDlg dlg(nullptr);
+        QCOMPARE(dlg.form()->edtT1013RepID->text(), QStringLiteral("R1234"));
+        dlg.form()->btnApply->click();
+        QCOMPARE(f.saves, 1);
+    }
+    PreferenceDlg::setDefaultContext(PreferenceContext());
+
+    const QMetaObject& mo = PasswordConfirmDlg::staticMetaObject;
+    QCOMPARE(mo.indexOfSlot("validateAndAccept()") - mo.methodOffset(), 0);
+    PasswordConfirmDlg confirm;
+    confirm.firstEntry()->setText("same");
+    confirm.secondEntry()->setText("same");
+    QVERIFY(QMetaObject::invokeMethod(&confirm, "validateAndAccept"));
+    QCOMPARE(confirm.result(), int(QDialog::Accepted));
 }
 
 void TestPreferences::passwordConfirmation_data()

@@ -103,7 +103,10 @@ private slots:
     void manitobaBasicAmountPhaseOut();
     void quebecKeepsNoTaxOnTheReturn();
     void coupleInTwoProvincesRunsOwnLibraries();
-    void tuitionCarryForwardIsClaimed();
+    void tuition_data();
+    void tuition();
+    void spouseTransfersUnusedAmounts();
+    void managerAnswersForTheCouple();
 };
 
 // Tax before credits at each bracket edge x (by the column of the form that
@@ -588,21 +591,137 @@ void TestProvTax2025::coupleInTwoProvincesRunsOwnLibraries()
 }
 
 // The provincial tuition carry-forward given under code 11001 reaches the
-// Schedule 11 counterpart and is claimed on the tax form.
-void TestProvTax2025::tuitionCarryForwardIsClaimed()
+// Schedule 11 counterpart; only what brings the tax to nil is claimed on the
+// tax form and the rest goes to next year.
+void TestProvTax2025::tuition_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<double>("cpp");
+    QTest::addColumn<double>("ei");
+    QTest::addColumn<double>("carryForward");
+    QTest::addColumn<double>("claimed");
+    QTest::addColumn<double>("provincialTax");
+    // BC employee at 60,100 (tax 2,437.16 without tuition): all 3,000 is
+    // claimed, 3,000 more of credit amounts at 5.06%.
+    QTest::newRow("BC, all claimed") << 2 << 59534.0 << 2801.70 << 985.64 << 3000.0 << 3000.0
+                                     << cents(2437.16 - 3000 * 0.0506);
+    // Saskatchewan, taxable income 25,000: tax 25,000 x 10.5% = 2,625.00;
+    // credit amounts 19,491 (basic) + 1,113.75 (CPP 4.95% x 21,500) + 410.00
+    // (EI 1.64% x 25,000) = 21,014.75; nil tax needs 2,625.00 / 10.5% =
+    // 25,000.00 of amounts, so 3,985.25 of the 10,000 is claimed.
+    QTest::newRow("SK, to nil tax") << 12 << 25000.0 << 1113.75 << 410.00 << 10000.0 << 25000 - 21014.75 << 0.0;
+}
+
+void TestProvTax2025::tuition()
+{
+    QFETCH(int, province);
+    QFETCH(double, netIncome);
+    QFETCH(double, cpp);
+    QFETCH(double, ei);
+    QFETCH(double, carryForward);
+    QFETCH(double, claimed);
+    QFETCH(double, provincialTax);
+    CMultiProvsTaxMgr mgr;
+    QVERIFY(loadProvince(mgr, province));
+    QScopedPointer<CTaxData_Form> tax(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
+    QScopedPointer<CTaxData_Form> s11(mgr.NewProvForm(ProvFormTypes::sch11Counterpart(province), true));
+    mgr.SetProvAmount(11001, carryForward);
+    QCOMPARE(s11->GetAmount(S11_CarryForward), carryForward);
+    TaxData_T1New t1;
+    fillT1(t1, Employee35000);
+    t1.SetAmount(23600, netIncome);
+    t1.SetAmount(26000, netIncome);
+    t1.SetAmount(30800, cpp);
+    t1.SetAmount(31200, ei);
+    t1.SetAmount(10100, netIncome);
+    runProvincialSteps(mgr, t1);
+    QCOMPARE(s11->GetAmount(S11_Claimed), claimed);
+    QCOMPARE(tax->GetAmount(L_Tuition), claimed);
+    QCOMPARE(s11->GetAmount(S11_NextYear), carryForward - claimed);
+    QCOMPARE(t1.GetAmount(42800), provincialTax);
+}
+
+// Ontario couple: the spouse, 70, has 15,000 of pension income. Her base
+// amount 12,747 leaves 15,000 - 12,747 = 2,253 to cover from her age amount
+// 6,223; the remaining 3,970 and the whole pension amount 1,762 transfer.
+void TestProvTax2025::spouseTransfersUnusedAmounts()
+{
+    CMultiProvsTaxMgr self;
+    CMultiProvsTaxMgr spouse;
+    QVERIFY(loadProvince(self, 9));
+    QVERIFY(loadProvince(spouse, 9));
+    QScopedPointer<CTaxData_Form> s2(self.NewProvForm(ProvFormTypes::sch2Counterpart(9), true));
+    QVERIFY(s2);
+    TaxData_T1New t1Self;
+    TaxData_T1New t1Spouse;
+    fillT1(t1Self, Employee60100);
+    fillT1(t1Spouse, Pensioner70);
+    for (auto* t1 : {&t1Self, &t1Spouse})
+        t1->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
+    t1Spouse.SetAmount(23600, 15000);
+    t1Spouse.SetAmount(26000, 15000);
+    self.SetTaxFormInfo(&t1Self, nullptr);
+    spouse.SetTaxFormInfo(&t1Spouse, nullptr);
+    spouse.ExchangeSpouseDataStep2(&self);
+    runProvincialSteps(self, t1Self);
+    runProvincialSteps(spouse, t1Spouse);
+    const double before = t1Self.GetAmount(42800);
+    spouse.ExchangeSpouseDataStep4(&self);
+    self.ExchangeSpouseDataStep4(&spouse);
+    QCOMPARE(s2->GetAmount(S2_Age), 6223.0 - 2253.0);
+    QCOMPARE(s2->GetAmount(S2_Pension), 1762.0);
+    QCOMPARE(s2->GetAmount(S2_Total), 3970.0 + 1762.0);
+    runProvincialSteps(self, t1Self);
+    QCOMPARE(t1Self.GetAmount(42800), cents(before - 5732 * 0.0505));
+}
+
+void TestProvTax2025::managerAnswersForTheCouple()
 {
     CMultiProvsTaxMgr mgr;
-    QVERIFY(loadProvince(mgr, 2));
-    QScopedPointer<CTaxData_Form> bc428(mgr.NewProvForm(ProvFormTypes::taxForm428(2), true));
-    QScopedPointer<CTaxData_Form> bcS11(mgr.NewProvForm(ProvFormTypes::sch11Counterpart(2), true));
-    mgr.SetProvAmount(11001, 3000);
-    QCOMPARE(bcS11->GetAmount(S11_CarryForward), 3000.0);
+    CMultiProvsTaxMgr spouse;
+    QVERIFY(loadProvince(mgr, 9));
+    QVERIFY(loadProvince(spouse, 9));
+    QScopedPointer<CTaxData_Form> on428(mgr.NewProvForm(ProvFormTypes::taxForm428(9), true));
     TaxData_T1New t1;
-    fillT1(t1, Employee60100);
+    fillT1(t1, Employee35000);
+    t1.SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     runProvincialSteps(mgr, t1);
-    QCOMPARE(bc428->GetAmount(L_Tuition), 3000.0);
-    // 3,000 more of credit amounts at 5.06%.
-    QCOMPARE(t1.GetAmount(42800), cents(2437.16 - 3000 * 0.0506));
+    QVERIFY(mgr.AreProvNonRefundableCreditsUsed());
+
+    // Income thresholds: the bracket limits and the Ontario steps.
+    QList<double> thresholds;
+    mgr.GetProvIncomeThresholds(thresholds);
+    for (double t : {52886.0, 105775.0, 150000.0, 220000.0, 46330.0, 20000.0, 200000.0, 32500.0})
+        QVERIFY2(thresholds.contains(t), qPrintable(QString::number(t)));
+
+    // A spouse with the higher net income: the reduction for children is theirs.
+    TaxData_T1New t1Spouse;
+    fillT1(t1Spouse, Employee60100);
+    spouse.SetTaxFormInfo(&t1Spouse, nullptr);
+    mgr.SetTaxFormInfo(&t1, nullptr);
+    spouse.ExchangeSpouseDataStep2(&mgr);
+    on428->SetInt(L_ChildrenCount, 2);
+    runProvincialSteps(mgr, t1);
+    QStringList texts;
+    mgr.GetFirstManager()->GetWarnings(&t1, nullptr, texts);
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.first().startsWith(QStringLiteral("You claimed the Ontario tax reduction for dependants")));
+
+    QStringList messages;
+    mgr.ValidateProvForms(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QVERIFY(messages.isEmpty());
+    on428->SetInt(L_ChildrenCount, -1);
+    mgr.ValidateProvForms(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QCOMPARE(messages, QStringList{"Ontario Tax (ON428): the number of dependants cannot be negative."});
+
+    // Credits beyond the tax: some are left unused.
+    TaxData_T1New low;
+    fillT1(low, Employee35000);
+    low.SetAmount(23600, 9000);
+    low.SetAmount(26000, 9000);
+    runProvincialSteps(mgr, low);
+    QVERIFY(!mgr.AreProvNonRefundableCreditsUsed());
 }
 
 QTEST_GUILESS_MAIN(TestProvTax2025)
