@@ -247,6 +247,22 @@ void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form*, C
                             .arg(form->title()));
 }
 
+void CProvTaxManager2025::CrossCheckCouple(QStringList& messages, CProvincialTaxManager* other)
+{
+    // Ontario: the reduction for dependants is claimed by one spouse only.
+    auto* spouse = dynamic_cast<CProvTaxManager2025*>(other);
+    const CProvincialForm* mine = trackedForm(CProvincialForm::RoleTaxForm);
+    const CProvincialForm* theirs = spouse ? spouse->trackedForm(CProvincialForm::RoleTaxForm) : nullptr;
+    if (m_province != 9 || !spouse || spouse->m_province != 9 || !mine || !theirs)
+        return;
+    auto claims = [](const CProvincialForm* f) {
+        return f->GetInt(L_ChildrenCount) + f->GetInt(L_ImpairedCount) > 0;
+    };
+    if (claims(mine) && claims(theirs))
+        messages.append(QStringLiteral("Both spouses or common-law partners claimed the Ontario tax reduction for "
+                                       "dependants. Only the one with the higher net income can claim it."));
+}
+
 void CProvTaxManager2025::GetWarnings(CTaxData_Form*, CTaxData_Form*, QStringList& texts)
 {
     // Ontario: only the spouse with the higher net income claims the

@@ -42,6 +42,7 @@ public:
     void ValidateForms(QStringList& messages, CTaxData_Form* t1, CTaxData_Form* sch2, CTaxData_Form* sch5,
                        CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form* t691,
                        CTaxData_Form* t1206) override;
+    void CrossCheckCouple(QStringList& messages, CProvincialTaxManager* other) override;
     void GetWarnings(CTaxData_Form* t1, CTaxData_Form* sch11, QStringList& texts) override;
     void GetIncomeThresholds(QList<double>& thresholds) override;
     bool AreNonRefundableCreditsUsed() override;

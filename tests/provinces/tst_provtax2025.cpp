@@ -103,6 +103,8 @@ private slots:
     void manitobaBasicAmountPhaseOut();
     void quebecKeepsNoTaxOnTheReturn();
     void coupleInTwoProvincesRunsOwnLibraries();
+    void creditLines_data();
+    void creditLines();
     void tuition_data();
     void tuition();
     void spouseTransfersUnusedAmounts();
@@ -590,6 +592,75 @@ void TestProvTax2025::coupleInTwoProvincesRunsOwnLibraries()
     QCOMPARE(t1Spouse.GetAmount(42800), cents(2673.89 - 985.84));
 }
 
+// Single credit lines of Part B and C at 50,000 of net income.
+void TestProvTax2025::creditLines_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("expected");
+    // Medical expenses 4,000 less the lesser of 3% of net income (1,500) and the province's cap.
+    QTest::newRow("ON medical") << 9 << "medical" << int(L_MedicalAllowable) << 4000.0 - 1500;
+    QTest::newRow("MB medical, cap 1,728") << 3 << "medical" << int(L_MedicalAllowable) << 4000.0 - 1500;
+    QTest::newRow("NS medical, cap 1,637") << 6 << "medical" << int(L_MedicalAllowable) << 4000.0 - 1500;
+    QTest::newRow("PE medical, cap 1,678") << 10 << "medical" << int(L_MedicalAllowable) << 4000.0 - 1500;
+    // Donations of 1,200: 200 at the low rate, 1,000 at the high rate.
+    QTest::newRow("ON donations") << 9 << "donations" << int(L_Donations) << cents(200 * 0.0505 + 1000 * 0.1116);
+    QTest::newRow("AB donations") << 1 << "donations" << int(L_Donations) << 200 * 0.60 + 1000 * 0.21;
+    QTest::newRow("MB donations") << 3 << "donations" << int(L_Donations) << 200 * 0.108 + 1000 * 0.174;
+    // Dividends: 1,380 grossed-up eligible and 1,150 grossed-up other.
+    QTest::newRow("ON dividends") << 9 << "dividends" << int(L_DividendCredit) << cents(1380 * 0.10 + 1150 * 0.029863);
+    QTest::newRow("BC dividends") << 2 << "dividends" << int(L_DividendCredit) << cents(1380 * 0.12 + 1150 * 0.0196);
+    QTest::newRow("NB dividends") << 4 << "dividends" << int(L_DividendCredit) << cents(1380 * 0.14 + 1150 * 0.0275);
+    // Disability amount for self.
+    QTest::newRow("ON disability") << 9 << "disability" << int(L_Disability) << 10298.0;
+    QTest::newRow("AB disability") << 1 << "disability" << int(L_Disability) << 17219.0;
+    QTest::newRow("BC disability") << 2 << "disability" << int(L_Disability) << 9699.0;
+    // Spouse amount with a spouse of 3,000 of net income: base less income, at most the maximum.
+    QTest::newRow("ON spouse") << 9 << "spouse" << int(L_Spouse) << 11905.0 - 3000;
+    QTest::newRow("BC spouse") << 2 << "spouse" << int(L_Spouse) << 12181.0 - 3000;
+    QTest::newRow("MB spouse") << 3 << "spouse" << int(L_Spouse) << 9134.0 - 3000;
+    QTest::newRow("SK spouse") << 12 << "spouse" << int(L_Spouse) << 21440.0 - 3000;
+    // With a spouse of 500: the maximum.
+    QTest::newRow("ON spouse, capped") << 9 << "low spouse" << int(L_Spouse) << 10823.0;
+    QTest::newRow("BC spouse, capped") << 2 << "low spouse" << int(L_Spouse) << 11073.0;
+    QTest::newRow("SK spouse, capped") << 12 << "low spouse" << int(L_Spouse) << 19491.0;
+    QTest::newRow("NL spouse") << 5 << "spouse" << int(L_Spouse) << 9948.0 - 3000;
+    // Saskatchewan's senior supplement and Alberta's age amount at 50,000:
+    // 6,221 - 15% x (50,000 - 46,298).
+    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_Caregiver) << 2028.0;
+    QTest::newRow("AB age") << 1 << "senior" << int(L_Age) << cents(6221 - 0.15 * (50000 - 46298));
+}
+
+void TestProvTax2025::creditLines()
+{
+    QFETCH(int, province);
+    QFETCH(QString, input);
+    QFETCH(int, line);
+    QFETCH(double, expected);
+    ProvTax2025::Input in;
+    in.taxableIncome = in.netIncome = 50000;
+    if (input == "medical")
+        in.medicalExpenses = 4000;
+    if (input == "donations") {
+        in.donationsFirst = 200;
+        in.donationsRest = 1000;
+    }
+    if (input == "dividends") {
+        in.eligibleDividends = 1380;
+        in.otherDividends = 1150;
+    }
+    in.disabilityClaimed = input == "disability";
+    in.hasSpouse = input.endsWith("spouse");
+    in.spouseNetIncome = input == "low spouse" ? 500 : 3000;
+    in.age65 = input == "senior";
+    CMultiProvsTaxMgr mgr;
+    QVERIFY(loadProvince(mgr, province));
+    QScopedPointer<CTaxData_Form> form(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
+    QVERIFY(ProvTax2025::Compute(province, in, *form));
+    QCOMPARE(form->GetAmount(line), expected);
+}
+
 // The provincial tuition carry-forward given under code 11001 reaches the
 // Schedule 11 counterpart; only what brings the tax to nil is claimed on the
 // tax form and the rest goes to next year.
@@ -714,6 +785,18 @@ void TestProvTax2025::managerAnswersForTheCouple()
     on428->SetInt(L_ChildrenCount, -1);
     mgr.ValidateProvForms(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     QCOMPARE(messages, QStringList{"Ontario Tax (ON428): the number of dependants cannot be negative."});
+
+    // Both Ontario spouses claiming the reduction for dependants.
+    QScopedPointer<CTaxData_Form> theirs(spouse.NewProvForm(ProvFormTypes::taxForm428(9), true));
+    on428->SetInt(L_ChildrenCount, 1);
+    theirs->SetInt(L_ChildrenCount, 1);
+    messages.clear();
+    mgr.CrossCheckProvCouple(messages, &spouse);
+    QCOMPARE(messages.size(), 1);
+    theirs->SetInt(L_ChildrenCount, 0);
+    messages.clear();
+    mgr.CrossCheckProvCouple(messages, &spouse);
+    QVERIFY(messages.isEmpty());
 
     // Credits beyond the tax: some are left unused.
     TaxData_T1New low;
