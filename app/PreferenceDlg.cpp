@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -188,15 +189,27 @@ bool PreferenceDlg::eventFilter(QObject* watched, QEvent* event)
                 return true;
             if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
                 return false;
-            PasswordConfirmDlg dlg(this);
-            dlg.setWindowTitle(tr("Set EFiler Password"));
-            dlg.resize(300, 100);
-            if (dlg.exec() == QDialog::Accepted)
-                ui->edtEFilerPswd->setText(dlg.password());
+            askEFilerPassword();
+            return true;
+        }
+        // Text committed by an input method is typing too: it never reaches
+        // the field directly.
+        if (event->type() == QEvent::InputMethod &&
+            !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+            askEFilerPassword();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void PreferenceDlg::askEFilerPassword()
+{
+    PasswordConfirmDlg dlg(this);
+    dlg.setWindowTitle(tr("Set EFiler Password"));
+    dlg.resize(300, 100);
+    if (dlg.exec() == QDialog::Accepted)
+        ui->edtEFilerPswd->setText(dlg.password());
 }
 
 void PreferenceDlg::showMessage(const QString& message)

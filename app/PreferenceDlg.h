@@ -51,6 +51,8 @@ private slots:
 
 private:
     void fillFromSettings();
+    // Runs the password confirmation; its entry becomes the EFILER password.
+    void askEFilerPassword();
     void browseInto(class QLineEdit* edit);
     void showMessage(const QString& message);
 

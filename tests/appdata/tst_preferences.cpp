@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -420,6 +421,16 @@ void TestPreferences::passwordFieldGuard()
     QTest::keyClick(field, Qt::Key_Delete);
     QVERIFY(emptied.ran());
     QVERIFY(field->text().isEmpty());
+
+    // Text from an input method goes through the confirmation as well.
+    ModalDialogHelper composed([](QWidget* w) { ModalDialogHelper::pressButton(w, QDialogButtonBox::Cancel); });
+    QInputMethodEvent commit;
+    commit.setCommitString("x");
+    QVERIFY(dlg.eventFilter(field, &commit));
+    QVERIFY(composed.ran());
+    QVERIFY(field->text().isEmpty());
+    QInputMethodEvent preedit(QStringLiteral("x"), {});
+    QVERIFY(!dlg.eventFilter(field, &preedit));
 
     // Paste does nothing, and no dialog opens.
     field->setText("kept");
