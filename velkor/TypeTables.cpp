@@ -636,11 +636,3 @@ QString GetRawPostcode(const QString& postcode)
     return out;
 }
 
-QString GetRawPhoneStr(const QString& phone)
-{
-    QString out;
-    for (const QChar c : phone)
-        if (c.isDigit())
-            out.append(c);
-    return out;
-}

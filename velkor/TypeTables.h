@@ -125,5 +125,3 @@ bool CheckSIN(const QString& sin);
 bool CheckPostcode(const QString& postcode);
 // The postal code in capitals with blanks and hyphens removed.
 QString GetRawPostcode(const QString& postcode);
-// The digits of a telephone number.
-QString GetRawPhoneStr(const QString& phone);

@@ -199,3 +199,79 @@ bool loadFileToQString(const QString& path, QString& text, int maxMegabytes)
     text = QString::fromUtf8(bytes);
     return true;
 }
+
+bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes, int)
+{
+    return loadFileToString(path, bytes, maxMegabytes);
+}
+
+int ParseCSV(const QByteArray& bytes, QList<QStringList>& rows)
+{
+    const QString text = QString::fromUtf8(bytes);
+    int added = 0;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    bool rowHasData = false;
+    auto endRow = [&] {
+        row << cell;
+        rows << row;
+        ++added;
+        row.clear();
+        cell.clear();
+        rowHasData = false;
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                    cell += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                cell += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            rowHasData = true;
+        } else if (c == QLatin1Char(',')) {
+            row << cell;
+            cell.clear();
+            rowHasData = true;
+        } else if (c == QLatin1Char('\n')) {
+            endRow();
+        } else if (c != QLatin1Char('\r')) {
+            cell += c;
+            rowHasData = true;
+        }
+    }
+    if (rowHasData || !cell.isEmpty() || !row.isEmpty())
+        endRow();
+    return added;
+}
+
+QString GetDateStr(const QDate& date, int style)
+{
+    if (!date.isValid())
+        return QString();
+    return date.toString(style == 1 ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy-MM-dd"));
+}
+
+void FormatQDate(QString& text, const QDate& date, int style)
+{
+    text = style == 7 ? (date.isValid() ? date.toString(QStringLiteral("MMdd")) : QString()) : GetDateStr(date, style);
+}
+
+bool ChkPhoneStrHasSomething(const QString& phone)
+{
+    return !GetDigitsOfString(phone).isEmpty();
+}
+
+QString GetRawPhoneStr(const QString& phone, bool dropCountryCode)
+{
+    const QString digits = GetDigitsOfString(phone);
+    return dropCountryCode && digits.size() == 11 && digits.startsWith(QLatin1Char('1')) ? digits.mid(1) : digits;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class CString;
 class QByteArray;
@@ -63,4 +65,22 @@ bool makeFolderExists(const QString& path);
 // Reads a whole file into bytes; false when it cannot be read or is larger
 // than maxMegabytes.
 bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes = 64);
+// The same; the fourth number is the read chunk in kilobytes and changes nothing.
+bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes, int chunkKilobytes);
 bool loadFileToQString(const QString& path, QString& text, int maxMegabytes = 64);
+
+// Splits comma-separated text into rows of cells: lines end with LF or CR LF,
+// a cell in double quotes may hold commas, line ends and doubled quotes; an
+// empty last line is no row. Returns the number of rows appended.
+int ParseCSV(const QByteArray& bytes, QList<QStringList>& rows);
+
+// Date texts; empty for a null date. Style 1 "yyyyMMdd"; style 2 (the
+// agency's form) and any other "yyyy-MM-dd".
+QString GetDateStr(const QDate& date, int style);
+// As GetDateStr, plus style 7: "MMdd" (four characters).
+void FormatQDate(QString& text, const QDate& date, int style);
+// True when a telephone text holds at least one digit.
+bool ChkPhoneStrHasSomething(const QString& phone);
+// The digits of a telephone number; with dropCountryCode, a leading "1" of
+// an eleven-digit number is left out.
+QString GetRawPhoneStr(const QString& phone, bool dropCountryCode);

@@ -24,6 +24,9 @@ private slots:
     void timeTexts();
     void folders();
     void html();
+    void csv_data();
+    void csv();
+    void dateAndPhoneTexts();
 };
 
 void TestUtils::divide_data()
@@ -201,6 +204,44 @@ void TestUtils::html()
     toHtmlTableRow(html, {QStringLiteral("a<b"), QStringLiteral("1")});
     toHtmlTableEnd(html);
     QVERIFY(html.contains(QStringLiteral("<tr><td>a&lt;b</td><td>1</td></tr>")));
+}
+
+void TestUtils::csv_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("plain") << QByteArray("a,b\r\nc,d\n") << QList<QStringList>({{"a", "b"}, {"c", "d"}});
+    QTest::newRow("no final line end") << QByteArray("a,b\nc") << QList<QStringList>({{"a", "b"}, {"c"}});
+    QTest::newRow("quoted comma and quote") << QByteArray("\"x, y\",\"say \"\"hi\"\"\"\n")
+                                            << QList<QStringList>({{"x, y", "say \"hi\""}});
+    QTest::newRow("quoted line end") << QByteArray("\"a\nb\",c\n") << QList<QStringList>({{"a\nb", "c"}});
+    QTest::newRow("empty cells") << QByteArray(",,\n") << QList<QStringList>({{"", "", ""}});
+    QTest::newRow("empty line is a row") << QByteArray("a\n\nb\n") << QList<QStringList>({{"a"}, {""}, {"b"}});
+    QTest::newRow("empty") << QByteArray() << QList<QStringList>();
+}
+
+void TestUtils::csv()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QStringList>, rows);
+    QList<QStringList> got;
+    QCOMPARE(ParseCSV(bytes, got), rows.size());
+    QCOMPARE(got, rows);
+}
+
+void TestUtils::dateAndPhoneTexts()
+{
+    const QDate d(2025, 3, 7);
+    QCOMPARE(GetDateStr(d, 1), QStringLiteral("20250307"));
+    QCOMPARE(GetDateStr(d, 2), QStringLiteral("2025-03-07"));
+    QVERIFY(GetDateStr(QDate(), 1).isEmpty());
+    QString t;
+    FormatQDate(t, d, 7);
+    QCOMPARE(t, QStringLiteral("0307"));
+    QVERIFY(ChkPhoneStrHasSomething(QStringLiteral("(613)")));
+    QVERIFY(!ChkPhoneStrHasSomething(QStringLiteral(" - ")));
+    QCOMPARE(GetRawPhoneStr(QStringLiteral("+1 613-555-0199"), true), QStringLiteral("6135550199"));
+    QCOMPARE(GetRawPhoneStr(QStringLiteral("+1 613-555-0199"), false), QStringLiteral("16135550199"));
 }
 
 QTEST_GUILESS_MAIN(TestUtils)
