@@ -6,7 +6,6 @@
 #include "CTaxData_Form.h"
 #include "TypeTables.h"
 #include "VelkorUtils.h"
-#include "provincial/ProvFormTypes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,18 +18,6 @@ QHash<int, QString>& libOverrides()
 {
     static QHash<int, QString> overrides;
     return overrides;
-}
-
-// The province a provincial form type belongs to, 0 when none: the province
-// whose library makes forms of the type, else the form table's answer.
-int formProvince(int formType)
-{
-    for (int p = 1; p < CMultiProvsTaxMgr::SlotCount; ++p)
-        if (formType != 0 && (ProvFormTypes::sch2Counterpart(p) == formType ||
-                              ProvFormTypes::sch11Counterpart(p) == formType ||
-                              ProvFormTypes::taxForm428(p) == formType))
-            return p;
-    return GetFormProvince(formType);
 }
 
 // T1 lines the managers fill.
@@ -195,7 +182,7 @@ bool CMultiProvsTaxMgr::ReleaseProvWizardRecords()
 
 int CMultiProvsTaxMgr::AskProvFormManager(int formType, int value1, int value2)
 {
-    const int province = formProvince(formType);
+    const int province = GetFormProvince(formType);
     if (province == 0)
         return 0;
     CProvincialTaxManager* m = GetProvManager(province, false);
