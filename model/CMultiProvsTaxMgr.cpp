@@ -20,6 +20,13 @@ QHash<int, QString>& libOverrides()
     return overrides;
 }
 
+// The program's folder first, then the platform's own search.
+QString libraryPath(const QString& fileName)
+{
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
+    return QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(besideProgram) ? fileName : besideProgram;
+}
+
 // T1 lines the managers fill.
 const int kT1ProvincialTaxLine = 42800;
 const int kT1ProvincialRefundableLine = 47900;
@@ -88,16 +95,13 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool rese
     }
     lastLoadFileName = fileName;
 
-    // The program's folder first, then the platform's own search.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString besideProgram = appDir + QLatin1Char('/') + fileName;
-    auto* lib = new QLibrary(QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(besideProgram) ? fileName
-                                                                                                     : besideProgram);
+    auto* lib = new QLibrary(libraryPath(fileName));
     if (!lib->load()) {
         qWarning("provincial library %s: %s", qPrintable(fileName), qPrintable(lib->errorString()));
         delete lib;
         lastLoadResult = LoadNoFile;
-        gPrompter()->information(QStringLiteral("file path"), QStringLiteral("%1/%2").arg(appDir, fileName));
+        gPrompter()->information(QStringLiteral("file path"),
+                                 QStringLiteral("%1/%2").arg(QCoreApplication::applicationDirPath(), fileName));
         return nullptr;
     }
     auto entry = reinterpret_cast<GetTaxManagerFunc>(lib->resolve("GetTaxManager"));
@@ -113,6 +117,31 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool rese
     libraries[province] = lib;
     lastLoadResult = LoadOk;
     return manager;
+}
+
+CProvincialTaxManager* CMultiProvsTaxMgr::LoadDetachedManager(int province)
+{
+    QString fileName;
+    if (!IsProvinceSupported(province) || !GetProvLibFileName(province, fileName))
+        return nullptr;
+    // Never unloaded: the objects its managers made may live until the end.
+    auto* lib = new QLibrary(libraryPath(fileName));
+    if (!lib->load()) {
+        delete lib;
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<GetTaxManagerFunc>(lib->resolve("GetTaxManager"));
+    if (!entry) {
+        lib->unload();
+        delete lib;
+        return nullptr;
+    }
+    return entry();
+}
+
+int CMultiProvsTaxMgr::GetFormProv(int formType)
+{
+    return GetFormProvince(formType);
 }
 
 void CMultiProvsTaxMgr::GetLoadedProvinces(QList<int>& provinces) const
