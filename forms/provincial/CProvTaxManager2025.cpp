@@ -63,6 +63,10 @@ CTaxData_Form* CProvTaxManager2025::NewForm(int formType, bool)
         role = CProvincialForm::RoleSch2;
     else if (formType == ProvFormTypes::sch11Counterpart(m_province))
         role = CProvincialForm::RoleSch11;
+    else if (formType == ProvFormTypes::credits479(m_province))
+        role = CProvincialForm::RoleCredits;
+    else if (m_province == 9 && formType == ProvFormTypes::kOntarioLift)
+        role = CProvincialForm::RoleLift;
     if (role < 0)
         return nullptr;
     auto* form = new CProvincialForm(role, m_province, quint16(formType));
@@ -234,6 +238,12 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         }
     }
     t1->SetAmount(kT1ProvincialTax, form->GetAmount(L_ProvincialTax));
+    // The 479 and the ON428-A show their lines as the tax form computed them.
+    if (CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits))
+        for (int line : {L_SalesTaxCredit, L_SeniorsCareCredit, L_RefundableCredits})
+            credits->SetAmount(line, form->GetAmount(line));
+    if (CProvincialForm* lift = trackedForm(CProvincialForm::RoleLift))
+        lift->SetAmount(L_Lift, form->GetAmount(L_Lift));
 }
 
 void CProvTaxManager2025::ExchangeSpouseDataStep4(CProvincialTaxManager* other)

@@ -19,6 +19,12 @@ constexpr int kSch11Counterpart[ProvinceCount] = {
 constexpr int kTaxForm428[ProvinceCount] = {
     0,          FORM_AB428, FORM_BC428, FORM_MB428, FORM_NB428, FORM_NL428, FORM_NS428,
     FORM_NT428, FORM_NU428, FORM_ON428, FORM_PE428, 0,          FORM_SK428, FORM_YT428};
+// The province's credits form (479), where it has one, and Ontario's LIFT
+// schedule (ON428-A).
+constexpr int kCredits479[ProvinceCount] = {
+    0,           0,          FORM_BC479, FORM_MB479, 0,          FORM_NL479, FORM_NS479,
+    FORM_NT479,  FORM_NU479, FORM_ON479, 0,          0,          FORM_SK479, FORM_YT479};
+constexpr int kOntarioLift = FORM_ON428A;
 
 // The provincial wizard record's type.
 constexpr int kWizardRecordType = WIZ_PROVINCIAL;
@@ -30,5 +36,6 @@ inline bool validProvince(int p) { return p > 0 && p < ProvinceCount; }
 inline int sch2Counterpart(int p) { return validProvince(p) ? kSch2Counterpart[p] : 0; }
 inline int sch11Counterpart(int p) { return validProvince(p) ? kSch11Counterpart[p] : 0; }
 inline int taxForm428(int p) { return validProvince(p) ? kTaxForm428[p] : 0; }
+inline int credits479(int p) { return validProvince(p) ? kCredits479[p] : 0; }
 
 } // namespace ProvFormTypes
