@@ -113,7 +113,7 @@ void CProvTaxManager2025::UpdateWizardData()
 {
     if (!m_wizard)
         return;
-    m_wizard->SetAmount(W_TuitionCarryForward, m_tuitionCarryForward);
+    m_wizard->SetAmount(W_TuitionCarryForward, tuitionCarryForward());
     if (CProvincialForm* tax = trackedForm(CProvincialForm::RoleTaxForm)) {
         m_wizard->SetInt(W_ChildrenCount, tax->GetInt(L_ChildrenCount));
         m_wizard->SetInt(W_ImpairedCount, tax->GetInt(L_ImpairedCount));
@@ -121,6 +121,15 @@ void CProvTaxManager2025::UpdateWizardData()
 }
 
 CProvincialForm* CProvTaxManager2025::trackedForm(int role) const { return m_forms[role].data(); }
+
+double CProvTaxManager2025::tuitionCarryForward() const
+{
+    // The person's Schedule 11 counterpart holds it (read from the return
+    // file, or entered there); without one, what was last handed over.
+    if (const CProvincialForm* s11 = trackedForm(CProvincialForm::RoleSch11))
+        return s11->GetAmount(S11_CarryForward);
+    return m_tuitionCarryForward;
+}
 
 CProvincialForm* CProvTaxManager2025::taxForm()
 {
@@ -178,7 +187,7 @@ bool CProvTaxManager2025::GetAmountByCode(int code, double& amount)
 {
     switch (code) {
     case kCodeTuitionCarryForward:
-        amount = m_tuitionCarryForward;
+        amount = tuitionCarryForward();
         return true;
     case kCodeInstalmentTax:
         amount = taxForm()->GetAmount(L_ProvincialTax);

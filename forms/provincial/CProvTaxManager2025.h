@@ -60,6 +60,7 @@ protected:
 
 private:
     CProvincialForm* trackedForm(int role) const;
+    double tuitionCarryForward() const;
 
     QPointer<CProvincialForm> m_forms[6]; // by role (the wizard record's slot stays empty)
     CProvincialForm* m_scratchTaxForm = nullptr;

@@ -513,6 +513,13 @@ void TestProvReturns::provincialFormsSurviveTheReturnFile()
         for (int type : {ProvFormTypes::taxForm428(province), s11, ProvFormTypes::sch2Counterpart(province)})
             QVERIFY2(read.self->HasForm(type), qPrintable(QStringLiteral("province %1, form %2").arg(province).arg(type)));
         QCOMPARE(read.self->GetForm(s11, 0, false)->GetAmount(S11_CarryForward), 2500.0);
+        // The manager answers for the carry-forward the file held, and a
+        // recalculation (which moves it through the wizard records) keeps it.
+        double carry = 0;
+        QVERIFY(read.self->provMgr->GetProvAmount(11001, carry));
+        QCOMPARE(carry, 2500.0);
+        read.CalculateReturns(-1, nullptr);
+        QCOMPARE(read.self->GetForm(s11, 0, false)->GetAmount(S11_CarryForward), 2500.0);
     }
 }
 
