@@ -6,6 +6,9 @@
 #include "ProvT1Fields.h"
 #include "ProvTaxCalc2025.h"
 
+#include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
+
 #include <algorithm>
 
 using namespace ProvFormFields;
@@ -21,6 +24,14 @@ const int kT1ProvincialTax = 42800;
 const int kT1ProvincialRefundable = 47900;
 
 double amountOf(const CTaxData_Form* form, int id) { return form ? form->GetAmount(id) : 0.0; }
+
+// A manager loaded beside the person's own (another province's library)
+// leaves the return's provincial lines alone.
+bool otherProvincesReturn(const CTaxData_Form* t1, int province)
+{
+    const int main = t1 ? t1->getMainTaxProvince() : 0;
+    return main != 0 && main != province;
+}
 
 } // namespace
 
@@ -144,7 +155,7 @@ void CProvTaxManager2025::CalcCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxDat
 void CProvTaxManager2025::CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*,
                                                 const QList<CTaxData_Form*>&)
 {
-    if (t1)
+    if (t1 && !otherProvincesReturn(t1, m_province))
         t1->SetAmount(kT1ProvincialRefundable, taxForm()->GetAmount(L_RefundableCredits));
 }
 
@@ -189,13 +200,17 @@ void CProvTaxManager2025::SetAmountByCode(int code, double amount)
 
 void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9, CTaxData_Form* sch11)
 {
-    if (!t1)
+    if (!t1 || otherProvincesReturn(t1, m_province))
         return;
     m_t1 = t1;
     CProvincialForm* form = taxForm();
     ProvTax2025::Input in = ProvT1Fields::readInput(*t1, sch9, m_spouseNetIncome);
     in.children = form->GetInt(L_ChildrenCount);
     in.impairedDependants = form->GetInt(L_ImpairedCount);
+    if (m_depInfo) {
+        in.childrenUnder18 = m_depInfo->GetDepChildrenNumberBetweenAges(0, 17);
+        in.childrenUnder6 = m_depInfo->GetDepChildrenNumberBetweenAges(0, 5);
+    }
     in.transferFromSpouse = amountOf(trackedForm(CProvincialForm::RoleSch2), S2_Total);
     if (!ProvTax2025::Compute(m_province, in, *form)) {
         form->ClearComputed();

@@ -21,6 +21,7 @@ const FieldTable kTaxForm{
     QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
     QF_AMTC(L_AgeTaxCredit, "Age tax credit"),
     QF_AMTC(L_SupplementCredit, "Supplemental tax credit"),
+    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
     QF_AMTC(L_BasicPersonal, "Basic personal amount"),
     QF_AMTC(L_Age, "Age amount"),
     QF_AMTC(L_Spouse, "Spouse or common-law partner amount"),

@@ -10,14 +10,15 @@ namespace ProvFormTypes {
 enum { ProvinceCount = 14 };
 
 // Indexed by province code (1 to 13; 0 and Quebec have none).
-constexpr int kSch2Counterpart[ProvinceCount] = {0, 47, 43, 90, 94, 64, 72, 68, 76, 26, 79, 0, 82, 110};
-constexpr int kSch11Counterpart[ProvinceCount] = {0, 48, 44, 91, 95, 65, 73, 69, 77, 27, 80, 0, 83, 111};
-// Newfoundland and Labrador's tax form takes the free code 34: the form
-// table's code for it is the type of the province's Schedule 2 counterpart.
-constexpr int kNewfoundlandTaxForm = 34;
-constexpr int kTaxForm428[ProvinceCount] = {0,           FORM_AB428, FORM_BC428, FORM_MB428, FORM_NB428,
-                                            kNewfoundlandTaxForm,    FORM_NS428, FORM_NT428, FORM_NU428,
-                                            FORM_ON428,  FORM_PE428, 0,          FORM_SK428, FORM_YT428};
+constexpr int kSch2Counterpart[ProvinceCount] = {
+    0,           FORM_AB_S2, FORM_BC_S2, FORM_MB_S2, FORM_NB_S2, FORM_NL_S2, FORM_NS_S2,
+    FORM_NT_S2,  FORM_NU_S2, FORM_ON_S2, FORM_PE_S2, 0,          FORM_SK_S2, FORM_YT_S2};
+constexpr int kSch11Counterpart[ProvinceCount] = {
+    0,           FORM_AB_S11, FORM_BC_S11, FORM_MB_S11, FORM_NB_S11, FORM_NL_S11, FORM_NS_S11,
+    FORM_NT_S11, FORM_NU_S11, FORM_ON_S11, FORM_PE_S11, 0,           FORM_SK_S11, FORM_YT_S11};
+constexpr int kTaxForm428[ProvinceCount] = {
+    0,          FORM_AB428, FORM_BC428, FORM_MB428, FORM_NB428, FORM_NL428, FORM_NS428,
+    FORM_NT428, FORM_NU428, FORM_ON428, FORM_PE428, 0,          FORM_SK428, FORM_YT428};
 
 // The provincial wizard record's type.
 constexpr int kWizardRecordType = WIZ_PROVINCIAL;

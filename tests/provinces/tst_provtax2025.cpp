@@ -180,7 +180,8 @@ void TestProvTax2025::bracketEdges()
     QCOMPARE(ProvTax2025::TaxOnIncome(province, income), expected);
 }
 
-// Whole returns in each jurisdiction: tax on taxable income by the form's
+// The provincial steps on a return whose federal lines are given (the whole
+// returns through the recalculation are in tst_provreturns): tax on taxable income by the form's
 // bracket column, the credit amounts of Part B, the credits at the
 // province's rate, then the province's own additions and reductions.
 void TestProvTax2025::wholeReturns_data()
