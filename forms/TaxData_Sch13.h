@@ -13,6 +13,8 @@ public:
         SELF_EMPLOYMENT = 20,
         OTHER = 21,
         L_53550 = 53550,
+        L_54493 = 54493,
+        L_54494 = 54494,
         RESULT = 900,
     };
 

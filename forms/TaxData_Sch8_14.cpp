@@ -12,6 +12,7 @@ const FieldTable& TaxData_Sch8_14::Fields()
         QF_INT(CHOICE, "Choice"),
         QF_FLAG(CPT20_ELECTION, "CPT20 election"),
         QF_INT(ELECTION_ANSWER, "Election answer"),
+        QF_AMT(ELECTED_AMOUNT, "Earnings elected to pay CPP contributions on (Form CPT20)"),
         QF_FLAG(CPP_RETIREMENT, "Receiving a CPP retirement pension"),
         QF_AMT(T4_INCOME, "Employment income (T4 box 14)"),
         QF_INT(RETIREMENT_MONTHS, "Months after the pension started"),

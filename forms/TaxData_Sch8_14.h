@@ -17,6 +17,7 @@ public:
         CHOICE = 22,
         CPT20_ELECTION = 23,
         ELECTION_ANSWER = 24,
+        ELECTED_AMOUNT = 32,
         CPP_RETIREMENT = 25,
         T4_INCOME = 26,
         RETIREMENT_MONTHS = 27,

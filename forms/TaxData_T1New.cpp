@@ -367,6 +367,20 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(NET_INCOME_COPY, "Net income for the tax calculation"),
         QF_AMTC(TAXABLE_INCOME_COPY, "Taxable income for the tax calculation"),
         QF_AMTC(SCH5_RESULT, "Schedule 5 result"),
+        QF_INT(TAX_BENEFICIARY, "Tax beneficiary of a deceased person (a T3 slip reports the amounts)"),
+        QF_FLAG(DISABILITY_CLAIM, "Claim the disability amount (field 316 of Schedule 1)"),
+        QF_AMTC(TAX_EXEMPT_SLIP_AMOUNT, "Tax-exempt income from slips"),
+        QF_AMTC(HBP_INCOME, "Home buyers' plan amount included on line 12900"),
+        QF_AMTC(LLP_INCOME, "Lifelong learning plan amount included on line 12900"),
+        FieldDef{FISHING_T4, FieldKind::Flag, quint8(FieldComputed), "A T4 slip reports fishing employment", nullptr, nullptr, 0.0},
+        FieldDef{FISHING_ACTIVITIES, FieldKind::Int, quint8(FieldComputed), "Number of fishing activities (T2121 forms and T5013 fishing income)", nullptr, nullptr, 0.0},
+        QF_AMT(ADOPTION_CHILD_1, "Adoption expenses (field 31300), child 1"),
+        QF_AMT(ADOPTION_CHILD_2, "Adoption expenses (field 31300), child 2"),
+        QF_AMT(ADOPTION_CHILD_3, "Adoption expenses (field 31300), child 3"),
+        QF_AMT(ADOPTION_CHILD_4, "Adoption expenses (field 31300), child 4"),
+        QF_AMT(ADOPTION_CHILD_5, "Adoption expenses (field 31300), child 5"),
+        QF_AMT(ADOPTION_CHILD_6, "Adoption expenses (field 31300), child 6"),
+        QF_AMT(L_52080, "Amount for the tax beneficiary (field 52080)"),
         QF_INT(CALC_MARKER, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
         QF_AMT(SPOUSE_RDSP, "Spouse's RDSP income"),
@@ -540,18 +554,21 @@ bool TaxData_T1New::shouldProrateAsImmigrant() const
 
 bool TaxData_T1New::IsBankrupt() const
 {
-    return GetDate(BANKRUPTCY_DATE).isValid() && GetDate(BANKRUPTCY_DATE).year() == TaxYear;
+    // The pre-bankruptcy return of the year; the post-bankruptcy return is not.
+    return GetDate(BANKRUPTCY_DATE).isValid() && GetDate(BANKRUPTCY_DATE).year() == TaxYear
+        && GetInt(BANKRUPT_RETURN) != 2;
 }
 
 bool TaxData_T1New::IsPostBankrupt() const
 {
-    return IsBankrupt() && GetInt(BANKRUPT_RETURN) == 2;
+    return GetDate(BANKRUPTCY_DATE).isValid() && GetDate(BANKRUPTCY_DATE).year() == TaxYear
+        && GetInt(BANKRUPT_RETURN) == 2;
 }
 
 int TaxData_T1New::GetBankruptDaysInTaxYear() const
 {
     const QDate first(TaxYear, 1, 1), last(TaxYear, 12, 31);
-    if (!IsBankrupt())
+    if (!IsBankrupt() && !IsPostBankrupt())
         return int(first.daysTo(last)) + 1;
     const QDate d = GetDate(BANKRUPTCY_DATE);
     return IsPostBankrupt() ? int(d.daysTo(last)) + 1 : int(first.daysTo(d));
@@ -559,7 +576,7 @@ int TaxData_T1New::GetBankruptDaysInTaxYear() const
 
 int TaxData_T1New::GetBankruptMonthsInTaxYear() const
 {
-    if (!IsBankrupt())
+    if (!IsBankrupt() && !IsPostBankrupt())
         return 12;
     const int m = GetDate(BANKRUPTCY_DATE).month();
     return IsPostBankrupt() ? 13 - m : m - 1;

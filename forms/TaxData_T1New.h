@@ -363,6 +363,21 @@ public:
         NET_INCOME_COPY = 5092,
         TAXABLE_INCOME_COPY = 5093,
         SCH5_RESULT = 5094,
+        // Page-1 answers and values the calculation stores for the checks of the return.
+        TAX_BENEFICIARY = 5200,
+        DISABILITY_CLAIM = 5201,
+        TAX_EXEMPT_SLIP_AMOUNT = 5202,
+        HBP_INCOME = 5203,
+        LLP_INCOME = 5204,
+        FISHING_T4 = 5206,
+        FISHING_ACTIVITIES = 5207,
+        ADOPTION_CHILD_1 = 5210,
+        ADOPTION_CHILD_2 = 5211,
+        ADOPTION_CHILD_3 = 5212,
+        ADOPTION_CHILD_4 = 5213,
+        ADOPTION_CHILD_5 = 5214,
+        ADOPTION_CHILD_6 = 5215,
+        L_52080 = 52080,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,
@@ -453,7 +468,7 @@ public:
     // Ceased to be a resident of Canada in the tax year.
     bool IsEmmigrant() const;
     bool shouldProrateAsImmigrant() const;
-    // Went bankrupt in the tax year.
+    // The pre-bankruptcy return of a bankruptcy in the tax year (not the post-bankruptcy return).
     bool IsBankrupt() const;
     bool IsPostBankrupt() const;
     // Days of the tax year this return covers: before the bankruptcy date (pre-bankruptcy return) or from it (post-bankruptcy return).
