@@ -384,18 +384,18 @@ void TestProvReturns::wholeReturns_data()
     row("SK pensioner 70", SK, Pensioner70,
         form(0.105).tax(46000 * 0.105).amount(L_BasicPersonal, 19491)
             .amount(L_Age, 5785 - 0.15 * (46000 - 45522))
-            .amount(L_Caregiver, 2028)
+            .amount(L_OwnAmounts, 2028)
             .amount(L_Pension, 1000));
 
     // ---- Yukon: the federal brackets' limits at 6.4%, 9%, 10.9%, 12.8%, 15%;
     // the federal credit amounts, the Canada employment amount included.
     row("YT T4 35,000", YT, Employee35000,
-        employee(form(0.064).tax(34685 * 0.064), 16129, cpp35, ei35).amount(L_Caregiver, 1471));
+        employee(form(0.064).tax(34685 * 0.064), 16129, cpp35, ei35).amount(L_OwnAmounts, 1471));
     row("YT T4 60,100", YT, Employee60100,
-        employee(form(0.064).tax(3672 + (59534 - 57375) * 0.09), 16129, cpp60, ei60).amount(L_Caregiver, 1471));
+        employee(form(0.064).tax(3672 + (59534 - 57375) * 0.09), 16129, cpp60, ei60).amount(L_OwnAmounts, 1471));
     row("YT T4 150,000", YT, Employee150000,
         employee(form(0.064).tax(8835.75 + (148926 - 114750) * 0.109), 16129, cpp150, ei150)
-            .amount(L_Caregiver, 1471));
+            .amount(L_OwnAmounts, 1471));
     row("YT pensioner 70", YT, Pensioner70,
         form(0.064).tax(46000 * 0.064).amount(L_BasicPersonal, 16129)
             .amount(L_Age, 9028 - 0.15 * (46000 - 45522))

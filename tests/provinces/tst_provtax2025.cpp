@@ -631,7 +631,7 @@ void TestProvTax2025::creditLines_data()
     QTest::newRow("NL spouse") << 5 << "spouse" << int(L_Spouse) << 9948.0 - 3000;
     // Saskatchewan's senior supplement and Alberta's age amount at 50,000:
     // 6,221 - 15% x (50,000 - 46,298).
-    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_Caregiver) << 2028.0;
+    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_OwnAmounts) << 2028.0;
     QTest::newRow("AB age") << 1 << "senior" << int(L_Age) << cents(6221 - 0.15 * (50000 - 46298));
 }
 
