@@ -122,6 +122,35 @@ void setDependants(DependantInfoStruct& deps, std::initializer_list<DependantInf
 
 const int kInfirmLivesWith = DEP_FLAG_INFIRM | DEP_FLAG_LIVES_WITH;
 
+// A couple sharing the dependants record, each with the library of their
+// province and a plain return (married, the other's net income on it).
+struct Couple
+{
+    CMultiProvsTaxMgr self, spouse;
+    TaxData_T1New t1Self, t1Spouse;
+
+    Couple(DependantInfoStruct* deps, int selfProvince, double selfIncome, int spouseProvince, double spouseIncome)
+        : self(deps), spouse(deps)
+    {
+        loadProvince(self, selfProvince);
+        loadProvince(spouse, spouseProvince);
+        plainT1(t1Self, selfIncome);
+        plainT1(t1Spouse, spouseIncome);
+        married(t1Self, spouseIncome);
+        married(t1Spouse, selfIncome);
+    }
+    bool loaded() const { return self.GetFirstManager() && spouse.GetFirstManager(); }
+    // The exchange of the net incomes, then the provincial steps on both.
+    void run(CTaxData_Form* spouseSch11 = nullptr)
+    {
+        self.SetTaxFormInfo(&t1Self, nullptr);
+        spouse.SetTaxFormInfo(&t1Spouse, nullptr);
+        spouse.ExchangeSpouseDataStep2(&self);
+        runProvincialSteps(self, t1Self);
+        runProvincialSteps(spouse, t1Spouse, spouseSch11);
+    }
+};
+
 double caregiverLines(const CTaxData_Form& f)
 {
     return f.GetAmount(L_BcCaregiver) + f.GetAmount(L_Caregiver) + f.GetAmount(L_InfirmDependants) +
@@ -1083,23 +1112,12 @@ void TestProvTax2025::dependantsClaimedOnOneReturnOfACouple()
     setDependants(deps, {dependant(DEP_REL_PARENT, 80, 5000, kInfirmLivesWith)});
     auto run = [&](int selfProvince, int spouseProvince, double spouseLine30450, double& selfAmount,
                    double& spouseAmount) {
-        CMultiProvsTaxMgr self(&deps);
-        CMultiProvsTaxMgr spouse(&deps);
-        QVERIFY(loadProvince(self, selfProvince));
-        QVERIFY(loadProvince(spouse, spouseProvince));
-        QScopedPointer<CTaxData_Form> mine(self.NewProvForm(ProvFormTypes::taxForm428(selfProvince), true));
-        QScopedPointer<CTaxData_Form> theirs(spouse.NewProvForm(ProvFormTypes::taxForm428(spouseProvince), true));
-        TaxData_T1New t1Self, t1Spouse;
-        plainT1(t1Self, 60000);
-        plainT1(t1Spouse, 40000);
-        married(t1Self, 40000);
-        married(t1Spouse, 60000);
-        t1Spouse.SetAmount(30450, spouseLine30450);
-        self.SetTaxFormInfo(&t1Self, nullptr);
-        spouse.SetTaxFormInfo(&t1Spouse, nullptr);
-        spouse.ExchangeSpouseDataStep2(&self);
-        runProvincialSteps(self, t1Self);
-        runProvincialSteps(spouse, t1Spouse);
+        Couple c(&deps, selfProvince, 60000, spouseProvince, 40000);
+        QVERIFY(c.loaded());
+        QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(ProvFormTypes::taxForm428(selfProvince), true));
+        QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(ProvFormTypes::taxForm428(spouseProvince), true));
+        c.t1Spouse.SetAmount(30450, spouseLine30450);
+        c.run();
         selfAmount = caregiverLines(*mine);
         spouseAmount = caregiverLines(*theirs);
     };
@@ -1156,22 +1174,11 @@ void TestProvTax2025::manitobaFamilyTaxBenefit()
         // 2,065 + 2,065 + 2 x 2,752 = 9,634, less 9% x 30,000 = 2,700: 6,934
         // on the return with the higher income, nil on the other.
         setDependants(deps, {dependant(DEP_REL_CHILD, 5, 0), dependant(DEP_REL_CHILD, 10, 0)});
-        CMultiProvsTaxMgr self(&deps);
-        CMultiProvsTaxMgr spouse(&deps);
-        QVERIFY(loadProvince(self, 3));
-        QVERIFY(loadProvince(spouse, 3));
-        QScopedPointer<CTaxData_Form> mine(self.NewProvForm(FORM_MB428, true));
-        QScopedPointer<CTaxData_Form> theirs(spouse.NewProvForm(FORM_MB428, true));
-        TaxData_T1New t1Self, t1Spouse;
-        plainT1(t1Self, 10000);
-        plainT1(t1Spouse, 20000);
-        married(t1Self, 20000);
-        married(t1Spouse, 10000);
-        self.SetTaxFormInfo(&t1Self, nullptr);
-        spouse.SetTaxFormInfo(&t1Spouse, nullptr);
-        self.ExchangeSpouseDataStep2(&spouse);
-        runProvincialSteps(self, t1Self);
-        runProvincialSteps(spouse, t1Spouse);
+        Couple c(&deps, 3, 10000, 3, 20000);
+        QVERIFY(c.loaded());
+        QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(FORM_MB428, true));
+        QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(FORM_MB428, true));
+        c.run();
         QCOMPARE(theirs->GetAmount(L_FamilyTaxBenefit), 6934.0);
         QCOMPARE(mine->GetAmount(L_FamilyTaxBenefit), 0.0);
     }
@@ -1200,26 +1207,19 @@ void TestProvTax2025::manitobaFamilyTaxBenefit()
 // tax by 5,000 x 10.8% = 540; 3,000 is carried to next year.
 void TestProvTax2025::spouseTuitionTransfer()
 {
-    CMultiProvsTaxMgr self;
-    CMultiProvsTaxMgr spouse;
-    QVERIFY(loadProvince(self, 3));
-    QVERIFY(loadProvince(spouse, 3));
-    QScopedPointer<CTaxData_Form> s2(self.NewProvForm(FORM_MB_S2, true));
-    QScopedPointer<CTaxData_Form> s11(spouse.NewProvForm(FORM_MB_S11, true));
-    QScopedPointer<CTaxData_Form> mb428(self.NewProvForm(FORM_MB428, true));
+    Couple c(nullptr, 3, 60000, 3, 5000);
+    QVERIFY(c.loaded());
+    QScopedPointer<CTaxData_Form> s2(c.self.NewProvForm(FORM_MB_S2, true));
+    QScopedPointer<CTaxData_Form> s11(c.spouse.NewProvForm(FORM_MB_S11, true));
+    QScopedPointer<CTaxData_Form> mb428(c.self.NewProvForm(FORM_MB428, true));
     TaxData_Sch11 federal11;
     federal11.SetAmount(TaxData_Sch11::L_32000, 8000);
-    TaxData_T1New t1Self, t1Student;
-    plainT1(t1Self, 60000);
-    plainT1(t1Student, 5000);
-    married(t1Self, 5000);
-    married(t1Student, 60000);
     s11->SetAmount(S11_DesignatedToSpouse, 5000);
-    self.SetTaxFormInfo(&t1Self, nullptr);
-    spouse.SetTaxFormInfo(&t1Student, nullptr);
-    spouse.ExchangeSpouseDataStep2(&self);
-    runProvincialSteps(self, t1Self);
-    runProvincialSteps(spouse, t1Student, &federal11);
+    c.run(&federal11);
+    CMultiProvsTaxMgr& self = c.self;
+    CMultiProvsTaxMgr& spouse = c.spouse;
+    TaxData_T1New& t1Self = c.t1Self;
+    TaxData_T1New& t1Student = c.t1Spouse;
     const double before = t1Self.GetAmount(42800);
     QCOMPARE(s11->GetAmount(S11_CurrentYear), 8000.0);
     QCOMPARE(s11->GetAmount(S11_Claimed), 0.0);
@@ -1336,24 +1336,15 @@ void TestProvTax2025::creditsFormLines()
 // the higher income.
 void TestProvTax2025::bcFamilyCreditsOnOneReturn()
 {
-    CMultiProvsTaxMgr self;
-    CMultiProvsTaxMgr spouse;
-    QVERIFY(loadProvince(self, 2));
-    QVERIFY(loadProvince(spouse, 2));
-    QScopedPointer<CTaxData_Form> mine(self.NewProvForm(FORM_BC479, true));
-    QScopedPointer<CTaxData_Form> theirs(spouse.NewProvForm(FORM_BC479, true));
+    Couple c(nullptr, 2, 12000, 2, 8000);
+    QVERIFY(c.loaded());
+    QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(FORM_BC479, true));
+    QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(FORM_BC479, true));
     mine->SetInt(BC_RentMonths, 12);
     theirs->SetInt(BC_RentMonths, 12);
-    TaxData_T1New t1Self, t1Spouse;
-    plainT1(t1Self, 12000);
-    plainT1(t1Spouse, 8000);
-    married(t1Self, 8000);
-    married(t1Spouse, 12000);
-    self.SetTaxFormInfo(&t1Self, nullptr);
-    spouse.SetTaxFormInfo(&t1Spouse, nullptr);
-    spouse.ExchangeSpouseDataStep2(&self);
-    runProvincialSteps(self, t1Self);
-    runProvincialSteps(spouse, t1Spouse);
+    c.run();
+    const TaxData_T1New& t1Self = c.t1Self;
+    const TaxData_T1New& t1Spouse = c.t1Spouse;
     QCOMPARE(mine->GetAmount(BC_AdjustedFamilyIncome), 20000.0);
     QCOMPARE(mine->GetAmount(L_SalesTaxCredit), 110.0);
     QCOMPARE(mine->GetAmount(BC_Renter), 400.0);
