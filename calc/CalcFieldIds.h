@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch6.h"
 #include "TaxData_T1New.h"
 
 // Field ids of the form values the calculation helpers, pass 0 and the spouse
@@ -73,7 +76,8 @@ constexpr int SpouseCwbAdjustment = F::SPOUSE_CWB_ADJUSTMENT;
 
 // The six credit amounts a spouse can transfer on Schedule 2 (age amount and
 // line 31400 first: the two that are prorated for an immigrant).
-constexpr int Sch2Transferable[6] = {F::L_30100, F::L_31400, F::L_31600, F::L_31800, F::L_31200, F::L_31900};
+// (the age amount, line 31400, line 30500, line 31600; the last two are none).
+constexpr int Sch2Transferable[6] = {F::L_30100, F::L_31400, F::L_30500, F::L_31600, 0, 0};
 
 // Foreign tax credit.
 constexpr int BasicFederalTax = F::BASIC_FED_TAX;
@@ -158,7 +162,7 @@ constexpr int MinTaxAmount = 920801;
 }
 
 namespace Sch11 {
-constexpr int TransferAmount = 920901;
+constexpr int TransferAmount = TaxData_Sch11::L_32700;
 }
 
 namespace T2205 {
@@ -168,19 +172,20 @@ constexpr int IncomeAmount = 921003;
 }
 
 namespace Sch6 {
-constexpr int SpouseAmount1 = 921101;
-constexpr int SpouseAmount2 = 921102;
-constexpr int SpouseAmount3 = 921103;
-constexpr int SpouseFurther = 921104;
-constexpr int OwnAmount1 = 921105;
-constexpr int OwnAmount2 = 921106;
-constexpr int OwnAmount3 = 921107;
-constexpr int OwnFurther = 921108;
-constexpr int SpouseAnswer = 921109;
-constexpr int OwnAnswer = 921110;
-constexpr int SpouseWorkingIncome = 921111;
-constexpr int SpouseFurtherIncome = 921112;
-constexpr int SpouseSelfEmployment = 921113;
+using S = TaxData_Sch6;
+constexpr int SpouseAmount1 = S::SPOUSE_AMOUNT_1;
+constexpr int SpouseAmount2 = S::SPOUSE_AMOUNT_2;
+constexpr int SpouseAmount3 = S::SPOUSE_AMOUNT_3;
+constexpr int SpouseFurther = S::SPOUSE_FURTHER;
+constexpr int OwnAmount1 = S::OWN_AMOUNT_1;
+constexpr int OwnAmount2 = S::OWN_AMOUNT_2;
+constexpr int OwnAmount3 = S::OWN_AMOUNT_3;
+constexpr int OwnFurther = S::OWN_FURTHER;
+constexpr int SpouseAnswer = S::SPOUSE_ANSWER;
+constexpr int OwnAnswer = S::OWN_ANSWER;
+constexpr int SpouseWorkingIncome = S::SPOUSE_WORKING;
+constexpr int SpouseFurtherIncome = S::SPOUSE_FURTHER_INCOME;
+constexpr int SpouseSelfEmployment = S::SPOUSE_SELF_EMPLOYMENT;
 }
 
 namespace T2209 {
@@ -247,8 +252,9 @@ constexpr int Number[3] = {921501, 921502, 921503};
 
 namespace Sch2 {
 constexpr int TransferCount = 6;
-constexpr int Transfer[TransferCount] = {921511, 921512, 921513, 921514, 921515, 921516};
-constexpr int TuitionTransfer = 921521;
+constexpr int Transfer[TransferCount] = {TaxData_Sch2::L_35100, TaxData_Sch2::L_35200, TaxData_Sch2::L_35500,
+                                         TaxData_Sch2::L_35300, TaxData_Sch2::TRANSFER_6, TaxData_Sch2::TRANSFER_7};
+constexpr int TuitionTransfer = TaxData_Sch2::L_35400;
 }
 
 }

@@ -28,6 +28,9 @@ public:
         DEP_NET_INCOME = 4, // column of depRows
         DEP_INFIRM = 5, // column of depRows
         DEP_AMOUNT = 6, // column of depRows
+        HAS_SPOUSE = 22,
+        CAN_CLAIM = 23,
+        SPOUSE_INFIRM = 24,
     };
 
     TaxData_Sch5();

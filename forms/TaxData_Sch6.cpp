@@ -35,6 +35,22 @@ const FieldTable& TaxData_Sch6::Fields()
         QF_AMTC(L_45300, "Canada workers benefit"),
         QF_AMTC(CWB, "Canada workers benefit"),
         QF_AMTC(CWB_DISABILITY, "Disability supplement"),
+        QF_AMTC(OWN_AMOUNT_1, "Working income"),
+        QF_AMTC(OWN_AMOUNT_2, "Adjusted net income"),
+        QF_AMTC(OWN_AMOUNT_3, "Self-employment income"),
+        QF_AMTC(OWN_FURTHER, "Exempt income"),
+        QF_AMTC(SPOUSE_AMOUNT_1, "Spouse's working income"),
+        QF_AMTC(SPOUSE_AMOUNT_2, "Spouse's adjusted net income"),
+        QF_AMTC(SPOUSE_AMOUNT_3, "Spouse's self-employment income"),
+        QF_AMTC(SPOUSE_FURTHER, "Spouse's exempt income"),
+        FieldDef{OWN_ANSWER, FieldKind::Int, quint8(FieldComputed), "Disability tax credit claimed", nullptr, nullptr, 0.0},
+        FieldDef{SPOUSE_ANSWER, FieldKind::Int, quint8(FieldComputed), "Spouse's answer", nullptr, nullptr, 0.0},
+        QF_AMTC(SPOUSE_WORKING, "Spouse's employment income"),
+        QF_AMTC(SPOUSE_FURTHER_INCOME, "Spouse's further working income"),
+        QF_AMTC(SPOUSE_SELF_EMPLOYMENT, "Spouse's self-employment income"),
+        FieldDef{MARITAL_STATUS, FieldKind::Int, quint8(FieldComputed), "Marital status", nullptr, nullptr, 0.0},
+        QF_AMTC(OWN_EXEMPT, "Tax-exempt income"),
+        QF_AMTC(SPOUSE_EXEMPT, "Spouse's tax-exempt income"),
     };
     return table;
 }

@@ -38,6 +38,22 @@ public:
         L_45300 = 45300,
         CWB = 900,
         CWB_DISABILITY = 901,
+        OWN_AMOUNT_1 = 60,
+        OWN_AMOUNT_2 = 61,
+        OWN_AMOUNT_3 = 62,
+        OWN_FURTHER = 63,
+        SPOUSE_AMOUNT_1 = 64,
+        SPOUSE_AMOUNT_2 = 65,
+        SPOUSE_AMOUNT_3 = 66,
+        SPOUSE_FURTHER = 67,
+        OWN_ANSWER = 68,
+        SPOUSE_ANSWER = 69,
+        SPOUSE_WORKING = 70,
+        SPOUSE_FURTHER_INCOME = 71,
+        SPOUSE_SELF_EMPLOYMENT = 72,
+        MARITAL_STATUS = 73,
+        OWN_EXEMPT = 74,
+        SPOUSE_EXEMPT = 75,
     };
 
     TaxData_Sch6();

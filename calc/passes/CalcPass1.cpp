@@ -151,8 +151,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     }
     V::Set(sch3, TaxData_Sch3::L_17400, 0.0);
     V::Set(sch3, TaxData_Sch3::L_17600, 0.0);
-    V::Set(sch9, TaxData_Sch9::OTHER_DONATIONS, 0.0);
-    V::Set(sch9, TaxData_Sch9::SPOUSE_DONATIONS, 0.0);
+    V::Set(sch9, TaxData_Sch9::SLIP_DONATIONS, 0.0);
+    V::Set(sch9, TaxData_Sch9::SLIP_DONATIONS_K, 0.0);
 
     // 7. Advance payments of the Canada workers benefit.
     if (sch6)
@@ -183,8 +183,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::L_24900, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
     V::Add(t1, T1::L_43700, st.t4Box22);
     if (sch9) {
-        V::Add(sch9, TaxData_Sch9::OTHER_DONATIONS, st.t4Box46 - st.t4AmountK);
-        V::Add(sch9, TaxData_Sch9::SPOUSE_DONATIONS, st.t4AmountK);
+        V::Add(sch9, TaxData_Sch9::SLIP_DONATIONS, st.t4Box46 - st.t4AmountK);
+        V::Add(sch9, TaxData_Sch9::SLIP_DONATIONS_K, st.t4AmountK);
     }
 
     // T90 when exempt employment income is reported.
