@@ -169,7 +169,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_11500, st.t3Box31);
     V::Add(t1, T1::L_45600, st.t3Box38);
     if (sch3)
-        sch3->SetAmount(TaxData_Sch3::L_17600, st.t3Box21Net);
+        sch3->SetAmount(TaxData_Sch3::L_17400, st.t3Box21Net);
 
     // T4.
     t1->SetAmount(T1::T4_EMPLOYMENT, st.t4Box14);
@@ -265,7 +265,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_11500, st.t5Box19Pension);
     V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t5Box19Pension);
     if (sch3)
-        V::Add(sch3, TaxData_Sch3::L_17400, st.t5Box18);
+        V::Add(sch3, TaxData_Sch3::L_17600, st.t5Box18);
     if (ws) {
         t5DividendRows(*this, ws);
         ws->SetAmount(TaxData_WS_D1::SLIP_OTHER_TAXABLE, st.t3Box32);

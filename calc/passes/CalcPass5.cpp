@@ -161,7 +161,7 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
         incomeOrLoss(t1a, A::INCOME_FARMING, A::LOSS_FARMING, t1->GetAmount(T1::L_14100));
         incomeOrLoss(t1a, A::INCOME_FISHING, A::LOSS_FISHING, t1->GetAmount(T1::L_14300));
         const auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
-        const double gain = sch3 ? sch3->GetAmount(TaxData_Sch3::L_19700) : 0.0;
+        const double gain = sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0;
         t1a->SetAmount(A::AMOUNT_15, gain < 0.009 ? RoundCents(-gain) : 0.0);
         t1a->Calculate01();
     }

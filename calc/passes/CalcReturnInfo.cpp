@@ -110,7 +110,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     // 5. Capital loss.
     double capitalLoss = 0.0;
     if (sch3) {
-        const double gain = sch3->GetAmount(TaxData_Sch3::L_19700);
+        const double gain = sch3->GetAmount(TaxData_Sch3::L_19200);
         capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : (gain < 0.009 ? -gain : 0.0);
     }
     info->SetAmount(KS::CAPITAL_LOSS, capitalLoss);
@@ -164,7 +164,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     info->SetAmount(KS::T1M_CARRY, RoundCents(t1m));
 
     // 8. Sections fed by other forms; the date of a loss carry-back.
-    info->SetAmount(KS::SCH3_SECTION, sch3 ? sch3->GetAmount(TaxData_Sch3::L_19700) : 0.0);
+    info->SetAmount(KS::SCH3_SECTION, sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0);
     info->SetAmount(KS::T1A_SECTION, t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : 0.0);
     info->SetDate(KS::DATE, t1a ? QDate::currentDate() : QDate());
 
