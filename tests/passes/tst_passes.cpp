@@ -84,6 +84,7 @@ private slots:
     void pass6RemovesSchedule8();
     void instalments();
     void provincialTaxReachesBalance();
+    void personWithoutT1();
 
 private:
     bool m_factory = false;
@@ -451,6 +452,30 @@ void TestPasses::provincialTaxReachesBalance()
     CMultiProvsTaxMgr::SetLibFileNameOverride(9, QString());
     const QString err = compareLines(h->self, {{42800, 1000.00}, {43500, 6660.81}, {48400, 2339.19}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::personWithoutT1()
+{
+    // A coupled household whose spouse holds the return-information form but
+    // no T1: every step of the spouse is skipped, the form's T1 part cleared.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    t4(b, 60100, 3367.70, 985.64, 9000).amount(24, 60100).amount(26, 60100);
+    b.spouse(9);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    IndividualTaxData* spouse = h->spouse;
+    spouse->RemoveForm(spouse->GetT1());
+    QVERIFY(!spouse->GetT1());
+    spouse->FindForm(FORM_T1KS)->SetAmount(TaxData_T1KSNew::L_15000, 123);
+    for (int shown : {-2, -1}) {
+        h->currentPerson = shown;
+        h->CalculateReturns(-1, nullptr);
+        QCOMPARE(h->self->GetT1()->GetAmount(15000), 60100.0);
+    }
+    spouse->FillReturnInfoForm(false, h->self);
+    QCOMPARE(spouse->FindForm(FORM_T1KS)->GetAmount(TaxData_T1KSNew::L_15000), 0.0);
+    for (int pass = 0; pass <= 6; ++pass)
+        QCOMPARE(spouse->CalculatePass(false, 0, pass, true), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPasses)
