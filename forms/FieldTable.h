@@ -24,7 +24,7 @@ enum FieldFlag : quint8 {
     FieldComputed = 0x01, // the program computes it; pages show it read-only
     FieldCarried = 0x02,  // carried into next year's return
     FieldNotSaved = 0x04, // kept in memory only (never written, not compared)
-    FieldShared = 0x08,   // copied from the spouse's counterpart of a shared form
+    FieldOwn = 0x08,      // the person's own value: a shared form's counterpart never takes it over
 };
 
 // One field of a class: id, kind, options, caption and, for a choice, its
@@ -45,7 +45,7 @@ struct FieldDef
     bool isComputed() const { return flags & FieldComputed; }
     bool isCarried() const { return flags & FieldCarried; }
     bool isSaved() const { return !(flags & FieldNotSaved); }
-    bool isShared() const { return flags & FieldShared; }
+    bool isOwn() const { return flags & FieldOwn; }
 };
 
 // The fields of one class (or of the rows of one table field), declared once.
@@ -98,3 +98,5 @@ private:
 #define QF_FLAG(id, caption) FieldDef{(id), FieldKind::Flag, FieldEntered, caption}
 #define QF_ROWS(id, caption, columns) FieldDef{(id), FieldKind::Table, FieldEntered, caption, nullptr, &(columns)}
 #define QF_AMT_INIT(id, caption, initial) FieldDef{(id), FieldKind::Amount, FieldEntered, caption, nullptr, nullptr, initial}
+// A field of any kind with explicit options (FieldComputed | FieldOwn | ...).
+#define QF_FIELD(id, kind, flags, caption) FieldDef{(id), FieldKind::kind, quint8(flags), caption}

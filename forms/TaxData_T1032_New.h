@@ -26,6 +26,20 @@ public:
         MAX_SPLIT = 31,
         L_5344 = 5344,
         AMOUNT = SPLIT_AMOUNT,
+        PENSIONER_PENSION = 32,
+        PENSIONER_FIRST_NAME = 40,
+        PENSIONER_LAST_NAME = 41,
+        PENSIONER_SIN = 42,
+        PENSIONER_AGE = 43,
+        PENSIONER_ADDRESS = 44,
+        PENSIONER_FURTHER = 45,
+        TRANSFEREE_FIRST_NAME = 46,
+        TRANSFEREE_LAST_NAME = 47,
+        TRANSFEREE_SIN = 48,
+        TRANSFEREE_AGE = 49,
+        TRANSFEREE_ADDRESS = 50,
+        TRANSFEREE_FURTHER = 51,
+        TRANSFEREE_OWN_PENSION = 52,
     };
 
     TaxData_T1032_New();

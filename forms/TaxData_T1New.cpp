@@ -392,6 +392,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(MEDICAL_9, "Medical value 9"),
         QF_AMT(MEDICAL_10, "Medical value 10"),
         FieldDef{MED_TABLE, FieldKind::Table, quint8(FieldEntered), "Medical expenses of dependants", nullptr, &medRows, 0.0},
+        QF_AMTC(EXEMPT_WORKING_INCOME, "Tax-exempt working income (Canada workers benefit)"),
     };
     return table;
 }

@@ -394,6 +394,7 @@ public:
         MED_AMOUNT_3 = 3, // column of medRows
         MED_AMOUNT_4 = 4, // column of medRows
         MED_AMOUNT_5 = 5, // column of medRows
+        EXEMPT_WORKING_INCOME = 5114,
     };
     enum { TaxYear = 2025 };
     static constexpr int SelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
