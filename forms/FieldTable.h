@@ -25,6 +25,7 @@ enum FieldFlag : quint8 {
     FieldCarried = 0x02,  // carried into next year's return
     FieldNotSaved = 0x04, // kept in memory only (never written, not compared)
     FieldOwn = 0x08,      // the person's own value: a shared form's counterpart never takes it over
+    FieldLongText = 0x10, // a text of several lines (pages show a text box)
 };
 
 // One field of a class: id, kind, options, caption and, for a choice, its

@@ -638,3 +638,36 @@ QString TaxData_T1New::ProvinceCode(int province)
     static const char* const codes[] = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
     return province >= 1 && province <= 13 ? QString::fromLatin1(codes[province]) : QString();
 }
+
+namespace {
+bool isDeposit(int id)
+{
+    return id == TaxData_T1New::DEPOSIT_BRANCH || id == TaxData_T1New::DEPOSIT_INSTITUTION
+           || id == TaxData_T1New::DEPOSIT_ACCOUNT;
+}
+bool onIdentification(int id) { return id < 100 && !isDeposit(id) && id != TaxData_T1New::OTHER_INCOME_TEXT
+                                       && id != TaxData_T1New::PARTNERSHIP_TEXT
+                                       && id != TaxData_T1New::OTHER_DEDUCTIONS_TEXT
+                                       && id != TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT; }
+bool onIncome(int id)
+{
+    return (id >= 10000 && id <= 15000) || id == TaxData_T1New::OTHER_INCOME_TEXT
+           || id == TaxData_T1New::PARTNERSHIP_TEXT;
+}
+bool onDeductions(int id)
+{
+    return (id > 15000 && id < 30000) || id == TaxData_T1New::OTHER_DEDUCTIONS_TEXT
+           || id == TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT || id == TaxData_T1New::T1M_CARRY;
+}
+bool onCredits(int id) { return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE; }
+bool onRefund(int id) { return (id >= 40000 && id < 50000) || isDeposit(id); }
+}
+
+QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const
+{
+    return {PageSection{QStringLiteral("Identification"), &onIdentification},
+            PageSection{QStringLiteral("Total income"), &onIncome},
+            PageSection{QStringLiteral("Net and taxable income"), &onDeductions},
+            PageSection{QStringLiteral("Non-refundable tax credits"), &onCredits},
+            PageSection{QStringLiteral("Refund or balance owing"), &onRefund}};
+}

@@ -487,4 +487,8 @@ public:
     bool isCPT30AnswerNeeded() const;
     bool isField372Allowed(int choice) const;
     bool isField374Allowed(int choice) const;
+
+protected:
+    // Identification, income, deductions, credits and refund.
+    QList<PageSection> pageSections() const override;
 };
