@@ -194,47 +194,41 @@ void BaseTaxPage::addBinding(CPageBinding* binding)
 }
 
 namespace {
-template <typename Widget>
-void connectDone(Widget* w, BaseTaxPage* page)
+// Makes the entry of one field: named "fld_<id>", shown in a row with its
+// caption, bound to the field and ending its edits through onEditDone.
+template <typename Value, typename Widget>
+Widget* addEntry(BaseTaxPage* page, int id, const QString& caption, Widget* w)
 {
+    w->setObjectName(QStringLiteral("fld_%1").arg(id));
+    page->addRow(caption, w);
+    page->addBinding(new FieldBinding<Widget, Value>(id, w));
     QObject::connect(w, &Widget::editDone, page, &BaseTaxPage::onEditDone);
+    return w;
 }
 }
 
 DoubleLineEdit* BaseTaxPage::addAmount(int id, const QString& caption, bool readOnly)
 {
     auto* w = new DoubleLineEdit(this);
-    w->setObjectName(QStringLiteral("fld_%1").arg(id));
     w->setReadOnly(readOnly);
     w->setBlankWhenZero(!readOnly);
-    addRow(caption, w);
-    addBinding(new FieldBinding<DoubleLineEdit, AmountValue>(id, w));
-    connectDone(w, this);
-    return w;
+    return addEntry<AmountValue>(this, id, caption, w);
 }
 
 DoubleLineEdit* BaseTaxPage::addInteger(int id, const QString& caption, bool readOnly)
 {
     auto* w = new DoubleLineEdit(this);
-    w->setObjectName(QStringLiteral("fld_%1").arg(id));
     w->setDecimals(0);
     w->setBlankWhenZero(false);
     w->setReadOnly(readOnly);
-    addRow(caption, w);
-    addBinding(new FieldBinding<DoubleLineEdit, IntegerValue>(id, w));
-    connectDone(w, this);
-    return w;
+    return addEntry<IntegerValue>(this, id, caption, w);
 }
 
 StringLineEdit* BaseTaxPage::addText(int id, const QString& caption, bool readOnly)
 {
     auto* w = new StringLineEdit(this);
-    w->setObjectName(QStringLiteral("fld_%1").arg(id));
     w->setReadOnly(readOnly);
-    addRow(caption, w);
-    addBinding(new FieldBinding<StringLineEdit, TextValue>(id, w));
-    connectDone(w, this);
-    return w;
+    return addEntry<TextValue>(this, id, caption, w);
 }
 
 QPlainTextEdit* BaseTaxPage::addLongText(int id, const QString& caption, bool readOnly)
@@ -251,33 +245,21 @@ QPlainTextEdit* BaseTaxPage::addLongText(int id, const QString& caption, bool re
 StyledCheckBox* BaseTaxPage::addFlag(int id, const QString& caption, bool readOnly)
 {
     auto* w = new StyledCheckBox(this);
-    w->setObjectName(QStringLiteral("fld_%1").arg(id));
     w->setEnabled(!readOnly);
-    addRow(caption, w);
-    addBinding(new FieldBinding<StyledCheckBox, FlagValue>(id, w));
-    connectDone(w, this);
-    return w;
+    return addEntry<FlagValue>(this, id, caption, w);
 }
 
 StyledDateEdit* BaseTaxPage::addDate(int id, const QString& caption, bool readOnly)
 {
     auto* w = new StyledDateEdit(this);
-    w->setObjectName(QStringLiteral("fld_%1").arg(id));
     w->setReadOnly(readOnly);
-    addRow(caption, w);
-    addBinding(new FieldBinding<StyledDateEdit, DateValue>(id, w));
-    connectDone(w, this);
-    return w;
+    return addEntry<DateValue>(this, id, caption, w);
 }
 
 CT1ComboBox* BaseTaxPage::addChoice(int id, const QString& caption, const QString& choices, bool readOnly)
 {
     auto* w = new CT1ComboBox(this);
-    w->setObjectName(QStringLiteral("fld_%1").arg(id));
     w->setChoices(choices);
     w->setEnabled(!readOnly);
-    addRow(caption, w);
-    addBinding(new FieldBinding<CT1ComboBox, ChoiceValue>(id, w));
-    connectDone(w, this);
-    return w;
+    return addEntry<ChoiceValue>(this, id, caption, w);
 }
