@@ -370,6 +370,8 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(T2209_TOTAL_3, "Foreign business income (T2209 forms)"),
         QF_AMTC(T2209_TOTAL_4, "Foreign business tax paid (T2209 forms)"),
         QF_AMTC(T1032_F5344, "Pension transferee's amount (T1032)"),
+        QF_INT(DOWNLOADED_DATA, "Filled from downloaded tax data"),
+        QF_DATE(DOWNLOAD_DATE, "Date the tax data was downloaded"),
         QF_AMT(SUPPORT_5345, "Supporting amount 5345"),
         QF_AMT(SUPPORT_5354, "Supporting amount 5354"),
         QF_AMT(SUPPORT_67650, "Supporting amount 67650"),
