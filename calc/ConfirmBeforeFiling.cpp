@@ -98,7 +98,7 @@ bool FamilyTaxData::ConfirmBeforeFiling(int modeFlags, bool refile)
     const double self30500 = amountOf(self->GetT1(), TaxData_T1New::L_30500);
     const double spouse30500 = amountOf(spouse->GetT1(), TaxData_T1New::L_30500);
     const bool childClaimedTwice = isCoupled ? self30500 >= 0.009 && spouse30500 >= 0.009
-                                             : self->GetMaritalStatus() < 2 && self30500 >= 0.009;
+                                             : unsigned(self->GetMaritalStatus()) < 2u && self30500 >= 0.009;
     if (childClaimedTwice) {
         if (!ask(text("As married or common-law, each child eligible for field 30500 can only be claimed by one "
                       "person.")))

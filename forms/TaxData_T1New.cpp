@@ -440,7 +440,8 @@ bool TaxData_T1New::IsSpouseAgeNotUnder18() const
 
 bool TaxData_T1New::HasSpouse() const
 {
-    return GetInt(MARITAL_STATUS) < 2;
+    // 0 married, 1 common-law; an unanswered status (-1) is no spouse.
+    return unsigned(GetInt(MARITAL_STATUS)) < 2u;
 }
 
 bool TaxData_T1New::IsWidowedInTaxYear() const
