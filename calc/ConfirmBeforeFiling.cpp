@@ -74,6 +74,20 @@ bool askEach(const QStringList& questions)
     return true;
 }
 
+// The warnings that the objects of a list raise themselves, asked in order.
+bool askObjectWarnings(const QList<TaxFormEntry*>& entries)
+{
+    for (const TaxFormEntry* e : entries) {
+        if (!e->object)
+            continue;
+        QStringList warnings;
+        e->object->GetPrefilingWarnings(warnings);
+        if (!askEach(warnings))
+            return false;
+    }
+    return true;
+}
+
 double amountOf(const CTaxData_Form* form, int id)
 {
     return form ? form->GetAmount(id) : 0.0;
@@ -128,15 +142,8 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
     QSet<int> required;
     CalculateSlipTotals(totals, required);
 
-    // The slips' own warnings.
-    for (TaxFormEntry* e : slips) {
-        if (!e->object)
-            continue;
-        QStringList warnings;
-        e->object->GetPrefilingWarnings(warnings);
-        if (!askEach(warnings))
-            return false;
-    }
+    if (!askObjectWarnings(slips))
+        return false;
 
     auto* t1 = dynamic_cast<TaxData_T1New*>(GetT1());
     if (!t1)
@@ -313,14 +320,8 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
         if (!ask(q.replace(QStringLiteral("%1"), QStringLiteral("2025"))))
             return false;
     }
-    for (TaxFormEntry* e : forms) {
-        if (!e->object)
-            continue;
-        QStringList warnings;
-        e->object->GetPrefilingWarnings(warnings);
-        if (!askEach(warnings))
-            return false;
-    }
+    if (!askObjectWarnings(forms))
+        return false;
     if (!HasForm(FORM_SCH6) && IsLikelyCWBEligible()
         && !ask(text("According to your work income, you may qualify CWB (Canada Workers Benefit) by adding schedule 6 "
                      "into return; otherwise confirm schedule 6 is not needed.")))

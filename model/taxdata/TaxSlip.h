@@ -52,6 +52,11 @@ protected:
     // number (0 for a box the slip lacks).
     void CopyBoxes(CTaxData_Form* form, const int* boxes, int count) const;
     template <int N> void CopyBoxes(CTaxData_Form* form, const int (&boxes)[N]) const { CopyBoxes(form, boxes, N); }
+    // The fill of most kinds (defined with the kinds): a form of class Form
+    // gets the name (when given) and the listed boxes, then, with recalc, its
+    // own slip calculation.
+    template <typename Form, int N>
+    int FillBoxesInto(CTaxData_Form* form, const QByteArray* name, const int (&boxes)[N], bool recalc) const;
 
 private:
     const int slipTypeCode;

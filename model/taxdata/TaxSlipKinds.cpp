@@ -49,6 +49,23 @@ template <typename Form> Form* formOf(CTaxData_Form* form)
 
 } // namespace
 
+// The common fill: the form must be of the kind's class; then the name (when
+// the kind has one), the listed boxes, and the form's own slip calculation
+// for the kinds that need it.
+template <typename Form, int N>
+int TaxSlip::FillBoxesInto(CTaxData_Form* f, const QByteArray* name, const int (&boxes)[N], bool recalc) const
+{
+    auto* form = formOf<Form>(f);
+    if (!form)
+        return 0;
+    if (name)
+        form->SetText(NameField, utf8(*name));
+    CopyBoxes(form, boxes, N);
+    if (recalc)
+        form->RecalcOwnAmounts();
+    return 0;
+}
+
 int TaxSlipT4::FillSlipForm(CTaxData_Form* f)
 {
     auto* form = formOf<TaxData_Slip_T4>(f);
@@ -79,15 +96,10 @@ int TaxSlipT4::FillSlipForm(CTaxData_Form* f)
 
 int TaxSlipT4A::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T4A>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(payerName));
     static const int boxes[] = {16,  18,  20,  22,  24,  28,  30,  32,  34,  37,  40,  42,  46,
                                 48,  104, 105, 106, 107, 109, 118, 119, 124, 125, 127, 128, 131,
                                 135, 196, 197, 198, 199, 200, 201, 202, 203, 204, 210, 211};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T4A>(f, &payerName, boxes, false);
 }
 
 int TaxSlipT4AP::FillSlipForm(CTaxData_Form* f)
@@ -103,70 +115,38 @@ int TaxSlipT4AP::FillSlipForm(CTaxData_Form* f)
 
 int TaxSlipT4RSP::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T4RSP>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(payerName));
     static const int boxes[] = {16, 18, 20, 22, 25, 26, 27, 28, 30, 34, 37};
-    CopyBoxes(form, boxes);
-    form->RecalcOwnAmounts();
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T4RSP>(f, &payerName, boxes, true);
 }
 
 int TaxSlipT4E::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T4E>(f);
-    if (!form)
-        return 0;
     static const int boxes[] = {7, 14, 15, 17, 18, 20, 21, 22, 23, 30, 33, 37};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T4E>(f, nullptr, boxes, false);
 }
 
 int TaxSlipT4AOAS::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<CSlipData_T4AOAS>(f);
-    if (!form)
-        return 0;
     static const int boxes[] = {18, 19, 20, 21, 22, 23};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<CSlipData_T4AOAS>(f, nullptr, boxes, false);
 }
 
 int TaxSlipT4RIF::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T4RIF>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(payerName));
     static const int boxes[] = {16, 18, 20, 22, 24, 28, 37};
-    CopyBoxes(form, boxes);
-    form->RecalcOwnAmounts();
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T4RIF>(f, &payerName, boxes, true);
 }
 
 int TaxSlipT5::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T5>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(payerName));
     static const int boxes[] = {10, 11, 12, 13, 14, 15, 16, 17, 18, 24, 25, 26, 34};
-    CopyBoxes(form, boxes);
-    form->RecalcOwnAmounts();
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T5>(f, &payerName, boxes, true);
 }
 
 int TaxSlipT3::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T3>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(trustName));
     static const int boxes[] = {21, 23, 25, 26, 30, 32, 34, 38, 39, 49, 50, 51, 55, 57, 59};
-    CopyBoxes(form, boxes);
-    form->RecalcOwnAmounts();
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T3>(f, &trustName, boxes, true);
 }
 
 int TaxSlipT5007::FillSlipForm(CTaxData_Form* f)
@@ -189,33 +169,20 @@ int TaxSlipT5013::ReadIssuerItem(const char* name, const char* text)
 
 int TaxSlipT5013::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T5013>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(payerName));
     static const int boxes[] = {5, 137, 151};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T5013>(f, &payerName, boxes, false);
 }
 
 int TaxSlipRC62::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_RC62>(f);
-    if (!form)
-        return 0;
     static const int boxes[] = {10, 12};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<TaxData_Slip_RC62>(f, nullptr, boxes, false);
 }
 
 int TaxSlipRC210::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_RC210>(f);
-    if (!form)
-        return 0;
     static const int boxes[] = {10, 11};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<TaxData_Slip_RC210>(f, nullptr, boxes, false);
 }
 
 int TaxSlipMBRentalAssistSlip::FillSlipForm(CTaxData_Form* f)
@@ -275,11 +242,6 @@ int TaxSlipT2202::FillSlipForm(CTaxData_Form* f)
 
 int TaxSlipT4FHSA::FillSlipForm(CTaxData_Form* f)
 {
-    auto* form = formOf<TaxData_Slip_T4FHSA>(f);
-    if (!form)
-        return 0;
-    form->SetText(NameField, utf8(payerName));
     static const int boxes[] = {18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38};
-    CopyBoxes(form, boxes);
-    return 0;
+    return FillBoxesInto<TaxData_Slip_T4FHSA>(f, &payerName, boxes, false);
 }
