@@ -394,8 +394,8 @@ public:
         T2209_TOTAL_4 = 5112,
         T1032_F5344 = 5113,
         // Set when downloaded tax data was applied, and the day it was.
-        DOWNLOADED_DATA = 5114,
-        DOWNLOAD_DATE = 5115,
+        DOWNLOADED_DATA = 5901,
+        DOWNLOAD_DATE = 5902,
         SUPPORT_5345 = 5345,
         SUPPORT_5354 = 5354,
         SUPPORT_67650 = 67650,
