@@ -76,6 +76,8 @@ public:
     int slotAt(int index) const { return m_slots[size_t(index)]; }
     int slotCount(FieldKind kind) const { return m_slotCounts[size_t(kind)]; }
     bool hasCarried() const { return m_hasCarried; }
+    // The first id declared twice (the later declaration wins), 0 when none.
+    int duplicateId() const { return m_duplicateId; }
 
     const FieldDef* begin() const { return m_fields.data(); }
     const FieldDef* end() const { return m_fields.data() + m_fields.size(); }
@@ -87,6 +89,7 @@ private:
     int m_minId = 0;
     int m_slotCounts[7] = {0, 0, 0, 0, 0, 0, 0};
     bool m_hasCarried = false;
+    int m_duplicateId = 0;
 };
 
 // Shorthands for field tables.

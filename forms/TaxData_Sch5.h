@@ -11,6 +11,9 @@ public:
         FULL_NAME = 4,
         SIN = 3,
         SPOUSE_CLAIM = 20,
+        ELIGIBLE_DEP_CLAIM = 22,
+        TOP_CHECKBOX = 23,
+        F_55295 = 55295,
         DEPENDANTS = 21,
         L_30300 = 30300,
         L_30400 = 30400,
@@ -25,7 +28,7 @@ public:
         DEP_NET_INCOME = 4, // column of depRows
         DEP_INFIRM = 5, // column of depRows
         DEP_AMOUNT = 6, // column of depRows
-        MARITAL_CHANGE_DATE = 22,
+        MARITAL_CHANGE_DATE = 24,
     };
 
     TaxData_Sch5();

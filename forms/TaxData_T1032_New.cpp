@@ -34,6 +34,10 @@ const FieldTable& TaxData_T1032_New::Fields()
         QF_FIELD(TRANSFEREE_ADDRESS, Text, FieldComputed, "Transferee's address"),
         QF_FIELD(TRANSFEREE_FURTHER, Text, FieldComputed, "Transferee's telephone"),
         QF_AMTC(TRANSFEREE_OWN_PENSION, "Transferee's own eligible pension income"),
+        QF_AMT(L_68026, "Pension income reported on line 13000 (field 68026)"),
+        QF_AMT(L_68040, "Income tax deducted on the pension income (field 68040)"),
+        QF_AMT(L_68050, "Income tax deducted transferred (field 68050)"),
+        QF_AMT(FURTHER_AMOUNT, "Pension income reported elsewhere than line 13000"),
     };
     return table;
 }
