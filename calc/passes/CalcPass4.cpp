@@ -222,17 +222,18 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     // 24. Canada workers benefit inputs.
     if (sch6) {
         sch6->SetInt(TaxData_Sch6::MARITAL_STATUS, t1->GetInt(T1::MARITAL_STATUS));
-        sch6->SetInt(TaxData_Sch6::OWN_ANSWER, Amounts::IsPositive(t1->GetAmount(T1::L_31600)) ? 1 : 0);
+        sch6->SetFlag(TaxData_Sch6::DISABLED, Amounts::IsPositive(t1->GetAmount(T1::L_31600)));
         sch6->SetAmount(TaxData_Sch6::OWN_AMOUNT_1, t1->GetAmount(T1::L_10100) + t1->GetAmount(T1::L_10400));
-        sch6->SetAmount(TaxData_Sch6::OWN_AMOUNT_3, se);
+        sch6->SetAmount(TaxData_Sch6::SELF_EMPLOYMENT, se);
         const double adjusted = t1->GetAmount(T1::L_23600) + t1->GetAmount(T1::L_21300) + t1->GetAmount(T1::L_23200)
             - t1->GetAmount(T1::L_11700) - t1->GetAmount(T1::L_12500);
         sch6->SetAmount(TaxData_Sch6::OWN_AMOUNT_2, RoundCents(adjusted));
         const double spouseAdjusted = t1->GetAmount(T1::SPOUSE_NET_INCOME) + t1->GetAmount(T1::SPOUSE_UCCB_REPAY)
             + t1->GetAmount(T1::SPOUSE_RDSP_REPAY) - t1->GetAmount(T1::SPOUSE_UCCB) - t1->GetAmount(T1::SPOUSE_RDSP);
-        sch6->SetAmount(TaxData_Sch6::SPOUSE_AMOUNT_2, RoundCents(spouseAdjusted));
+        if (!t1->HasSpouse() || !Amounts::IsPresent(sch6->GetAmount(TaxData_Sch6::SPOUSE_AMOUNT_2)))
+            sch6->SetAmount(TaxData_Sch6::SPOUSE_AMOUNT_2, RoundCents(spouseAdjusted));
         sch6->SetAmount(TaxData_Sch6::OWN_EXEMPT, t1->GetAmount(T1::L_10105));
-        sch6->SetAmount(TaxData_Sch6::OWN_FURTHER, t1->GetAmount(T1::L_10105));
+        sch6->SetAmount(TaxData_Sch6::OWN_AMOUNT_3, t1->GetAmount(T1::L_10105));
     }
 
     // 25. Income exempt under the Indian Act.

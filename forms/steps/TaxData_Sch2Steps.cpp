@@ -23,7 +23,7 @@ void TaxData_Sch2::Calculate01()
     const double age = Amounts::IsPresent(GetAmount(L_35100)) ? GetAmount(L_35100)
                                                                : (GetFlag(SPOUSE_65) ? GetAmount(SPOUSE_AGE_AMOUNT) : 0.0);
     const double total = RoundCents(age + GetAmount(L_35200) + GetAmount(L_35300) + GetAmount(L_35400)
-                                    + GetAmount(L_35500) + GetAmount(TRANSFER_6) + GetAmount(TRANSFER_7));
+                                    + GetAmount(L_35500));
     SetAmount(L_36000, total);
     const double income = Amounts::IsPresent(GetAmount(L_36100)) ? GetAmount(L_36100) : GetAmount(SPOUSE_TAX);
     const double credits = std::max(GetAmount(L_36200), Tax2025::kBpaMax);

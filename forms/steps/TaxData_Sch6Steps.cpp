@@ -20,12 +20,12 @@ void TaxData_Sch6::Calculate01()
     CwbCalc::Inputs in;
     in.eligibleSpouse = GetInt(MARITAL_STATUS) < 2 && !GetFlag(CLAIM_SPOUSE_NO);
     in.eligibleDependant = !GetFlag(U19_NO_DEPENDANT) && GetFlag(U19_NO_SPOUSE);
-    in.disabled = GetInt(OWN_ANSWER) != 0;
-    in.spouseDisabled = GetInt(SPOUSE_ANSWER) == 2;
-    in.workingIncome = GetAmount(OWN_AMOUNT_1) + GetAmount(OWN_AMOUNT_3) + GetAmount(OWN_EXEMPT);
+    in.disabled = GetFlag(DISABLED);
+    in.spouseDisabled = Amounts::IsPositive(GetAmount(SPOUSE_FURTHER));
+    in.workingIncome = GetAmount(OWN_AMOUNT_1) + GetAmount(SELF_EMPLOYMENT) + GetAmount(OWN_EXEMPT);
     in.adjustedNetIncome = GetAmount(OWN_AMOUNT_2) + GetAmount(OWN_EXEMPT);
-    in.spouseWorkingIncome = GetAmount(SPOUSE_WORKING) + GetAmount(SPOUSE_SELF_EMPLOYMENT) + GetAmount(SPOUSE_EXEMPT);
-    in.spouseAdjustedNetIncome = GetAmount(SPOUSE_AMOUNT_2) + GetAmount(SPOUSE_EXEMPT);
+    in.spouseWorkingIncome = GetAmount(SPOUSE_WORKING_INCOME) + GetAmount(SPOUSE_SELF_EMPLOYMENT) + GetAmount(SPOUSE_AMOUNT_3);
+    in.spouseAdjustedNetIncome = GetAmount(SPOUSE_AMOUNT_2) + GetAmount(SPOUSE_AMOUNT_3);
     in.acwbBasicSelf = GetAmount(ACWB_BASIC);
     in.acwbDisability = GetAmount(ACWB_DISABILITY);
     const CwbCalc::Result r = CwbCalc::Calculate(in);
