@@ -15,8 +15,6 @@ namespace {
 constexpr int OldestVersion = 65536;
 constexpr char RunByte = 'b';
 constexpr int RunLength = 8;
-// The old-record search for the closing run looks this far ahead.
-constexpr int OldBarcodeSearch = 3100;
 
 const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
 const char* const LaterVersionText = "The tax return file is prepared by a much later version of Quillora. "
@@ -49,14 +47,6 @@ bool plausibleCount(MyDataStream& ar, qint32 count, int minBytes)
         return false;
     }
     return true;
-}
-
-// Skips n bytes after checking that they are there.
-bool skipBytes(MyDataStream& ar, qint32 n)
-{
-    if (!ar.canRead(n))
-        return false;
-    return ar.skipRawData(n) == n;
 }
 
 }
@@ -92,48 +82,6 @@ bool IndividualTaxData::IsFormDroppedOnLoad(int type) const
         break;
     }
     return ModelLinks::isFormExpired(type);
-}
-
-void IndividualTaxData::WriteBarcodeArchive(MyDataStream& ar)
-{
-    // No T1 page: the pages are written by the filing services when they
-    // are allowed for the person.
-    ar << qint32(0);
-}
-
-void IndividualTaxData::SkipBarcodeArchive(MyDataStream& ar)
-{
-    qint32 n = 0;
-    ar >> n;
-    if (ar.failed() || n <= 0)
-        return;
-    if (!skipBytes(ar, n))
-        return;
-    qint32 pages = 0;
-    ar >> pages;
-    if (ar.failed() || pages <= 0)
-        return;
-    if (fileVersion >= 66064) {
-        if (!plausibleCount(ar, pages, 4))
-            return;
-        for (qint32 i = 0; i < pages && !ar.failed(); ++i) {
-            ar >> n;
-            if (!ar.failed() && n > 0)
-                skipBytes(ar, n);
-        }
-        return;
-    }
-    QIODevice* dev = ar.device();
-    if (!dev)
-        return;
-    const qint64 pos = dev->pos();
-    const QByteArray peeked = dev->peek(OldBarcodeSearch);
-    if (peeked.size() < RunLength)
-        return;
-    const QByteArray run(RunLength, RunByte);
-    const int at = peeked.indexOf(run);
-    if (at >= 0)
-        dev->seek(pos + at);
 }
 
 int IndividualTaxData::Serialize(int edition, MyDataStream& ar)
