@@ -423,6 +423,7 @@ public:
         MED_AMOUNT_3 = 3, // column of medRows
         MED_AMOUNT_4 = 4, // column of medRows
         MED_AMOUNT_5 = 5, // column of medRows
+        EXEMPT_WORKING_INCOME = 5121,
         PROV_NAME = 99,
         DEP_INFIRM_ADULTS = 5095,
         DEP_CHILDREN = 5096,
@@ -530,4 +531,8 @@ public:
     bool isCPT30AnswerNeeded() const;
     bool isField372Allowed(int choice) const;
     bool isField374Allowed(int choice) const;
+
+protected:
+    // Identification, income, deductions, credits and refund.
+    QList<PageSection> pageSections() const override;
 };
