@@ -448,6 +448,8 @@ public:
 
     TaxData_T1New();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // Age at the end of the tax year; 0 without a birth date.
     int GetAge() const;
