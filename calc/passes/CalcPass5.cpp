@@ -7,7 +7,12 @@
 
 #include <Amounts.h>
 #include <CTaxData_GST370.h>
+#include <CTaxData_RC71.h>
+#include <CTaxData_T1ADJ.h>
+#include <CTaxData_T1153.h>
 #include <CTaxData_T1DD.h>
+#include <TaxData_T1135New.h>
+#include <TaxData_T185.h>
 #include <FormTypes.h>
 #include <TaxData_Sch11.h>
 #include <TaxData_Sch12_MultigHomeReno.h>
@@ -187,6 +192,50 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
         t183->SetAmount(TaxData_T183New::REFUND, t1->GetAmount(T1::L_48400));
         t183->SetAmount(TaxData_T183New::BALANCE, t1->GetAmount(T1::L_48500));
         t183->Calculate01();
+    }
+
+    // 16. Pre-authorised debit (T185): the balance owing unless overridden.
+    if (auto* t185 = PassForms::Find<TaxData_T185>(*this, FORM_T185)) {
+        t185->SetText(TaxData_T185::FULL_NAME, QString(t1->ConstructFullName()));
+        t185->SetText(TaxData_T185::SIN, t1->GetText(T1::SIN));
+        if (t185->GetInt(TaxData_T185::OVERRIDE) == 0)
+            t185->SetAmount(TaxData_T185::AMOUNT, t1->GetAmount(T1::L_48500));
+        t185->Update();
+    }
+
+    // 17. Refund discounting (RC71).
+    if (auto* rc71 = PassForms::Find<CTaxData_RC71>(*this, FORM_RC71)) {
+        const QString code = CReturnSettings::value(QStringLiteral("DiscounterCode"));
+        if (!code.isEmpty())
+            rc71->SetText(CTaxData_RC71::DISCOUNTER_CODE, code);
+        rc71->SetText(CTaxData_RC71::FULL_NAME, QString(t1->ConstructFullName()));
+        rc71->SetText(CTaxData_RC71::SIN, t1->GetText(T1::SIN));
+        rc71->SetAmount(CTaxData_RC71::REFUND, t1->GetAmount(T1::L_48400));
+        rc71->Calculate01();
+    }
+
+    // 18. Adjustment request (T1ADJ).
+    if (auto* t1adj = PassForms::Find<CTaxData_T1ADJ>(*this, FORM_T1ADJ)) {
+        t1adj->SetText(CTaxData_T1ADJ::FULL_NAME, t1->GetText(T1::LAST_NAME) + QStringLiteral(", ") + t1->GetText(T1::FIRST_NAME));
+        t1adj->SetText(CTaxData_T1ADJ::SIN, t1->GetText(T1::SIN));
+        t1adj->Calculate01();
+    }
+
+    // 19. Foreign income verification (T1135).
+    if (auto* t1135 = PassForms::Find<TaxData_T1135New>(*this, FORM_T1135)) {
+        t1135->SetInt(TaxData_T1135New::INT_FIELD, 0);
+        if (t1135->isIndividual())
+            t1135->SetText(TaxData_T1135New::REPORTING_NAME, QString(t1->ConstructFullName()));
+        t1135->SetText(TaxData_T1135New::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        t1135->SetText(TaxData_T1135New::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        t1135->Update();
+        t1135->SetInt(TaxData_T1135New::OVERWRITE_STATUS, CReturnSettings::value(QStringLiteral("OverwriteStatus")).toInt());
+    }
+
+    // 20. Agreement to discount (T1153).
+    if (auto* t1153 = PassForms::Find<CTaxData_T1153>(*this, FORM_T1153)) {
+        t1153->SetText(CTaxData_T1153::FULL_NAME, QString(t1->ConstructFullName()));
+        t1153->SetText(CTaxData_T1153::SIN, t1->GetText(T1::SIN));
     }
 
     // 21. Wizard data.

@@ -185,7 +185,10 @@ void TestPasses::selfEmployed()
     setBirthYear(b, 1985);
     b.form(FORM_T2125).amount(TaxData_T2125_New::GROSS_SALES, 40000);
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
-    h->CalculateReturns(-1, nullptr);
+    // Schedule 8 comes in pass 2 of the first sweep and counts once; the
+    // return is stable from then on.
+    QCOMPARE(h->CalculateReturns(-1, nullptr), 1);
+    QCOMPARE(h->CalculateReturns(-1, nullptr), 0);
     IndividualTaxData* p = h->self;
     const QString err = compareLines(p, {{42100, 4343.50}, {22200, 2536.75}, {23600, 37463.25}, {42000, 2831.49},
                                          {43500, 7174.99}, {48500, 7174.99}});
