@@ -21,16 +21,19 @@ QHash<int, QString>& libOverrides()
     return overrides;
 }
 
-// The province a provincial form type belongs to, 0 when none: the province
-// whose library makes forms of the type, else the form table's answer.
+// The province a provincial form type belongs to, 0 when none: the form
+// table's answer, else the province whose library makes forms of the type
+// under a code the table does not assign.
 int formProvince(int formType)
 {
+    if (const int p = GetFormProvince(formType))
+        return p;
     for (int p = 1; p < CMultiProvsTaxMgr::SlotCount; ++p)
         if (formType != 0 && (ProvFormTypes::sch2Counterpart(p) == formType ||
                               ProvFormTypes::sch11Counterpart(p) == formType ||
                               ProvFormTypes::taxForm428(p) == formType))
             return p;
-    return GetFormProvince(formType);
+    return 0;
 }
 
 // The program's folder first, then the platform's own search.

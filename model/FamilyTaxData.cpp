@@ -316,10 +316,11 @@ bool FamilyTaxData::SyncSpouseT778()
     return false;
 }
 
-void FamilyTaxData::UpdatePreparerInfo()
+int FamilyTaxData::UpdatePreparerInfo()
 {
     GetCurrentPerson()->UpdatePreparerInfo();
     GetOtherPerson()->UpdatePreparerInfo();
+    return 0;
 }
 
 // ---------------------------------------------------------------- forwarders
@@ -444,7 +445,7 @@ bool FamilyTaxData::IsSlipShared(const CTaxData_Form* slip) const
     return IsCoupled() && GetCurrentPerson()->GetSlipShareLink(slip) > 0;
 }
 
-void FamilyTaxData::ShareForm(CTaxData_Form* form)
+void FamilyTaxData::ShareForm(CTaxData_Form* form, int)
 {
     if (!form)
         return;
@@ -483,7 +484,7 @@ bool FamilyTaxData::UnshareForm(CTaxData_Form* form)
     return me->SetFormShareLink(form, 0);
 }
 
-void FamilyTaxData::ShareSlip(CTaxData_Form* slip)
+void FamilyTaxData::ShareSlip(CTaxData_Form* slip, int)
 {
     if (!slip)
         return;
