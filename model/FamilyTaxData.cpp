@@ -153,7 +153,8 @@ void FamilyTaxData::FormatBalanceText(const QString& name, double balance, QStri
     if (balance > 0)
         text = CString::sprintf2023("%s [Bal. Due: %.2f]", name.toUtf8().constData(), balance);
     else
-        text = CString::sprintf2023("%s [Refund: %.2f]", name.toUtf8().constData(), -balance);
+        // 0.0 - balance: a balance of 0 shows as 0.00, not -0.00.
+        text = CString::sprintf2023("%s [Refund: %.2f]", name.toUtf8().constData(), 0.0 - balance);
 }
 
 void FamilyTaxData::GetBalanceTexts(QString& selfText, QString& spouseText, QString& familyText) const

@@ -45,6 +45,13 @@ QString className(const CTaxData_Form* object)
     return out;
 }
 
+// A row of a factory table: the type code and the class it makes.
+struct TypeClass
+{
+    int type;
+    const char* cls;
+};
+
 // A person with a T1 named Ann Marie Lee, in Ontario.
 struct PersonWithT1
 {
@@ -109,11 +116,7 @@ void TestPerson::factoryForms_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("cls");
-    const struct
-    {
-        int type;
-        const char* cls;
-    } rows[] = {
+    const TypeClass rows[] = {
         { 1, "TaxData_T1New" },
         { 2, "TaxData_UnusedForm" },
         { 3, "TaxData_Sch2" },
@@ -243,11 +246,7 @@ void TestPerson::factorySlips_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("cls");
-    const struct
-    {
-        int type;
-        const char* cls;
-    } rows[] = {
+    const TypeClass rows[] = {
         { 1, "TaxData_Slip_T4" },       { 2, "TaxData_Slip_T4A" },
         { 3, "TaxData_Slip_T4AP" },     { 4, "TaxData_Slip_T4RSP" },
         { 5, "TaxData_Slip_T4E" },      { 6, "CSlipData_T4AOAS" },
