@@ -28,6 +28,22 @@ const FieldTable& TaxData_RC381::Fields()
         QF_AMTC(CPP_4, "CPP related amount 4"),
         QF_AMTC(CPP_5, "CPP related amount 5"),
         QF_AMTC(CPP_6, "CPP related amount 6"),
+        FieldDef{EMPLOYMENT_PRESENT, FieldKind::Flag, quint8(FieldComputed), "Employment income reported", nullptr, nullptr, 0.0},
+        QF_AMTC(BOX_16, "CPP contributions (box 16 of all T4 slips)"),
+        QF_AMTC(BOX_16A, "Second CPP contributions (box 16A of all T4 slips)"),
+        QF_AMTC(BOX_17, "QPP contributions (box 17 of all T4 slips)"),
+        QF_AMTC(BOX_17A, "Second QPP contributions (box 17A of all T4 slips)"),
+        FieldDef{CPP_EXEMPT, FieldKind::Flag, quint8(FieldComputed), "A CPP slip is exempt", nullptr, nullptr, 0.0},
+        FieldDef{QPP_EXEMPT, FieldKind::Flag, quint8(FieldComputed), "A QPP slip is exempt", nullptr, nullptr, 0.0},
+        FieldDef{CPP_SLIPS, FieldKind::Int, quint8(FieldComputed), "Number of CPP slips", nullptr, nullptr, 0.0},
+        FieldDef{QPP_SLIPS, FieldKind::Int, quint8(FieldComputed), "Number of QPP slips", nullptr, nullptr, 0.0},
+        FieldDef{CHOICE_CODE_SEEN, FieldKind::Flag, quint8(FieldComputed), "A T4 slip carries a CPP election code", nullptr, nullptr, 0.0},
+        QF_AMTC(L_22200, "Deduction for contributions on self-employment income"),
+        QF_AMTC(L_22215, "Deduction for enhanced contributions on employment income"),
+        QF_AMTC(L_30800, "Base contributions through employment income"),
+        QF_AMTC(L_31000, "Base contributions on self-employment income"),
+        QF_AMTC(L_42100, "Contributions payable on self-employment income"),
+        QF_AMTC(L_44800, "Overpayment"),
     };
     return table;
 }

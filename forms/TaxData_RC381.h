@@ -33,6 +33,22 @@ public:
         CPP_4 = 903,
         CPP_5 = 904,
         CPP_6 = 905,
+        EMPLOYMENT_PRESENT = 40,
+        BOX_16 = 41,
+        BOX_16A = 42,
+        BOX_17 = 43,
+        BOX_17A = 44,
+        CPP_EXEMPT = 45,
+        QPP_EXEMPT = 46,
+        CPP_SLIPS = 47,
+        QPP_SLIPS = 48,
+        CHOICE_CODE_SEEN = 49,
+        L_22200 = 22200,
+        L_22215 = 22215,
+        L_30800 = 30800,
+        L_31000 = 31000,
+        L_42100 = 42100,
+        L_44800 = 44800,
     };
 
     TaxData_RC381();

@@ -22,4 +22,6 @@ public:
     static const FieldTable& Fields();
 
     double getResult() const;
+    // The update operation: EI premiums payable on the earnings entered.
+    void Update() override;
 };

@@ -52,6 +52,7 @@ public:
         EQ_COST = 5, // column of equityRows
         EQ_OUTLAYS = 6, // column of equityRows
         EQ_GAIN = 7, // column of equityRows
+        EQ_DOWNLOADED = 8, // column of equityRows: the line came from a downloaded T5008 slip
     };
 
     TaxData_Sch3();

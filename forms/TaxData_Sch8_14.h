@@ -44,6 +44,11 @@ public:
         CPP_4 = 903,
         CPP_5 = 904,
         CPP_6 = 905,
+        EMPLOYMENT_PRESENT = 40,
+        CPP_EXEMPT = 45,
+        CPP_SLIPS = 47,
+        OTHER_SLIPS = 48,
+        CHOICE_CODE_SEEN = 49,
     };
 
     TaxData_Sch8_14();

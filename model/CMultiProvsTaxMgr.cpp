@@ -6,7 +6,6 @@
 #include "CTaxData_Form.h"
 #include "TypeTables.h"
 #include "VelkorUtils.h"
-#include "provincial/ProvFormTypes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,21 +18,6 @@ QHash<int, QString>& libOverrides()
 {
     static QHash<int, QString> overrides;
     return overrides;
-}
-
-// The province a provincial form type belongs to, 0 when none: the form
-// table's answer, else the province whose library makes forms of the type
-// under a code the table does not assign.
-int formProvince(int formType)
-{
-    if (const int p = GetFormProvince(formType))
-        return p;
-    for (int p = 1; p < CMultiProvsTaxMgr::SlotCount; ++p)
-        if (formType != 0 && (ProvFormTypes::sch2Counterpart(p) == formType ||
-                              ProvFormTypes::sch11Counterpart(p) == formType ||
-                              ProvFormTypes::taxForm428(p) == formType))
-            return p;
-    return 0;
 }
 
 // The program's folder first, then the platform's own search.
@@ -157,7 +141,7 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadDetachedManager(int province)
 
 int CMultiProvsTaxMgr::GetFormProv(int formType)
 {
-    return formProvince(formType);
+    return GetFormProvince(formType);
 }
 
 void CMultiProvsTaxMgr::GetLoadedProvinces(QList<int>& provinces) const
@@ -227,7 +211,7 @@ bool CMultiProvsTaxMgr::ReleaseProvWizardRecords()
 
 int CMultiProvsTaxMgr::AskProvFormManager(int formType, int value1, int value2)
 {
-    const int province = formProvince(formType);
+    const int province = GetFormProvince(formType);
     if (province == 0)
         return 0;
     CProvincialTaxManager* m = GetProvManager(province, false);

@@ -41,9 +41,8 @@ public:
     static bool GetProvLibFileName(int province, QString& fileName);
     CProvincialTaxManager* GetProvManager(int province, bool reset);
     void GetLoadedProvinces(QList<int>& provinces) const;
-    // The province a form type belongs to (0 for a federal form): the form
-    // table's answer, else the province whose library makes forms of the type
-    // under a code the table does not assign.
+    // The province a form type belongs to (0 for a federal form), as the
+    // control library's form table gives it.
     static int GetFormProv(int formType);
     // A manager of the province from its library, outside any person's
     // slots (the test-print return): the library stays loaded for the rest of
