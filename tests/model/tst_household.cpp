@@ -619,7 +619,7 @@ void TestHousehold::loadedProvincesAndAddableForms()
     QVERIFY(std::is_sorted(federal.begin(), federal.end()));
     QVERIFY(federal.contains(4) && federal.contains(118));
     QVERIFY(!federal.contains(210)); // made by the program
-    QVERIFY(!types.contains(68));    // the Ontario 428 is always there
+    QVERIFY(!types.contains(FORM_ON428));    // the Ontario 428 is always there
 }
 
 void TestHousehold::spouseSyncs()

@@ -23,6 +23,7 @@
 #include <TaxData_T2042New.h>
 #include <TaxData_T2121New.h>
 #include <TaxData_T2125_New.h>
+#include <TypeTables.h>
 
 #include <QBuffer>
 #include <QtTest>
@@ -578,21 +579,21 @@ void TestSharing::provinceQueries()
     const int next = p.nextEntryId;
     QList<TaxFormEntry*> missing;
     p.GetMissingProvinceForms(9, missing);
-    QCOMPARE(types(missing), QList<int> { 68 });
+    QCOMPARE(types(missing), QList<int> { FORM_ON428 });
     QCOMPARE(missing[0]->id, next);
     QVERIFY(!missing[0]->object && missing[0]->shareLink == 0);
     QCOMPARE(p.nextEntryId, next + 1);
     qDeleteAll(missing);
     missing.clear();
 
-    TaxFormEntry* on428 = p.AddForm(68);
+    TaxFormEntry* on428 = p.AddForm(FORM_ON428);
     on428->shareLink = 3;
     p.GetMissingProvinceForms(9, missing);
     QVERIFY(missing.isEmpty());
 
     QList<TaxFormEntry*> ofProvince;
     p.GetFormsOfProvince(9, ofProvince);
-    QCOMPARE(types(ofProvince), QList<int> { 68 });
+    QCOMPARE(types(ofProvince), QList<int> { FORM_ON428 });
     QVERIFY(ofProvince[0] != on428);
     QCOMPARE(ofProvince[0]->id, on428->id);
     QCOMPARE(ofProvince[0]->shareLink, 3);

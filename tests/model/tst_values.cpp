@@ -605,7 +605,7 @@ void TestValues::changeProvince()
     IndividualTaxData p;
     p.province = 9;
     QVERIFY(p.LoadMainProvince());
-    for (int type : { 93, 1, 68, 11 })
+    for (int type : { 93, 1, int(FORM_ON428), 11 })
         QVERIFY(p.AddForm(type));
     const int onSch11 = p.GetProvCounterpartFormType(11);
     QVERIFY(p.AddForm(onSch11));
@@ -622,7 +622,7 @@ void TestValues::changeProvince()
     QCOMPARE(loaded, QList<int> { 1 });
     // The old province's forms are gone, federal forms untouched, the new
     // province's flagged form added.
-    QCOMPARE(formTypes(p), (QList<int> { 93, 1, 11, 4, 60 }));
+    QCOMPARE(formTypes(p), (QList<int> { 93, 1, 11, 4, FORM_AB428 }));
     QCOMPARE(ids(p.forms).mid(0, 4), federalIds);
     // One provincial wizard record, the new manager's.
     int provRecords = 0;
@@ -642,21 +642,21 @@ void TestValues::changeProvinceRemakesFormsOfTheNewProvince()
     IndividualTaxData p;
     p.province = 2;
     QVERIFY(p.LoadMainProvince());
-    QVERIFY(p.AddForm(61)); // BC428
+    QVERIFY(p.AddForm(FORM_BC428));
     p.province = 1;
     QVERIFY(p.provMgr->GetProvManager(1, false));
     QVERIFY(p.AddForm(1));
-    TaxFormEntry* ab428 = p.AddForm(60, 300, true, 0, false);
+    TaxFormEntry* ab428 = p.AddForm(FORM_AB428, 300, true, 0, false);
     QVERIFY(ab428);
     QVERIFY(ab428->object->SetAmount(ProvFormFields::L_Donations, 250.0));
     const QString abClass = QString::fromLatin1(typeid(*ab428->object).name());
     QPointer<CTaxData_Form> oldObject = ab428->object;
     const QList<int> before = formTypes(p);
-    QCOMPARE(before, (QList<int> { 61, 1, 60 }));
+    QCOMPARE(before, (QList<int> { FORM_BC428, 1, FORM_AB428 }));
     p.AddWizardData(6);
 
     p.ChangeProvince(9, 1);
-    QCOMPARE(formTypes(p), (QList<int> { 1, 60 }));
+    QCOMPARE(formTypes(p), (QList<int> { 1, FORM_AB428 }));
     QCOMPARE(p.forms[1]->id, 300);
     QVERIFY(!oldObject); // made again by the manager loaded now
     QVERIFY(p.forms[1]->object);
@@ -670,23 +670,23 @@ void TestValues::changeProvinceRemakesFormsOfTheNewProvince()
 
 void TestValues::householdChangeProvince()
 {
-    std::unique_ptr<FamilyTaxData> h(ReturnFixtureBuilder(9).form(68).spouse(9).form(68).build());
+    std::unique_ptr<FamilyTaxData> h(ReturnFixtureBuilder(9).form(FORM_ON428).spouse(9).form(FORM_ON428).build());
     QVERIFY(h->IsCoupled());
     h->ChangeProvince(9, 1, true);
     QCOMPARE(h->self->province, 1);
     QCOMPARE(h->spouse->province, 1);
-    QVERIFY(!h->self->HasForm(68) && !h->spouse->HasForm(68));
-    QVERIFY(h->self->HasForm(60) && h->spouse->HasForm(60));
+    QVERIFY(!h->self->HasForm(FORM_ON428) && !h->spouse->HasForm(FORM_ON428));
+    QVERIFY(h->self->HasForm(FORM_AB428) && h->spouse->HasForm(FORM_AB428));
 
     // Without the flag only the current person moves.
     h->SetCurrentPerson(-1);
     h->ChangeProvince(1, 2, false);
     QCOMPARE(h->self->province, 1);
     QCOMPARE(h->spouse->province, 2);
-    QVERIFY(h->spouse->HasForm(61) && !h->spouse->HasForm(60));
+    QVERIFY(h->spouse->HasForm(FORM_BC428) && !h->spouse->HasForm(FORM_AB428));
 
     // A single household moves the current person even with the flag.
-    std::unique_ptr<FamilyTaxData> single(ReturnFixtureBuilder(9).form(68).build());
+    std::unique_ptr<FamilyTaxData> single(ReturnFixtureBuilder(9).form(FORM_ON428).build());
     single->ChangeProvince(9, 1, true);
     QCOMPARE(single->self->province, 1);
     QCOMPARE(single->spouse->province, 0);
@@ -713,7 +713,7 @@ void TestValues::testPrintReturn()
     // In table order, one of each: federal forms and every province's forms.
     QVERIFY(std::is_sorted(seen.begin(), seen.end()));
     QCOMPARE(QSet<int>(seen.begin(), seen.end()).size(), seen.size());
-    for (int type : { 1, 125, 131, 60, 61, 68, 72 })
+    for (int type : { 1, 125, 131, int(FORM_AB428), int(FORM_BC428), int(FORM_ON428), int(FORM_YT428) })
         QVERIFY2(seen.contains(type), qPrintable(QString::number(type)));
     // The person's own managers are not involved.
     QList<int> loaded;
