@@ -20,6 +20,8 @@ const FieldTable& TaxData_Sch2::Fields()
         QF_AMT(L_36100, "Spouse's taxable income"),
         QF_AMT(L_36200, "Spouse's non-refundable credits"),
         QF_AMTC(L_32600, "Amounts transferred from the spouse"),
+        QF_AMT(TRANSFER_5, "Spouse's further transferable amount 1"),
+        QF_AMT(TRANSFER_6, "Spouse's further transferable amount 2"),
     };
     return table;
 }

@@ -25,6 +25,8 @@ public:
         L_36100 = 36100,
         L_36200 = 36200,
         L_32600 = 32600,
+        TRANSFER_5 = 26,
+        TRANSFER_6 = 27,
     };
 
     TaxData_Sch2();

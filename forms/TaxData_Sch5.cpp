@@ -25,6 +25,7 @@ const FieldTable& TaxData_Sch5::Fields()
         QF_AMTC(L_30500, "Canada caregiver amount for infirm children"),
         QF_AMT(NET_INCOME, "Your net income"),
         QF_AMT(SPOUSE_NET_INCOME, "Spouse's net income"),
+        QF_DATE(MARITAL_CHANGE_DATE, "Date of the change in marital status"),
     };
     return table;
 }

@@ -28,6 +28,7 @@ public:
         DEP_NET_INCOME = 4, // column of depRows
         DEP_INFIRM = 5, // column of depRows
         DEP_AMOUNT = 6, // column of depRows
+        MARITAL_CHANGE_DATE = 24,
     };
 
     TaxData_Sch5();

@@ -35,6 +35,19 @@ const FieldTable& TaxData_Sch6::Fields()
         QF_AMTC(L_45300, "Canada workers benefit"),
         QF_AMTC(CWB, "Canada workers benefit"),
         QF_AMTC(CWB_DISABILITY, "Disability supplement"),
+        QF_AMTC(SPOUSE_AMOUNT_1, "Spouse's working income (from the spouse's schedule)"),
+        QF_AMTC(SPOUSE_AMOUNT_2, "Spouse's adjusted net income (from the spouse's schedule)"),
+        QF_AMTC(SPOUSE_AMOUNT_3, "Spouse's exempt income (from the spouse's schedule)"),
+        QF_AMTC(SPOUSE_FURTHER, "Spouse's disability supplement income (from the spouse's schedule)"),
+        QF_AMTC(OWN_AMOUNT_1, "Your working income (for the spouse's schedule)"),
+        QF_AMTC(OWN_AMOUNT_2, "Your adjusted net income (for the spouse's schedule)"),
+        QF_AMTC(OWN_AMOUNT_3, "Your exempt income (for the spouse's schedule)"),
+        QF_AMTC(OWN_FURTHER, "Your disability supplement income (for the spouse's schedule)"),
+        QF_FIELD(SPOUSE_ANSWER, Int, FieldComputed, "Spouse's answer: the spouse claims the basic amount"),
+        FieldDef{OWN_ANSWER, FieldKind::Int, quint8(FieldEntered), "You claim the basic amount for the family", "Not answered|Yes|No", nullptr, 0.0},
+        QF_AMTC(SPOUSE_WORKING_INCOME, "Spouse's employment income"),
+        QF_AMTC(SPOUSE_FURTHER_INCOME, "Spouse's other working income"),
+        QF_AMTC(SPOUSE_SELF_EMPLOYMENT, "Spouse's self-employment income"),
     };
     return table;
 }

@@ -38,6 +38,19 @@ public:
         L_45300 = 45300,
         CWB = 900,
         CWB_DISABILITY = 901,
+        SPOUSE_AMOUNT_1 = 910,
+        SPOUSE_AMOUNT_2 = 911,
+        SPOUSE_AMOUNT_3 = 912,
+        SPOUSE_FURTHER = 913,
+        OWN_AMOUNT_1 = 914,
+        OWN_AMOUNT_2 = 915,
+        OWN_AMOUNT_3 = 916,
+        OWN_FURTHER = 917,
+        SPOUSE_ANSWER = 918,
+        OWN_ANSWER = 919,
+        SPOUSE_WORKING_INCOME = 920,
+        SPOUSE_FURTHER_INCOME = 921,
+        SPOUSE_SELF_EMPLOYMENT = 922,
     };
 
     TaxData_Sch6();

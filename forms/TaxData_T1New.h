@@ -423,6 +423,7 @@ public:
         MED_AMOUNT_3 = 3, // column of medRows
         MED_AMOUNT_4 = 4, // column of medRows
         MED_AMOUNT_5 = 5, // column of medRows
+        EXEMPT_WORKING_INCOME = 5121,
         PROV_NAME = 99,
         DEP_INFIRM_ADULTS = 5095,
         DEP_CHILDREN = 5096,
@@ -442,6 +443,8 @@ public:
 
     TaxData_T1New();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // Age at the end of the tax year; 0 without a birth date.
     int GetAge() const;
@@ -528,4 +531,8 @@ public:
     bool isCPT30AnswerNeeded() const;
     bool isField372Allowed(int choice) const;
     bool isField374Allowed(int choice) const;
+
+protected:
+    // Identification, income, deductions, credits and refund.
+    QList<PageSection> pageSections() const override;
 };

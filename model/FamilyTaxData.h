@@ -151,6 +151,13 @@ public:
     int ExchangeSpouseData(int pass);
     // The household reminder for the Canada workers benefit.
     bool MayClaimCWB() const;
+    // Validates self or (coupled households only) the spouse into results,
+    // with the couple group when asked; the records plus the couple messages.
+    // fullName receives the validated person's name.
+    int ValidatePerson(unsigned char edition, QList<struct ValidationMsgStruct*>& results, CString& fullName,
+                       bool validateSpouse, bool withCoupleChecks);
+    // The couple cross-checks of the validated person; 0 when not coupled.
+    int CrossCheckSpouses(unsigned char edition, QStringList& texts, bool validateSpouse);
     // A new household from the new-return wizard's answers; the result of the
     // recalculation that ends it.
     int CreateFromWizard(const DataNewReturnBasic& data);

@@ -254,6 +254,13 @@ public:
     // Slip totals and the form types the slips require (created when missing).
     void CalculateSlipTotals(struct SlipTotalsStruct& totals, QSet<int>& formTypes);
 
+    // Validation: the groups of the person's slips, forms and return-wide
+    // rules appended to results (the caller owns them); returns the number of
+    // records in results. The couple cross-checks against the other spouse's
+    // return append texts; returns the number of texts.
+    int ValidateReturn(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int CrossCheckSpouse(unsigned char edition, QStringList& texts, IndividualTaxData* other);
+
     // Pension plan contribution inputs.
     double SumQuebecT4CppEarnings(double cap) const;
     double SumT4CppPensionableEarnings(double unused = 0.0) const;
