@@ -243,6 +243,8 @@ public:
     int CalcPass6(const struct CalcPassContext& ctx);
     // The closing fill of the return-information form (other: the spouse of a couple).
     void FillReturnInfoForm(bool copyPassword, IndividualTaxData* other);
+    // Lets the provincial managers add their estimates to the return-information form.
+    void UpdateProvReturnInfo(bool gstEstimated, IndividualTaxData* other);
     int SyncProvincialCounterpart(int type);
     int SyncProvincialCounterparts();
     void CopySch5MaritalChangeDate(bool changedWizard, int changedType);
