@@ -58,6 +58,8 @@ public:
     };
 
     explicit IndividualTaxData(DependantInfoStruct* dependants = nullptr, int mode = 0);
+    // The same with the mode first, as the workspace builds a person alone.
+    IndividualTaxData(int mode, DependantInfoStruct* dependants);
     virtual ~IndividualTaxData();
 
     IndividualTaxData(const IndividualTaxData&) = delete;
@@ -150,7 +152,7 @@ public:
     bool GetAmountById(int id, double& amount) const;
     bool GetFlagById(int id, int& value) const;
     bool GetIntById(int id, int& value) const;
-    int SetValueById(int id, int flag, double amount);
+    int SetValueById(int id, int flag, double amount = 0.0);
     int SetStringById(int id, const QString& text);
 
     CTaxData_Form* GetT1() const; // the T1 object, none without one
