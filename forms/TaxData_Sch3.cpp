@@ -10,6 +10,7 @@ const FieldTable& TaxData_Sch3::Fields()
         QF_AMT(EQ_COST, "Adjusted cost base"),
         QF_AMT(EQ_OUTLAYS, "Outlays and expenses"),
         QF_AMTC(EQ_GAIN, "Gain (or loss)"),
+        QF_FLAG(EQ_DOWNLOADED, "From downloaded tax data"),
     };
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),

@@ -52,10 +52,13 @@ public:
         EQ_COST = 5, // column of equityRows
         EQ_OUTLAYS = 6, // column of equityRows
         EQ_GAIN = 7, // column of equityRows
+        EQ_DOWNLOADED = 8, // column of equityRows: the line came from a downloaded T5008 slip
     };
 
     TaxData_Sch3();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // Makes room for at least count share lines; returns the number of lines.
     int AllocateMoreEquityEntries(int count);

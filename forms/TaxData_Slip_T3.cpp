@@ -31,7 +31,7 @@ const FieldTable& TaxData_Slip_T3::Fields()
         QF_FLAG(FLAG_BOX26_A, "Other income is reported elsewhere"),
         QF_FLAG(FLAG_BOX26_B, "Other income is pension income"),
         QF_FLAG(FLAG_BOX26_C, "Other income is retiring allowance"),
-        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your share of the slip (%)", nullptr, nullptr, 100.0},
+        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your share of the slip (%)", nullptr, nullptr, 100.0},
         QF_AMTC(CALC_BOX_21, "Box 21 - Capital gains (your share)"),
         QF_AMTC(CALC_BOX_22, "Box 22 - Lump-sum pension benefits (your share)"),
         QF_AMTC(CALC_BOX_23, "Box 23 - Actual amount of dividends other than eligible dividends (your share)"),

@@ -63,6 +63,8 @@ public:
 
     TaxData_Slip_T3();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // Calculated boxes = entered boxes x the share percentage.
     void RecalcOwnAmounts() override;

@@ -24,7 +24,7 @@ const FieldTable& TaxData_Slip_T5::Fields()
         QF_AMT(INTEREST_D, "Interest income (fourth amount)"),
         QF_FLAG(FLAG_BOX17, "Royalties are business income"),
         QF_FLAG(FLAG_BOX19, "Annuity income is qualifying pension income"),
-        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your share of the slip (%)", nullptr, nullptr, 100.0},
+        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your share of the slip (%)", nullptr, nullptr, 100.0},
         QF_AMTC(CALC_BOX_10, "Box 10 - Actual amount of dividends other than eligible dividends (your share)"),
         QF_AMTC(CALC_BOX_11, "Box 11 - Taxable amount of dividends other than eligible dividends (your share)"),
         QF_AMTC(CALC_BOX_12, "Box 12 - Dividend tax credit for dividends other than eligible dividends (your share)"),

@@ -22,6 +22,9 @@ class CEnumTaxSlipObj;
 class CEnumTaxNoteObj;
 class CEnumTaxWizardObj;
 class QTextStream;
+class TDDTaxDataOnePerson;
+class DataAFR;
+struct PriorYearImportOptions;
 
 // The return of one person: main province, forms, slips, notes and wizard
 // records, the ids that tie entries to the spouse's return, the return
@@ -55,6 +58,8 @@ public:
     };
 
     explicit IndividualTaxData(DependantInfoStruct* dependants = nullptr, int mode = 0);
+    // The same with the mode first, as the workspace builds a person alone.
+    IndividualTaxData(int mode, DependantInfoStruct* dependants);
     virtual ~IndividualTaxData();
 
     IndividualTaxData(const IndividualTaxData&) = delete;
@@ -147,7 +152,7 @@ public:
     bool GetAmountById(int id, double& amount) const;
     bool GetFlagById(int id, int& value) const;
     bool GetIntById(int id, int& value) const;
-    int SetValueById(int id, int flag, double amount);
+    int SetValueById(int id, int flag, double amount = 0.0);
     int SetStringById(int id, const QString& text);
 
     CTaxData_Form* GetT1() const; // the T1 object, none without one
@@ -188,6 +193,29 @@ public:
     void EnsureMandatoryForms(int flags, int province);
     void CompleteAfterLoad(int edition);
 
+    // ---- whole-return operations ----
+    // A new person return: identity on the T1, main province and its
+    // manager, the mandatory forms, the wizard records and the spouse claim.
+    void SetUpNewReturn(int province, const QString& firstName, const QString& lastName, const QString& sin,
+                        const QDate& birthDate, int maritalStatus, const QString& spouseFirstName,
+                        const QString& spouseLastName, const QString& spouseSin, const QDate& spouseBirthDate,
+                        bool coupled);
+    // Schedule 11 (or 2) and the main province's counterpart, each made when missing.
+    void AddProvSch11Pair();
+    void AddProvSch2Pair();
+    void UpdateSpouseClaim();
+    // Turns last year's return into this year's starting point (the options
+    // of the prior-year import); edition decides which forms carry forward.
+    void RollForward(const PriorYearImportOptions& options, int edition);
+    // Puts the chosen downloaded data into this return; returns 0.
+    int ApplyDownloadedTaxData(TDDTaxDataOnePerson& data, const DataAFR& choices);
+
+    // ---- report and pre-filing questions (calc library) ----
+    // The HTML slip summary; returns 0.
+    int WriteSlipSummary(QTextStream* out);
+    // The person's pre-filing questions; false at the first negative answer.
+    bool ConfirmBeforeFiling(int modeFlags, bool refile);
+
     // ---- return file ----
     // Writes (66098) or reads the person record; a read returns the version
     // or one of ReadCode.
@@ -215,6 +243,8 @@ public:
     int CalcPass6(const struct CalcPassContext& ctx);
     // The closing fill of the return-information form (other: the spouse of a couple).
     void FillReturnInfoForm(bool copyPassword, IndividualTaxData* other);
+    // Lets the provincial managers add their estimates to the return-information form.
+    void UpdateProvReturnInfo(bool gstEstimated, IndividualTaxData* other);
     int SyncProvincialCounterpart(int type);
     int SyncProvincialCounterparts();
     void CopySch5MaritalChangeDate(bool changedWizard, int changedType);
@@ -225,6 +255,13 @@ public:
 
     // Slip totals and the form types the slips require (created when missing).
     void CalculateSlipTotals(struct SlipTotalsStruct& totals, QSet<int>& formTypes);
+
+    // Validation: the groups of the person's slips, forms and return-wide
+    // rules appended to results (the caller owns them); returns the number of
+    // records in results. The couple cross-checks against the other spouse's
+    // return append texts; returns the number of texts.
+    int ValidateReturn(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int CrossCheckSpouse(unsigned char edition, QStringList& texts, IndividualTaxData* other);
 
     // Pension plan contribution inputs.
     double SumQuebecT4CppEarnings(double cap) const;

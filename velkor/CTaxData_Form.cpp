@@ -5,7 +5,7 @@
 CTaxData_Form::CTaxData_Form(int kind, quint16 type) : m_kind(kind), m_type(type) {}
 CTaxData_Form::~CTaxData_Form() = default;
 
-int CTaxData_Form::BuildPages(QWidget*) { return 0; }
+int CTaxData_Form::BuildPages(QList<BaseTaxPage*>&, QWidget*) { return 0; }
 void CTaxData_Form::CopyFrom(const CTaxData_Form* other)
 {
     if (!other)

@@ -49,9 +49,9 @@ void TestCalcHelpers::foreignTaxTotals()
     t1->SetAmount(T1::BasicFederalTax, 250.0);
     t1->SetAmount(T1::NetIncome, 40000.0);
     t1->SetAmount(25000, 1000.0); // a deduction from net income
-    FakeForm* t691 = addForm(p, FORM_T691);
-    FakeForm* a = addForm(p, FORM_T2209);
-    FakeForm* b = addForm(p, FORM_T2209);
+    CTaxData_Form* t691 = addForm(p, FORM_T691);
+    CTaxData_Form* a = addForm(p, FORM_T2209);
+    CTaxData_Form* b = addForm(p, FORM_T2209);
     a->SetAmount(F::Value1, 100.0);
     a->SetAmount(F::Value2, 10.5);
     a->SetAmount(F::Value4, -10.5);
@@ -96,7 +96,7 @@ void TestCalcHelpers::t1032Transferee()
     t1->SetText(T1::FirstName, QStringLiteral("Ann"));
     t1->SetInt(TaxData_T1New::MARITAL_STATUS, 5); // single, no spouse
     t1->SetText(T1::SpouseFirstName, QStringLiteral("Old"));
-    FakeForm* t1032 = addForm(family.self, FORM_T1032);
+    CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
     t1032->SetInt(F::Role, 1);
     t1032->SetText(F::PensionerAddress, QStringLiteral("somewhere"));
     t1032->SetAmount(F::SplitAmount, 600.0);
@@ -121,7 +121,7 @@ void TestCalcHelpers::t1032PensionCap()
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    FakeForm* t1032 = addForm(family.self, FORM_T1032);
+    CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
     t1032->SetInt(F::Role, 0);
     t1032->SetAmount(F::PensionerPension, 3500.0);
     t1032->SetAmount(F::TaxTransfer, 400.0);
@@ -161,7 +161,7 @@ void TestCalcHelpers::minimumTaxFlags()
     CTaxData_Form* t1 = t1Of(family.self);
     t1->SetAmount(12600, rental);
     t1->SetAmount(12599, gross);
-    FakeForm* t691 = withT691 ? addForm(family.self, FORM_T691) : nullptr;
+    CTaxData_Form* t691 = withT691 ? addForm(family.self, FORM_T691) : nullptr;
     family.self->FlagMinimumTaxForms();
     QCOMPARE(t1->GetInt(T1::MinimumTaxFlag), t1Flag);
     if (t691)

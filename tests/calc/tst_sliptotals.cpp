@@ -115,15 +115,24 @@ struct ZeroedTotals
     bool operator==(const ZeroedTotals& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
 };
 
-FakeForm* slipWith(IndividualTaxData* p, int type, const std::vector<Value>& values)
+// Ids a test set on a slip that has no such field (each test checks it is empty).
+QStringList missingFields;
+
+// A slip of the forms library's class with the values set; every id must be
+// a field of that slip.
+CTaxData_Form* slipWith(IndividualTaxData* p, int type, const std::vector<Value>& values)
 {
-    // T3 and T5 amounts are read from their calculated twins; flags are not.
-    const bool shared = type == SLIP_T3 || type == SLIP_T5;
-    FakeForm* s = addSlip(p, type);
-    for (const Value& v : values) {
-        const bool flag = v.id >= TaxData_Slip_T3::FLAG_BOX21 && v.id <= TaxData_Slip_T3::FLAG_BOX26_C;
-        s->values[shared && !flag ? v.id + SlipIds::CalculatedOffset : v.id] = v.v;
+    CTaxData_Form* s = addSlip(p, type);
+    if (!s) { // a slip type the library has no class for: an object of no known kind
+        auto* fake = new FakeForm(CTaxData_Form::KindSlip, type, QString());
+        p->slips.append(new TaxFormEntry{type, p->GetNextId(), 0, fake});
+        for (const Value& v : values)
+            fake->SetAmount(v.id, v.v);
+        return fake;
     }
+    for (const Value& v : values)
+        if (!set(s, v.id, v.v))
+            missingFields << QStringLiteral("slip %1 field %2").arg(type).arg(v.id);
     return s;
 }
 
@@ -137,6 +146,12 @@ class TestSlipTotals : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup()
+    {
+        const QStringList missing = missingFields;
+        missingFields.clear();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
     void everyKind();
     void noSlips();
     void quebecT4_data();
@@ -274,7 +289,7 @@ void TestSlipTotals::t4apMonths()
     makeHousehold(family, false);
     setAge(family, 66);
     namespace P = SlipIds::T4AP;
-    FakeForm* a = slipWith(family.self, SLIP_T4AP, {{14, 900}, {21, 4}, {23, 3}});
+    CTaxData_Form* a = slipWith(family.self, SLIP_T4AP, {{14, 900}, {21, 4}, {23, 3}});
     slipWith(family.self, SLIP_T4AP, {{16, 500}, {21, 6}, {23, 9}, {P::SecondFlag, 1}});
     slipWith(family.self, SLIP_T4AP, {{21, 11}}); // no benefit: its months do not count
     slipWith(family.self, SLIP_T4AP, {{14, 10}, {21, 6.005}, {P::Box14Flag, 1}});
@@ -298,10 +313,8 @@ void TestSlipTotals::t3CapitalGainsForms()
     QSet<int> types;
     family.self->CalculateSlipTotals(totals, types);
     QCOMPARE(types, QSet<int>({FORM_SCH3}));
-    if (IndividualTaxData::CreateForm(FORM_SCH3)) { // with the forms library's classes
-        QVERIFY(family.self->HasForm(FORM_SCH3));
-        QVERIFY(family.self->HasForm(FORM_T936));
-    }
+    QVERIFY(family.self->HasForm(FORM_SCH3));
+    QVERIFY(family.self->HasForm(FORM_T936));
     FamilyTaxData other;
     makeHousehold(other, false);
     slipWith(other.self, SLIP_T3, {{34, 15}});
@@ -347,7 +360,7 @@ void TestSlipTotals::runningTwiceIsStable()
     makeHousehold(family, false);
     slipWith(family.self, SLIP_T4, {{14, 60000}, {16, 3000}, {18, 1000}, {22, 9000}, {26, 60000}});
     slipWith(family.self, SLIP_T5, {{13, 120}, {SlipIds::T5::Interest, 120}});
-    FakeForm* t3 = slipWith(family.self, SLIP_T3, {{21, 40}});
+    CTaxData_Form* t3 = slipWith(family.self, SLIP_T3, {{21, 40}, {TaxData_Slip_T3::SHARE_PERCENT, 50}});
     ZeroedTotals first, second;
     QSet<int> typesA, typesB;
     family.self->CalculateSlipTotals(*first.t, typesA);
@@ -355,7 +368,9 @@ void TestSlipTotals::runningTwiceIsStable()
     QVERIFY(first == second);
     QCOMPARE(first.t->t4Box14, 60000.0);
     QCOMPARE(typesA, typesB);
-    QCOMPARE(t3->recalcs, 2);
+    // The slips' own amounts were calculated first: the T3 counts its holder's half.
+    QCOMPARE(t3->GetAmount(21 + SlipIds::CalculatedOffset), 20.0);
+    QCOMPARE(first.t->t3Box21, 20.0);
 }
 
 void TestSlipTotals::pensionInputs()
@@ -371,7 +386,7 @@ void TestSlipTotals::pensionInputs()
     slipWith(p, SLIP_T4, {{T4::Province, 9}, {26, 5000}, {T4::CppExempt, 1}});
     QCOMPARE(p->SumQuebecT4CppEarnings(71300), 71300.0);
     QCOMPARE(p->SumT4CppPensionableEarnings(), 40000.0);
-    addForm(p, FORM_CPT20)->SetAmount(FormIds::CPT20::ElectedAmount, 1.0);
+    QVERIFY(addForm(p, FORM_CPT20)->SetAmount(FormIds::CPT20::ElectedAmount, 1.0));
     QCOMPARE(p->SumQuebecT4CppEarnings(71300), 91300.0);
 
     t1Of(p)->SetDate(FormIds::T1::BirthDate, QDate(2007, 3, 15));

@@ -134,6 +134,11 @@ void TestFactory::typeAndKind()
     if (source != NoteSource)
         QCOMPARE(int(f->getFormType()), type);
     QVERIFY(!f->title().isEmpty());
+    // Every id is declared once, in the rows of table fields too.
+    QCOMPARE(f->fieldTable().duplicateId(), 0);
+    for (const FieldDef& d : f->fieldTable())
+        if (d.columns)
+            QCOMPARE(d.columns->duplicateId(), 0);
 }
 
 void TestFactory::roundTrip()
