@@ -16,6 +16,7 @@ class TestCalcHelpers : public QObject
 private slots:
     void foreignTaxTotalsWithoutForms();
     void foreignTaxTotals();
+    void amountNetOfSelfEmployment_data();
     void amountNetOfSelfEmployment();
     void t1032Transferee();
     void t1032PensionCap();
@@ -76,15 +77,35 @@ void TestCalcHelpers::foreignTaxTotals()
     QCOMPARE(t691->GetAmount(FormIds::T691::ForeignCredit), 250.0);
 }
 
+void TestCalcHelpers::amountNetOfSelfEmployment_data()
+{
+    // The five net self-employment lines 13500, 13700, 13900, 14100, 14300;
+    // only those of at least 0.009 count.
+    QTest::addColumn<QList<double>>("lines");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("withoutLoss");
+    QTest::addColumn<double>("netOf");
+    QTest::newRow("business loss ignored") << QList<double>{-5000, 1200, 0, 0, 0} << 3000.0 << 1200.0 << 1800.0;
+    QTest::newRow("floored at 0") << QList<double>{0, 1200, 0, 0, 0} << 1000.0 << 1200.0 << 0.0;
+    QTest::newRow("all five") << QList<double>{100, 200, 300, 400, 500} << 2000.0 << 1500.0 << 500.0;
+    QTest::newRow("below a cent") << QList<double>{0.008, 0, 0, 0, -0.008} << 10.0 << 0.0 << 10.0;
+    QTest::newRow("only losses") << QList<double>{-1, -2, -3, -4, -5} << 10.0 << 0.0 << 10.0;
+}
+
 void TestCalcHelpers::amountNetOfSelfEmployment()
 {
+    QFETCH(QList<double>, lines);
+    QFETCH(double, amount);
+    QFETCH(double, withoutLoss);
+    QFETCH(double, netOf);
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    t1->SetAmount(13500, -5000.0);
-    t1->SetAmount(13700, 1200.0);
-    QCOMPARE(family.self->GetAmountNetOfSelfEmployment(3000.0), 1800.0);
-    QCOMPARE(family.self->GetAmountNetOfSelfEmployment(1000.0), 0.0);
+    const int ids[] = {13500, 13700, 13900, 14100, 14300};
+    for (int k = 0; k < 5; ++k)
+        t1->SetAmount(ids[k], lines[k]);
+    QCOMPARE(static_cast<TaxData_T1New*>(t1)->getSelfEmploymentIncomeWithoutLoss(), withoutLoss);
+    QCOMPARE(family.self->GetAmountNetOfSelfEmployment(amount), netOf);
 }
 
 void TestCalcHelpers::t1032Transferee()
