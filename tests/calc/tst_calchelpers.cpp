@@ -4,6 +4,7 @@
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
+#include <SlipTotalsStruct.h>
 #include <TaxData_T1032_New.h>
 
 #include <QtTest>
@@ -30,6 +31,7 @@ private slots:
     void gstCreditEligibility();
     void householdCwbReminder();
     void spouseInfo();
+    void personWithoutT1();
 };
 
 void TestCalcHelpers::foreignTaxTotalsWithoutForms()
@@ -319,6 +321,44 @@ void TestCalcHelpers::spouseInfo()
     QVERIFY(!family.self->HasSpouseInfo());
     addForm(family.self, FORM_T1032);
     QVERIFY(family.self->HasSpouseInfo());
+}
+
+// Every helper tests for the T1 before it reads one: a person without a T1
+// (the spouse record of a single return) gets the neutral answers.
+void TestCalcHelpers::personWithoutT1()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    IndividualTaxData* p = family.spouse;
+    addForm(p, FORM_T2209);
+    addForm(p, FORM_T1032);
+    addForm(p, FORM_T778);
+    addForm(p, FORM_T691);
+    addSlip(p, SLIP_T4AP)->SetAmount(14, 100.0);
+    addSlip(p, SLIP_T5)->SetAmount(19, 10.0);
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    p->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4apBox14, 100.0);
+    QCOMPARE(totals.t5Box19, 10.0); // no age: not 65 or older
+    p->AdjustT2209Forms();
+    p->TotalT2209Forms();
+    p->CopyT2209MinTaxColumns();
+    p->FillT1032Parties();
+    p->ApplyT1032Split();
+    p->FlagMinimumTaxForms();
+    QCOMPARE(p->GetAmountNetOfSelfEmployment(5.0), 5.0);
+    QCOMPARE(p->GetEarnedIncome(), 0.0);
+    QCOMPARE(p->GetT778IncomeAdjustment(), 0.0);
+    QCOMPARE(p->GetCPPContributoryMonths(0, 0), 0);
+    QCOMPARE(p->GetQPPContributoryMonths(0, 0), 0);
+    QVERIFY(!p->MayClaimCWB());
+    QVERIFY(!p->IsLikelyCWBEligible());
+    QVERIFY(!p->HasSpouseInfo());
+    QVERIFY(!p->IsGSTCreditEligible());
+    QVERIFY(!p->IsUnderRRSPAgeLimit());
+    QCOMPARE(p->CalculatePass(false, 0, 0, true), 0);
+    QCOMPARE(family.ExchangeSpouseData(1), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCalcHelpers)
