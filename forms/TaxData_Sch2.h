@@ -27,6 +27,9 @@ public:
         L_32600 = 32600,
         TRANSFER_5 = 26,
         TRANSFER_6 = 27,
+        SPOUSE_AGE_AMOUNT = 31,
+        DAYS_IN_YEAR = 28,
+        RESIDENT_DAYS = 29,
     };
 
     TaxData_Sch2();

@@ -48,6 +48,11 @@ const FieldTable& TaxData_Sch6::Fields()
         QF_AMTC(SPOUSE_WORKING_INCOME, "Spouse's employment income"),
         QF_AMTC(SPOUSE_FURTHER_INCOME, "Spouse's other working income"),
         QF_AMTC(SPOUSE_SELF_EMPLOYMENT, "Spouse's self-employment income"),
+        FieldDef{MARITAL_STATUS, FieldKind::Int, quint8(FieldComputed), "Marital status", nullptr, nullptr, 0.0},
+        QF_AMTC(OWN_EXEMPT, "Tax-exempt income"),
+        QF_AMTC(SPOUSE_EXEMPT, "Spouse's tax-exempt income"),
+        FieldDef{DISABLED, FieldKind::Flag, quint8(FieldComputed), "Eligible for the disability tax credit", nullptr, nullptr, 0.0},
+        QF_AMTC(SELF_EMPLOYMENT, "Self-employment income"),
     };
     return table;
 }

@@ -51,6 +51,11 @@ public:
         SPOUSE_WORKING_INCOME = 920,
         SPOUSE_FURTHER_INCOME = 921,
         SPOUSE_SELF_EMPLOYMENT = 922,
+        MARITAL_STATUS = 923,
+        OWN_EXEMPT = 924,
+        SPOUSE_EXEMPT = 925,
+        DISABLED = 926,
+        SELF_EMPLOYMENT = 927,
     };
 
     TaxData_Sch6();

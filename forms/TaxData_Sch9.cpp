@@ -23,6 +23,9 @@ const FieldTable& TaxData_Sch9::Fields()
         QF_FIELD(TAXABLE_INCOME, Amount, FieldOwn, "Taxable income (line 26000)"),
         QF_AMTC(CREDIT, "Donations credit"),
         QF_AMTC(CARRY_AMOUNT, "Amount carried to the T1"),
+        QF_AMTC(SLIP_DONATIONS, "Donations reported on slips (box 46 of T4 slips)"),
+        QF_AMTC(SLIP_DONATIONS_K, "Further donations reported on T4 slips"),
+        QF_AMTC(LINE_22, "Line 22: donations at the lowest rate"),
     };
     return table;
 }

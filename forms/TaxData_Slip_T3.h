@@ -63,5 +63,7 @@ public:
 
     TaxData_Slip_T3();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
 };

@@ -17,6 +17,7 @@ const FieldTable& TaxData_T185::Fields()
         QF_FIELD(EFILE_NUM, Text, FieldComputed, "EFILE number"),
         QF_FIELD(EFILER_PASSWORD, Text, FieldComputed | FieldNotSaved, "EFILE password"),
         QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
+        QF_INT(OVERRIDE, "Enter the debit amount by hand"),
     };
     return table;
 }

@@ -24,6 +24,7 @@ public:
         // Kept in memory only: never written to a return file
         EFILER_PASSWORD = 29,
         SOFTWARE_CODE = 30,
+        OVERRIDE = 40,
     };
 
     TaxData_T185();
