@@ -1,22 +1,49 @@
 // The person record of the return file: writer, reader and barcode block.
+//
+// Layout of one record (v is the record's version, its first field):
+//   version, tax year, [int 1 when v > 65988], [test-print marker when v > 65865],
+//   reserved-area block (slot 1 password, slot 2 record marker),
+//   next entry id, main province,
+//   form count, per form: type, [id, share link when v > 65855], object data,
+//   slip count, per slip: type, id, [share link when v > 65856], object data,
+//   [when v > 65715: note count, per note: int 1, key, object data],
+//   [when v > 65776: eight "b", barcode block, eight "b"].
+// Nothing read is trusted: every count is checked against the bytes left
+// before anything is made, and a record that is damaged anywhere reports
+// ReadCorrupt.
 #include "IndividualTaxData.h"
 
 #include "ModelLinks.h"
-#include "OtherFormFields.h"
 
 #include <CPrompter.h>
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
+#include <TaxData_T1MNew.h>
 
 #include <QIODevice>
 
 namespace {
 
-constexpr int OldestVersion = 65536;
 constexpr char RunByte = 'b';
 constexpr int RunLength = 8;
 // The old-record search for the closing run looks this far ahead.
 constexpr int OldBarcodeSearch = 3100;
+
+// Version gates: each feature is present when the version is above the number.
+constexpr int NotesAfter = 65715;
+constexpr int BarcodeFrameAfter = 65776;
+constexpr int FormIdAfter = 65855;
+constexpr int SlipLinkAfter = 65856;
+constexpr int TestPrintMarkerAfter = 65865;
+constexpr int ConstantAfter = 65988;
+constexpr int PasswordAfter = 66033;
+constexpr int CountedBarcodePagesFrom = 66064;
+
+// The smallest entry of each list in bytes: its leading ints and an object
+// block's length.
+constexpr int MinFormBytes = 4 + 4;
+constexpr int MinSlipBytes = 8 + 4;
+constexpr int MinNoteBytes = 8 + 4;
 
 const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
 const char* const LaterVersionText = "The tax return file is prepared by a much later version of Quillora. "
@@ -33,18 +60,19 @@ void writeRun(MyDataStream& ar)
         ar << qint8(RunByte);
 }
 
+// The runs are read without comparing them.
 void readRun(MyDataStream& ar)
 {
-    qint8 b = 0;
-    for (int i = 0; i < RunLength; ++i)
-        ar >> b;
+    if (!ar.canRead(RunLength))
+        return;
+    ar.skipRawData(RunLength);
 }
 
-// A count read from the file: entries of at least minBytes each must fit in
-// what is left, otherwise the stream is marked damaged.
+// A count read from the file: that many entries of at least minBytes each
+// must fit in what is left, otherwise the stream is marked damaged.
 bool plausibleCount(MyDataStream& ar, qint32 count, int minBytes)
 {
-    if (count < 0 || ar.bytesLeft() / minBytes < count) {
+    if (ar.failed() || count < 0 || ar.bytesLeft() / minBytes < count) {
         ar.markCorrupt();
         return false;
     }
@@ -113,7 +141,7 @@ void IndividualTaxData::SkipBarcodeArchive(MyDataStream& ar)
     ar >> pages;
     if (ar.failed() || pages <= 0)
         return;
-    if (fileVersion >= 66064) {
+    if (fileVersion >= CountedBarcodePagesFrom) {
         if (!plausibleCount(ar, pages, 4))
             return;
         for (qint32 i = 0; i < pages && !ar.failed(); ++i) {
@@ -130,8 +158,7 @@ void IndividualTaxData::SkipBarcodeArchive(MyDataStream& ar)
     const QByteArray peeked = dev->peek(OldBarcodeSearch);
     if (peeked.size() < RunLength)
         return;
-    const QByteArray run(RunLength, RunByte);
-    const int at = peeked.indexOf(run);
+    const int at = peeked.indexOf(QByteArray(RunLength, RunByte));
     if (at >= 0)
         dev->seek(pos + at);
 }
@@ -155,23 +182,38 @@ int IndividualTaxData::writeRecord(MyDataStream& ar)
     ModelLinks::writeReservedArea(reservedArea, ar, password, QString::fromLatin1(RecordMarker));
     ar << qint32(nextEntryId) << qint32(province);
     const CString marker(RecordMarker);
-    ar << qint32(forms.size());
+
+    // An entry without an object has no data to write: it is left out, so
+    // that the counts always match what follows.
+    auto countWithObject = [](const QList<TaxFormEntry*>& list) {
+        int n = 0;
+        for (const TaxFormEntry* e : list)
+            n += e->object ? 1 : 0;
+        return n;
+    };
+    ar << qint32(countWithObject(forms));
     for (TaxFormEntry* e : forms) {
+        if (!e->object)
+            continue;
         ar << qint32(e->type) << qint32(e->id) << qint32(e->shareLink);
-        if (e->object)
-            e->object->Serialize(fileVersion, marker, ar);
+        e->object->Serialize(fileVersion, marker, ar);
     }
-    ar << qint32(slips.size());
+    ar << qint32(countWithObject(slips));
     for (TaxFormEntry* e : slips) {
+        if (!e->object)
+            continue;
         ar << qint32(e->type) << qint32(e->id) << qint32(e->shareLink);
-        if (e->object)
-            e->object->Serialize(fileVersion, marker, ar);
+        e->object->Serialize(fileVersion, marker, ar);
     }
-    ar << qint32(notes.size());
+    int noteCount = 0;
+    for (const TaxNoteEntry* e : notes)
+        noteCount += e->note ? 1 : 0;
+    ar << qint32(noteCount);
     for (TaxNoteEntry* e : notes) {
+        if (!e->note)
+            continue;
         ar << qint32(1) << qint32(e->key);
-        if (e->note)
-            e->note->Serialize(fileVersion, marker, ar);
+        e->note->Serialize(fileVersion, marker, ar);
     }
     writeRun(ar);
     WriteBarcodeArchive(ar);
@@ -196,17 +238,18 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         return ReadDamaged;
     }
     qint32 x = 0;
-    if (v > 65988)
+    if (v > ConstantAfter)
         ar >> x;
     testPrintMarker = NormalTestPrintMarker;
-    if (v > 65865) {
+    if (v > TestPrintMarkerAfter) {
         ar >> x;
         testPrintMarker = x;
     }
     QString pwd, markerText;
-    if (!ModelLinks::readReservedArea(reservedArea, ar, pwd, markerText) || ar.failed())
+    if (ar.failed() || !ModelLinks::readReservedArea(reservedArea, ar, pwd, markerText) || ar.failed())
         return ReadCorrupt;
-    password = v <= 66033 ? QString() : pwd;
+    // Passwords of older records did not protect anything: they are dropped.
+    password = v <= PasswordAfter ? QString() : pwd;
     const CString marker(markerText);
 
     qint32 next = 0, prov = 0;
@@ -220,6 +263,9 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         return ReadNotThisVersion;
     if (province < 0)
         return ReadCorrupt;
+    // Without its main provincial library a person's forms cannot be kept:
+    // they are still read (to stay aligned) and then discarded, and the
+    // record counts as damaged.
     bool provinceOk = true;
     if (province > 0) {
         LoadMainProvince();
@@ -228,65 +274,72 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
 
     qint32 count = 0;
     ar >> count;
-    if (ar.failed() || !plausibleCount(ar, count, 4))
+    if (!plausibleCount(ar, count, MinFormBytes))
         return ReadCorrupt;
-    bool seen93 = false;
+    bool seenReturnInfo = false;
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = 0, id = 0, link = 0;
         ar >> type;
-        if (v > 65855)
+        if (v > FormIdAfter)
             ar >> id >> link;
         else
             id = nextEntryId++;
         if (ar.failed())
             return ReadCorrupt;
-        bool stays = provinceOk && !IsFormDroppedOnLoad(type) && !(type == 93 && seen93);
+        const bool stays = provinceOk && !IsFormDroppedOnLoad(type) && !(type == 93 && seenReturnInfo);
         if (type == 93)
-            seen93 = true;
+            seenReturnInfo = true;
         TaxFormEntry* entry = nullptr;
         bool ownEntry = false;
         if (stays && !ModelLinks::isMultipleForm(type))
             entry = GetFormEntry(type, 0, false);
         if (!entry) {
             entry = AddForm(type, id, stays, link, false);
-            ownEntry = !stays;
+            ownEntry = entry && !stays;
         }
-        if (!entry)
+        if (!entry || !entry->object) {
+            if (ownEntry)
+                delete entry;
             return ReadBadForm;
+        }
         CTaxData_Form* obj = entry->object;
         const bool ok = obj->Serialize(v, marker, ar) && !ar.failed();
         if (ok && type == 102)
-            t1mCarryAmount = obj->GetAmount(OtherFormFields::T1MCarry);
+            t1mCarryAmount = obj->GetAmount(TaxData_T1MNew::CARRY_AMOUNT);
         if (ownEntry) {
             RemoveForm(obj, false);
             delete entry;
         }
-        if (!ok)
+        if (!ok) {
+            ar.markCorrupt();
             return ReadCorrupt;
+        }
     }
     if (!provinceOk)
         return ReadCorrupt;
 
     ar >> count;
-    if (ar.failed() || !plausibleCount(ar, count, 8))
+    if (!plausibleCount(ar, count, MinSlipBytes))
         return ReadCorrupt;
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = 0, id = 0, link = 0;
         ar >> type >> id;
-        if (v > 65856)
+        if (v > SlipLinkAfter)
             ar >> link;
         if (ar.failed())
             return ReadCorrupt;
         TaxFormEntry* entry = AddSlip(type, id, link);
-        if (!entry)
+        if (!entry || !entry->object)
             return ReadBadSlip;
-        if (!entry->object->Serialize(v, marker, ar) || ar.failed())
+        if (!entry->object->Serialize(v, marker, ar) || ar.failed()) {
+            ar.markCorrupt();
             return ReadCorrupt;
+        }
     }
 
-    if (v > 65715) {
+    if (v > NotesAfter) {
         ar >> count;
-        if (ar.failed() || !plausibleCount(ar, count, 8))
+        if (!plausibleCount(ar, count, MinNoteBytes))
             return ReadCorrupt;
         for (qint32 i = 0; i < count; ++i) {
             qint32 lead = 0, key = 0;
@@ -294,12 +347,14 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
             if (ar.failed())
                 return ReadCorrupt;
             TaxNoteEntry* entry = AddNote(key);
-            if (!entry)
+            if (!entry || !entry->note)
                 return ReadBadNote;
-            if (!entry->note->Serialize(v, marker, ar) || ar.failed())
+            if (!entry->note->Serialize(v, marker, ar) || ar.failed()) {
+                ar.markCorrupt();
                 return ReadCorrupt;
+            }
         }
-        if (v > 65776) {
+        if (v > BarcodeFrameAfter) {
             readRun(ar);
             SkipBarcodeArchive(ar);
             readRun(ar);

@@ -170,10 +170,10 @@ bool ModelLinks::readReservedArea(CReservedArea* area, MyDataStream& ar, QString
     return true;
 }
 
-void ModelLinks::serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar)
+bool ModelLinks::serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar)
 {
     DependantInfoStruct local;
-    (deps ? deps : &local)->serilize(version, ar);
+    return (deps ? deps : &local)->serilize(version, ar);
 }
 
 int ModelLinks::dependantCount(const DependantInfoStruct* deps)

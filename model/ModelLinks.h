@@ -77,7 +77,8 @@ public:
     static void writeReservedArea(CReservedArea* area, MyDataStream& ar, const QString& password, const QString& marker);
     static bool readReservedArea(CReservedArea* area, MyDataStream& ar, QString& password, QString& marker);
     // The dependants block (with the taxpayer record's version).
-    static void serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar);
+    // False when the block read is damaged.
+    static bool serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar);
     static int dependantCount(const DependantInfoStruct* deps);
     static void allocDependants(DependantInfoStruct* deps, int count);
 
