@@ -21,6 +21,7 @@
 #include <TaxData_T1MNew.h>
 
 #include <QIODevice>
+#include <QSet>
 
 namespace {
 
@@ -44,6 +45,21 @@ constexpr int CountedBarcodePagesFrom = 66064;
 constexpr int MinFormBytes = 4 + 4;
 constexpr int MinSlipBytes = 8 + 4;
 constexpr int MinNoteBytes = 8 + 4;
+
+// Entry ids start at 100 and grow by one per entry made, so an id, a share
+// link or a next id beyond this bound (or an id below 1) only comes from a
+// damaged file. The bound keeps every id handed out after a read positive.
+constexpr int MaxEntryId = 0x7fff0000;
+
+bool validId(qint32 id)
+{
+    return id >= 1 && id <= MaxEntryId;
+}
+
+bool validLink(qint32 link)
+{
+    return link == 0 || validId(link);
+}
 
 const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
 const char* const LaterVersionText = "The tax return file is prepared by a much later version of Quillora. "
@@ -256,6 +272,8 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
     ar >> next >> prov;
     if (ar.failed())
         return ReadCorrupt;
+    if (!validId(next))
+        return ReadCorrupt;
     nextEntryId = next;
     province = prov;
     ModelLinks::setProvince(provMgr, province);
@@ -272,6 +290,23 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         provinceOk = m_provinceLoaded || !provMgr;
     }
 
+    // Ids stay unique within the person: an id read a second time is given a
+    // new one (0 when none is left: the record is then damaged).
+    QSet<int> usedIds;
+    for (const TaxFormEntry* e : forms + slips)
+        usedIds.insert(e->id);
+    auto uniqueId = [&usedIds, this](int id) {
+        if (usedIds.contains(id)) {
+            while (usedIds.contains(nextEntryId) && nextEntryId <= MaxEntryId)
+                ++nextEntryId;
+            if (nextEntryId > MaxEntryId)
+                return 0;
+            id = nextEntryId++;
+        }
+        usedIds.insert(id);
+        return id;
+    };
+
     qint32 count = 0;
     ar >> count;
     if (!plausibleCount(ar, count, MinFormBytes))
@@ -284,7 +319,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
             ar >> id >> link;
         else
             id = nextEntryId++;
-        if (ar.failed())
+        if (ar.failed() || !validId(id) || !validLink(link))
             return ReadCorrupt;
         const bool stays = provinceOk && !IsFormDroppedOnLoad(type) && !(type == 93 && seenReturnInfo);
         if (type == 93)
@@ -294,6 +329,8 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         if (stays && !ModelLinks::isMultipleForm(type))
             entry = GetFormEntry(type, 0, false);
         if (!entry) {
+            if (stays && !(id = uniqueId(id)))
+                return ReadCorrupt;
             entry = AddForm(type, id, stays, link, false);
             ownEntry = entry && !stays;
         }
@@ -326,7 +363,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         ar >> type >> id;
         if (v > SlipLinkAfter)
             ar >> link;
-        if (ar.failed())
+        if (ar.failed() || !validId(id) || !validLink(link) || !(id = uniqueId(id)))
             return ReadCorrupt;
         TaxFormEntry* entry = AddSlip(type, id, link);
         if (!entry || !entry->object)
@@ -362,6 +399,8 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
     }
     if (ar.failed())
         return ReadCorrupt;
+    // The forms completion adds take ids above every id read.
+    raiseNextIdAboveEntries();
     CompleteAfterLoad(edition);
     return v;
 }

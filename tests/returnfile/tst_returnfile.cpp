@@ -171,6 +171,7 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void fuzzFindings_data();
     void fuzzFindings();
+    void writeFuzzSeeds();
 
     // ---- mandatory forms and completion ----
     void t2209MandatoryWhileAtMostOne();
@@ -851,20 +852,92 @@ void TestReturnFile::failedSaveKeepsTheOldFile()
 #endif
 }
 
-// Inputs the fuzzer found; each must read as damaged without a crash.
+// Inputs like those the fuzzer found. Each reads with one of the codes of a
+// read; one that reads as whole has positive, unique ids and, written again,
+// reads back to the same bytes.
 void TestReturnFile::fuzzFindings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
+    QTest::addColumn<int>("code");
+    QTest::newRow("empty") << QByteArray() << -1;
+    Household h(coupledHousehold());
+    h->self->password.Empty();
+    // An old record numbers its forms from its next id: one that is no id
+    // is damage.
+    for (int next : { -134217618, 0, 2147483647 }) {
+        h->self->nextEntryId = next;
+        LegacyOptions options;
+        options.version = 65776;
+        QTest::addRow("65776 record with next id %d", next) << writeLegacy(*h, options) << -1;
+    }
+    h->self->nextEntryId = 100;
+    LegacyOptions old;
+    old.version = 65776;
+    QTest::newRow("65776 record numbering its forms over its slips' ids") << writeLegacy(*h, old) << 0;
+    // Stored ids read twice are given new ones.
+    h->self->slips.first()->id = h->self->forms.first()->id;
+    h->spouse->forms.last()->id = h->spouse->forms.first()->id;
+    QTest::newRow("ids read twice") << writeLegacy(*h, LegacyOptions()) << 0;
+    for (int id : { -7, 0, 2147483647 }) {
+        h->self->slips.last()->id = id;
+        QTest::addRow("slip id %d", id) << writeLegacy(*h, LegacyOptions()) << -1;
+    }
 }
 
 void TestReturnFile::fuzzFindings()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, code);
     ScriptedPrompter prompter;
     Household back = fresh();
-    const int code = read(bytes, *back);
-    QVERIFY(code == -1 || code == 119 || code == 112);
+    QCOMPARE(read(bytes, *back), code);
+    if (code != 0) {
+        QVERIFY(isEmpty(*back));
+        return;
+    }
+    for (const IndividualTaxData* p : { back->self, back->spouse }) {
+        QSet<int> ids;
+        for (const TaxFormEntry* e : p->forms + p->slips) {
+            QVERIFY(e->id >= 1);
+            QVERIFY(e->id < p->nextEntryId);
+            QVERIFY(!ids.contains(e->id));
+            ids.insert(e->id);
+        }
+    }
+    const QByteArray again = write(*back);
+    Household second = fresh();
+    QCOMPARE(read(again, *second), 0);
+    QCOMPARE(write(*second), again);
+}
+
+// The fixtures above as the fuzzer's seed corpus, written when
+// QUILLORA_FUZZ_SEEDS names a folder (fuzz/corpus/fuzz_returnfile).
+void TestReturnFile::writeFuzzSeeds()
+{
+    const QString folder = qEnvironmentVariable("QUILLORA_FUZZ_SEEDS");
+    if (folder.isEmpty())
+        QSKIP("QUILLORA_FUZZ_SEEDS is not set");
+    QVERIFY(QDir().mkpath(folder));
+    auto save = [&folder](const QString& name, const QByteArray& bytes) {
+        QFile file(QDir(folder).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    };
+    Household single(singleHousehold());
+    single->self->AddForm(102, 0, true, 0, false)->object->SetAmount(TaxData_T1MNew::CARRY_AMOUNT, 75);
+    save("single.r25", write(*single));
+    Household coupled(coupledHousehold());
+    save("coupled-password.r25", write(*coupled));
+    coupled->self->password.Empty();
+    save("coupled.r25", write(*coupled));
+    for (int version : { 65716, 65776, 65855, 65856, 65866, 65989, 66033, 66063, 66064 }) {
+        LegacyOptions options;
+        options.version = version;
+        options.barcodePages = version >= 66063 ? 2 : 0;
+        save(QStringLiteral("coupled-%1.r25").arg(version), writeLegacy(*coupled, options));
+    }
+    single->self->province = 14;
+    save("province-14.r25", writeLegacy(*single, LegacyOptions()));
 }
 
 // ---------------------------------------------------------------- mandatory forms and completion
