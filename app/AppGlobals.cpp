@@ -41,11 +41,25 @@ QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* 
         gPrompter()->question(title, text, static_cast<int>(buttons), QMessageBox::NoButton));
 }
 
-void appendLogLine(const QString& path, const char* message)
+void makeFilePrivate(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool appendPrivateText(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
+    const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
+        return false;
+    if (!existed)
+        makeFilePrivate(path);
+    file.write(bytes);
+    return true;
+}
+
+void appendLogLine(const QString& path, const char* message)
+{
     const QString text = gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(message);
-    file.write("Log: " + text.toUtf8() + "\n");
+    appendPrivateText(path, "Log: " + text.toUtf8() + "\n");
 }

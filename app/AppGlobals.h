@@ -26,3 +26,9 @@ QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* 
 // Appends the line "Log: yyyy-MM-dd HH:mm:ss <message>" to the file at path;
 // silently does nothing when the file cannot be opened.
 void appendLogLine(const QString& path, const char* message);
+
+// Appends bytes to the file at path; a file it creates is readable and
+// writable by its owner only. False when the file cannot be opened.
+bool appendPrivateText(const QString& path, const QByteArray& bytes);
+// Restricts the file at path to its owner (read and write).
+void makeFilePrivate(const QString& path);

@@ -123,8 +123,8 @@ int CUserSettings::load(CT1AppConfig& cfg, CSqliteDBManager& db, CString& lastOp
         cfg.Height = primaryScreen.height() - 2 * cfg.LeftY;
         defaulted = true;
     }
-    qInfo() << "left x: " << cfg.LeftX;
-    qInfo() << "left y: " << cfg.LeftY;
+    qInfo().noquote().nospace() << "left x: " << cfg.LeftX;
+    qInfo().noquote().nospace() << "left y: " << cfg.LeftY;
     if (defaulted || !allScreens.contains(cfg.LeftX, cfg.LeftY)) {
         cfg.LeftX = 20;
         cfg.LeftY = 60;
@@ -149,7 +149,7 @@ int CUserSettings::savePrefs(CT1AppConfig& cfg, CSqliteDBManager& db)
 int CUserSettings::saveOnClose(CT1AppConfig& cfg, CSqliteDBManager& db, const CString& lastOpenPath,
                                const CString& lastImportPath, const QRect* windowGeometry)
 {
-    qInfo() << "app closing";
+    qInfo("app closing");
     if (windowGeometry) {
         cfg.LeftX = windowGeometry->x();
         cfg.LeftY = windowGeometry->y();

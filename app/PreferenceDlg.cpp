@@ -1,10 +1,13 @@
 #include "PreferenceDlg.h"
 
+#include "AppGlobals.h"
 #include "CT1AppConfig.h"
 #include "JsonObjectHelper.h"
 #include "PasswordConfirmDlg.h"
 #include "QWebClient.h"
+#include "TabWndApp.h"
 #include "VelkorUtils.h"
+#include "WaitCursor.h"
 #include "ui_PreferenceDlg.h"
 
 #include <QApplication>
@@ -12,12 +15,27 @@
 #include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QUrl>
 
 namespace {
 
 PreferenceContext& defaultContext()
 {
     static PreferenceContext context;
+    return context;
+}
+
+// The application's own settings, preference save and information box.
+PreferenceContext applicationContext()
+{
+    PreferenceContext context;
+    TabWndApp* app = TabWndApp::instance();
+    if (!app)
+        return context;
+    context.config = &app->config;
+    context.saveSettings = [app] { return app->saveSettings(); };
+    context.showMessage = [](const QString& message) { appMsgInformation(message); };
+    context.appTitle = appTitle;
     return context;
 }
 
@@ -95,7 +113,10 @@ void PreferenceDlg::setDefaultContext(const PreferenceContext& context)
     defaultContext() = context;
 }
 
-PreferenceDlg::PreferenceDlg(QWidget* parent) : PreferenceDlg(defaultContext(), parent) {}
+PreferenceDlg::PreferenceDlg(QWidget* parent)
+    : PreferenceDlg(defaultContext().config ? defaultContext() : applicationContext(), parent)
+{
+}
 
 PreferenceDlg::PreferenceDlg(const PreferenceContext& context, QWidget* parent)
     : QDialog(parent), ui(new Ui_PreferenceDlg), ctx(context)
@@ -218,6 +239,66 @@ void PreferenceDlg::showMessage(const QString& message)
         ctx.showMessage(message);
 }
 
+namespace {
+
+// Keeps the wait cursor up for as long as it lives.
+class WaitCursorScope
+{
+public:
+    WaitCursorScope() { beginWaitCursor(); }
+    ~WaitCursorScope() { endWaitCursor(); }
+    WaitCursorScope(const WaitCursorScope&) = delete;
+    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+};
+
+// Asks the e-signature service at server for the account's state and returns
+// the message describing the reply; an empty text when no reply came or it
+// held none of the members. The password goes in the request body, and only
+// to an HTTPS address: nothing is sent anywhere else.
+QString accountStateMessage(const QString& server, const QString& email, const QString& password,
+                            const QString& title)
+{
+    const QString address = QStringLiteral("%1/api/user/verify").arg(server);
+    if (QUrl(address).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return QString();
+    CString reply;
+    bool replied = false;
+    {
+        WaitCursorScope wait;
+        const QByteArray url = address.toUtf8();
+        QWebClient client(url.constData(), false);
+        client.addQueryItem("email", email.toUtf8().constData());
+        client.addQueryItem("password", password.toUtf8().constData());
+        client.addQueryItem("msg", "testing");
+        client.addQueryItem("formname", "E-Auth");
+        client.addQueryItem("sfwrver", title.toUtf8().constData());
+        replied = client.post(reply, nullptr);
+    }
+    if (!replied)
+        return QString();
+
+    QString message;
+    JsonObjectHelper json;
+    json.parse(reply);
+    int points = 0;
+    if (json.getInt(QStringLiteral("points"), points) == 0) {
+        if (points >= 0)
+            message = PreferenceDlg::tr("Your account has %1 points available. [%2]").arg(points).arg(server);
+        else
+            message = PreferenceDlg::tr("Login to %1 failed, code=%2!")
+                          .arg(QString::fromLatin1(CT1AppConfig::sealbookName))
+                          .arg(points);
+    }
+    QString text;
+    if (json.getString(QStringLiteral("subscription"), text) == 0)
+        message += PreferenceDlg::tr("\nActive subscription ends %1.").arg(text);
+    if (json.getString(QStringLiteral("subscriptionStatus"), text) == 0)
+        message += PreferenceDlg::tr("\nStatus: %1").arg(text);
+    return message;
+}
+
+} // namespace
+
 void PreferenceDlg::onBtnCheckPointsClicked()
 {
     const QString email = ui->edtUserEmail->text();
@@ -230,41 +311,11 @@ void PreferenceDlg::onBtnCheckPointsClicked()
         return;
 
     const QString server = ctx.config ? QString(ctx.config->SealbookServer) : QString();
-    bool replied = false;
-    CString reply;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const QByteArray url = QStringLiteral("%1/api/user/verify").arg(server).toUtf8();
-        QWebClient client(url.constData(), false);
-        client.addQueryItem("email", email.toUtf8().constData());
-        client.addQueryItem("password", password.toUtf8().constData());
-        client.addQueryItem("msg", "testing");
-        client.addQueryItem("formname", "E-Auth");
-        client.addQueryItem("sfwrver", ctx.appTitle.toUtf8().constData());
-        replied = client.post(reply, nullptr);
-    } catch (...) {
-        replied = false;
-    }
-    QApplication::restoreOverrideCursor();
-
     QString message;
-    if (replied) {
-        JsonObjectHelper json;
-        json.parse(reply);
-        int points = 0;
-        if (json.getInt(QStringLiteral("points"), points) == 0) {
-            if (points >= 0)
-                message = tr("Your account has %1 points available. [%2]").arg(points).arg(server);
-            else
-                message = tr("Login to %1 failed, code=%2!")
-                              .arg(QString::fromLatin1(CT1AppConfig::sealbookName))
-                              .arg(points);
-        }
-        QString text;
-        if (json.getString(QStringLiteral("subscription"), text) == 0)
-            message += tr("\nActive subscription ends %1.").arg(text);
-        if (json.getString(QStringLiteral("subscriptionStatus"), text) == 0)
-            message += tr("\nStatus: %1").arg(text);
+    try {
+        message = accountStateMessage(server, email, password, ctx.appTitle);
+    } catch (...) {
+        message.clear();
     }
     if (message.isEmpty())
         message = tr("Check account points failed, maybe network problem!");

@@ -28,7 +28,8 @@ class PreferenceDlg : public QDialog
 {
     Q_OBJECT
 public:
-    // Uses the context installed with setDefaultContext.
+    // Uses the context installed with setDefaultContext, else the
+    // application object's configuration, settings save and message box.
     explicit PreferenceDlg(QWidget* parent = nullptr);
     PreferenceDlg(const PreferenceContext& context, QWidget* parent = nullptr);
     ~PreferenceDlg() override;

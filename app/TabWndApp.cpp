@@ -14,6 +14,7 @@
 #include "CPrompter.h"
 #include "CReturnSettings.h"
 #include "CUserSettings.h"
+#include "CWebInfoUtil.h"
 #include "FamilyTaxData.h"
 #include "FolderCopy.h"
 #include "MessageFunctions.h"
@@ -23,14 +24,6 @@
 
 namespace {
 TabWndApp* g_instance = nullptr;
-
-void appendText(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        return;
-    file.write(bytes);
-}
 
 void waitCursorHook(bool begin)
 {
@@ -80,10 +73,11 @@ int TabWndApp::init()
     appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     makeFolderExists(appDataDir);
     summary += QStringLiteral("\nAppLocal Version path: ") + appDataDir;
+    // The run folder (logs) and the database folder are the user's alone.
     runDir = appDataDir + separator + QStringLiteral("run");
-    makeFolderExists(runDir);
+    CSqliteDBManager::makePrivateFolder(runDir);
     sysDir = appDataDir + separator + QStringLiteral("._sys");
-    makeFolderExists(sysDir);
+    CSqliteDBManager::makePrivateFolder(sysDir);
 
     logPath = runDir + separator + QStringLiteral("log2025.txt");
     createLogFile();
@@ -93,8 +87,7 @@ int TabWndApp::init()
     summary += QStringLiteral(" \ndb path : ") + dbPath;
     openAppDatabase(dbPath);
     if (!dbManager.isOpened()) {
-        gPrompter()->information(tr("Error"),
-                                 QStringLiteral("Program cannot read/write config file %1.").arg(dbPath));
+        gPrompter()->critical(tr("Error"), QStringLiteral("Program cannot read/write config file %1.").arg(dbPath));
         return 101;
     }
     writeLog("check 70");
@@ -149,6 +142,7 @@ void TabWndApp::createLogFile()
             "File folder is read only, please adjust security settings to allow program write access!"));
         return;
     }
+    makeFilePrivate(logPath);
     file.write("Log file created\n");
 }
 
@@ -180,7 +174,7 @@ int TabWndApp::writeFilingResult(const QString& name, const QString& result, con
     record += "Result: " + result.toUtf8() + "\n";
     record += "Confirmation: " + confirmation.toUtf8() + "\n";
     record += "Msg: " + msg.toUtf8() + "\n\n\n";
-    appendText(path, record);
+    appendPrivateText(path, record);
     return 0;
 }
 
@@ -291,7 +285,9 @@ int TabWndApp::saveSettingsOnClose()
 
 int TabWndApp::checkNewVersion()
 {
-    // The query of the product's web site comes with the web-info client.
+    const QString message = CWebInfoUtil::newVersionMessage(config);
+    if (!message.isEmpty())
+        appMsgInformation(message);
     return 0;
 }
 

@@ -18,6 +18,14 @@ bool isQuebecT4(const CTaxData_Form* slip)
 {
     return slip->GetInt(SlipIds::T4::Province) == kQuebec;
 }
+
+// Pensionable earnings of one T4: box 26, or box 14 when the employer left
+// box 26 blank (as Schedule 8 and RC381 tell the employee to do).
+double pensionableEarnings(const CTaxData_Form* slip)
+{
+    const double box26 = slip->GetAmount(26);
+    return Amounts::IsPresent(box26) ? box26 : slip->GetAmount(14);
+}
 }
 
 double IndividualTaxData::SumQuebecT4CppEarnings(double cap) const
@@ -33,7 +41,7 @@ double IndividualTaxData::SumQuebecT4CppEarnings(double cap) const
         if (s->GetAmount(16) >= 0.009)
             earnings = 0.0;
         else if (!s->GetInt(SlipIds::T4::CppExempt))
-            earnings = s->GetAmount(26);
+            earnings = pensionableEarnings(s);
         else if (electionMade)
             earnings = s->GetAmount(14);
         sum += std::min(cap, earnings);
@@ -50,9 +58,9 @@ double IndividualTaxData::SumT4CppPensionableEarnings(double) const
         const CTaxData_Form* s = e->object;
         if (!isQuebecT4(s)) {
             if (!s->GetInt(SlipIds::T4::CppExempt))
-                sum += s->GetAmount(26);
+                sum += pensionableEarnings(s);
         } else if (s->GetAmount(16) >= 0.009 && !Amounts::IsPresent(s->GetAmount(17))) {
-            sum += s->GetAmount(26);
+            sum += pensionableEarnings(s);
         }
     }
     return sum;

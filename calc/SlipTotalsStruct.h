@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class CString;
+
 // One person's slip totals: every box, counter and flag that the calculation,
 // the checks, the slip summary and the pre-filing questions read from the
 // slips, filled in one walk by IndividualTaxData::CalculateSlipTotals.
@@ -341,4 +343,10 @@ struct SlipTotalsStruct
     int GetT4CppSlipCount() const { return t4CppSlipCount; }
     // Back to the fresh state.
     void Reset() { *this = SlipTotalsStruct(); }
+
+    // The slip summary's tables (HTML): amounts and the line each goes into.
+    void ToT3Table(CString& html) const;
+    void ToT4Table(CString& html) const;
+    void ToT4ATable(CString& html) const;
+    void ToT5Table(CString& html) const;
 };

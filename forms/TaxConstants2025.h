@@ -22,6 +22,9 @@ constexpr double kLowestRate = 0.145;                    // 15% January-June, 14
 constexpr double kCreditRate = 0.145;                    // T1 line 114, non-refundable credit rate
 constexpr double kFirstBracketTop = 57375.0;             // T1 line 71, second column
 
+// ---- Tax on split income (T1206): the top federal rate ----
+constexpr double kTosiRate = 0.33;                       // T1206, line 40424 (33%)
+
 // ---- Top-up tax credit, line 34990 (Federal Worksheet, 2025 to 2030) ----
 constexpr double kTopUpRate = 0.0345;                    // 5000-D1 line 34990 (20.5% - 14.5% ... rate difference)
 constexpr double kTopUpThreshold = 8319.38;              // 5000-D1 line 34990 (tax at the first bracket top)
@@ -82,6 +85,12 @@ constexpr double kPolRate2 = 0.50;
 constexpr double kPolRate3 = 1.0 / 3.0;                  // 33 1/3%
 constexpr double kPolCreditMax = 650.0;                  // T1 line 41000 maximum
 
+// ---- Labour-sponsored funds (line 41400) and educator school supplies (line 46900) ----
+constexpr double kLabourFundCreditRate = 0.15;           // T1 line 41400, 15% of the net cost (check)
+constexpr double kLabourFundCreditMax = 750.0;           // T1 line 41400 maximum (check)
+constexpr double kEducatorSuppliesMax = 1000.0;          // T1 line 46800 (maximum $1,000)
+constexpr double kEducatorSuppliesRate = 0.25;           // T1 line 46900 (x 25%)
+
 // ---- Dividends (5000-D1 lines 12000, 12010, 40425) ----
 constexpr double kEligibleGrossUp = 1.38;                // 5000-D1 line 12 (138%)
 constexpr double kOtherGrossUp = 1.15;                   // 5000-D1 line 15 (115%)
@@ -137,6 +146,10 @@ constexpr double kEiRateQuebec = 0.0131;                 // T2204 rate in Quebec
 constexpr double kEiMax = 1077.48;                       // T1 line 31200 maximum
 constexpr double kEiMaxQuebec = 860.67;                  // T2204, Quebec maximum
 constexpr double kEiMinInsurable = 2000.0;               // T2204: no premiums on insurable earnings of 2,000 or less
+
+// ---- EI on self-employment (Schedule 13) ----
+constexpr double kEiSelfRate = 0.0164;                   // Schedule 13, same rate as employees outside Quebec
+constexpr double kEiSelfRateQuebec = 0.0131;             // Schedule 13, Quebec
 
 // ---- PPIP (Quebec) ----
 constexpr double kPpipRate = 0.00494;                    // 5005-R line 31205

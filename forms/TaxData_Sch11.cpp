@@ -19,6 +19,8 @@ const FieldTable& TaxData_Sch11::Fields()
         QF_AMT(L_32700, "Amount transferred to a parent or grandparent"),
         QF_AMTC(L_45350, "Canada training credit"),
         QF_AMTC(TUITION_CARRY_NEXT, "Unused tuition amounts available for 2026"),
+        QF_FLAG(PART_TIME_OWN, "Part-time months entered here"),
+        QF_FLAG(FULL_TIME_OWN, "Full-time months entered here"),
     };
     return table;
 }

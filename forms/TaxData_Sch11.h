@@ -24,6 +24,8 @@ public:
         L_32700 = 32700,
         L_45350 = 45350,
         TUITION_CARRY_NEXT = 25,
+        PART_TIME_OWN = 26,
+        FULL_TIME_OWN = 27,
     };
 
     TaxData_Sch11();

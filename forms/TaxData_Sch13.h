@@ -13,6 +13,8 @@ public:
         SELF_EMPLOYMENT = 20,
         OTHER = 21,
         L_53550 = 53550,
+        L_54493 = 54493,
+        L_54494 = 54494,
         RESULT = 900,
     };
 
@@ -20,4 +22,6 @@ public:
     static const FieldTable& Fields();
 
     double getResult() const;
+    // The update operation: EI premiums payable on the earnings entered.
+    void Update() override;
 };

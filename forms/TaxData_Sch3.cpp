@@ -10,6 +10,7 @@ const FieldTable& TaxData_Sch3::Fields()
         QF_AMT(EQ_COST, "Adjusted cost base"),
         QF_AMT(EQ_OUTLAYS, "Outlays and expenses"),
         QF_AMTC(EQ_GAIN, "Gain (or loss)"),
+        QF_FLAG(EQ_DOWNLOADED, "From downloaded tax data"),
     };
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
@@ -19,6 +20,8 @@ const FieldTable& TaxData_Sch3::Fields()
         QF_INT(EQUITY_COUNT, "Number of share lines"),
         QF_AMT(L_10600, "Qualified small business corporation shares - gain"),
         QF_AMT(L_10700, "Qualified farm or fishing property - gain"),
+        QF_AMT(L_11000, "Qualified farm or fishing property - reserve (field 11000)"),
+        QF_AMT(L_13199, "Real estate, depreciable property and other - proceeds of disposition"),
         QF_AMT(L_12400, "Mortgage foreclosures and conditional sales repossessions"),
         QF_AMT(L_13200, "Real estate, depreciable property and other - gain"),
         QF_AMT(L_13800, "Bonds, debentures and promissory notes - gain"),
@@ -29,8 +32,8 @@ const FieldTable& TaxData_Sch3::Fields()
         QF_AMT(L_17600, "Capital gains from T5 slips"),
         QF_AMT(L_17599, "Capital gains from partnerships"),
         QF_AMT(L_17800, "Capital gains reserves"),
-        QF_AMT(L_17900, "Disposition of principal residence"),
-        FieldDef{L_17905, FieldKind::Int, quint8(FieldEntered), "Property flipping reported as business income", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{L_17900, FieldKind::Int, quint8(FieldEntered), "Disposition of a principal residence (field 17900)", "Yes, one property, designated for every year owned|Yes, one property|Yes, more than one property|No", nullptr, 3.0},
+        FieldDef{L_17905, FieldKind::Int, quint8(FieldEntered), "Disposition of a flipped property (field 17905)", "Yes|No|Not answered", nullptr, 2.0},
         QF_TEXT(L_17906, "Life events for the flipping exemption"),
         QF_AMTC(L_19200, "Total capital gains (or losses)"),
         QF_AMTC(L_19700, "Taxable capital gains"),

@@ -15,6 +15,8 @@ public:
         EQUITY_COUNT = 101,
         L_10600 = 10600,
         L_10700 = 10700,
+        L_11000 = 11000,
+        L_13199 = 13199,
         L_12400 = 12400,
         L_13200 = 13200,
         L_13800 = 13800,
@@ -50,6 +52,7 @@ public:
         EQ_COST = 5, // column of equityRows
         EQ_OUTLAYS = 6, // column of equityRows
         EQ_GAIN = 7, // column of equityRows
+        EQ_DOWNLOADED = 8, // column of equityRows: the line came from a downloaded T5008 slip
     };
 
     TaxData_Sch3();

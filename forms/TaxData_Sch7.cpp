@@ -25,6 +25,8 @@ const FieldTable& TaxData_Sch7::Fields()
         QF_TEXT(L_26400, "LLP student name"),
         QF_TEXT(L_26700, "LLP student SIN"),
         QF_AMTC(UNUSED_NEXT, "Unused contributions available for 2026"),
+        QF_AMTC(PRPP_CURRENT, "PRPP employee contributions of 2025"),
+        QF_AMTC(PRPP_PRIOR, "PRPP employee contributions of March 4 to December 31, 2024"),
     };
     return table;
 }

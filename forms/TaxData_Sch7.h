@@ -30,6 +30,8 @@ public:
         L_26400 = 26400,
         L_26700 = 26700,
         UNUSED_NEXT = 28,
+        PRPP_CURRENT = 29,
+        PRPP_PRIOR = 30,
     };
 
     TaxData_Sch7();

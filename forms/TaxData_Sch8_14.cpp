@@ -12,6 +12,7 @@ const FieldTable& TaxData_Sch8_14::Fields()
         QF_INT(CHOICE, "Choice"),
         QF_FLAG(CPT20_ELECTION, "CPT20 election"),
         QF_INT(ELECTION_ANSWER, "Election answer"),
+        QF_AMT(ELECTED_AMOUNT, "Earnings elected to pay CPP contributions on (Form CPT20)"),
         QF_FLAG(CPP_RETIREMENT, "Receiving a CPP retirement pension"),
         QF_AMT(T4_INCOME, "Employment income (T4 box 14)"),
         QF_INT(RETIREMENT_MONTHS, "Months after the pension started"),
@@ -38,6 +39,11 @@ const FieldTable& TaxData_Sch8_14::Fields()
         QF_AMTC(CPP_4, "CPP related amount 4"),
         QF_AMTC(CPP_5, "CPP related amount 5"),
         QF_AMTC(CPP_6, "CPP related amount 6"),
+        FieldDef{EMPLOYMENT_PRESENT, FieldKind::Flag, quint8(FieldComputed), "Employment income reported", nullptr, nullptr, 0.0},
+        FieldDef{CPP_EXEMPT, FieldKind::Flag, quint8(FieldComputed), "A CPP slip is exempt", nullptr, nullptr, 0.0},
+        FieldDef{CPP_SLIPS, FieldKind::Int, quint8(FieldComputed), "Number of CPP slips", nullptr, nullptr, 0.0},
+        FieldDef{OTHER_SLIPS, FieldKind::Int, quint8(FieldComputed), "Number of other T4 slips", nullptr, nullptr, 0.0},
+        FieldDef{CHOICE_CODE_SEEN, FieldKind::Flag, quint8(FieldComputed), "A T4 slip carries a CPP election code", nullptr, nullptr, 0.0},
     };
     return table;
 }

@@ -17,6 +17,7 @@ public:
         CHOICE = 22,
         CPT20_ELECTION = 23,
         ELECTION_ANSWER = 24,
+        ELECTED_AMOUNT = 32,
         CPP_RETIREMENT = 25,
         T4_INCOME = 26,
         RETIREMENT_MONTHS = 27,
@@ -43,6 +44,11 @@ public:
         CPP_4 = 903,
         CPP_5 = 904,
         CPP_6 = 905,
+        EMPLOYMENT_PRESENT = 40,
+        CPP_EXEMPT = 45,
+        CPP_SLIPS = 47,
+        OTHER_SLIPS = 48,
+        CHOICE_CODE_SEEN = 49,
     };
 
     TaxData_Sch8_14();

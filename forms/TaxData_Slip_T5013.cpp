@@ -6,6 +6,7 @@ const FieldTable& TaxData_Slip_T5013::Fields()
         QF_TEXT(PAYER_NAME, "Payer name"),
         FieldDef{BOX_5, FieldKind::Amount, quint8(FieldEntered), "Box 005 - Recipient's share of partnership (%)", nullptr, nullptr, 100.0},
         QF_TEXT(PARTNERSHIP_ID, "Partnership's account number"),
+        QF_TEXT(TAX_SHELTER_ID, "Tax shelter identification number"),
         QF_AMT(BOX_137, "Box 137 - Business investment loss"),
         QF_AMT(BOX_151, "Box 151 - Capital gains (losses)"),
         QF_AMT(BOX_209, "Box 209 - Part XII.2 tax credit"),

@@ -11,6 +11,7 @@ public:
         PAYER_NAME = 900,
         BOX_5 = 5,
         PARTNERSHIP_ID = 1050,
+        TAX_SHELTER_ID = 1060,
         BOX_137 = 137,
         BOX_151 = 151,
         BOX_209 = 209,

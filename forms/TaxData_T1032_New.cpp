@@ -20,6 +20,10 @@ const FieldTable& TaxData_T1032_New::Fields()
         QF_AMTC(TAX_TRANSFER, "Tax deducted transferred"),
         QF_AMTC(MAX_SPLIT, "Maximum split income"),
         QF_AMTC(L_5344, "Field 5344"),
+        QF_AMT(L_68026, "Pension income reported on line 13000 (field 68026)"),
+        QF_AMT(L_68040, "Income tax deducted on the pension income (field 68040)"),
+        QF_AMT(L_68050, "Income tax deducted transferred (field 68050)"),
+        QF_AMT(FURTHER_AMOUNT, "Pension income reported elsewhere than line 13000"),
     };
     return table;
 }

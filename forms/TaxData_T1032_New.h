@@ -25,6 +25,10 @@ public:
         TAX_TRANSFER = 30,
         MAX_SPLIT = 31,
         L_5344 = 5344,
+        L_68026 = 68026,
+        L_68040 = 68040,
+        L_68050 = 68050,
+        FURTHER_AMOUNT = 32,
         AMOUNT = SPLIT_AMOUNT,
     };
 

@@ -20,6 +20,7 @@ const FieldTable& TaxData_T1163New::Fields()
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
         QF_AMTC(NET_INCOME, "Net income (loss)"),
         QF_AMTC(YOUR_SHARE, "Your share"),
+        FieldDef{FARMSTEAD_PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province of the main farmstead", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
     };
     return table;
 }

@@ -11,6 +11,8 @@ const FieldTable& TaxData_T1172New::Fields()
         QF_AMT(AIP, "Accumulated income payments"),
         FieldDef{CHOICE_1, FieldKind::Int, quint8(FieldEntered), "Payments were transferred to an RDSP", "No|Yes", nullptr, 0.0},
         FieldDef{CHOICE_2, FieldKind::Int, quint8(FieldEntered), "Resident of Quebec", "No|Yes", nullptr, 0.0},
+        QF_AMT(L_68270, "Accumulated income payments received (field 68270)"),
+        QF_AMT(L_68280, "Accumulated income payments transferred (field 68280)"),
         QF_AMTC(RESULT_1, "Additional tax"),
         QF_AMTC(RESULT_2, "Additional tax (Quebec resident)"),
         QF_AMTC(RESULT_3, "Additional tax (other)"),

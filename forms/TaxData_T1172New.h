@@ -16,6 +16,8 @@ public:
         AIP = 20,
         CHOICE_1 = 21,
         CHOICE_2 = 22,
+        L_68270 = 68270,
+        L_68280 = 68280,
         RESULT_1 = 900,
         RESULT_2 = 901,
         RESULT_3 = 902,

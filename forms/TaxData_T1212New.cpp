@@ -8,6 +8,7 @@ const FieldTable& TaxData_T1212New::Fields()
         FieldDef{DEFERRED_BALANCE, FieldKind::Amount, quint8(FieldCarried), "Deferred benefits balance from last year", nullptr, nullptr, 0.0},
         QF_AMT(DEFERRED_THIS_YEAR, "Benefits deferred this year"),
         QF_AMT(DISPOSED, "Benefits included this year"),
+        QF_AMT(L_65210, "Deferred amount of property disposed of in 2025 (field 65210)"),
         FieldDef{L_67910, FieldKind::Amount, quint8(FieldComputed | FieldCarried), "Deferred security option benefits balance", nullptr, nullptr, 0.0},
     };
     return table;

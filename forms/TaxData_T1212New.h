@@ -13,6 +13,7 @@ public:
         DEFERRED_BALANCE = 20,
         DEFERRED_THIS_YEAR = 21,
         DISPOSED = 22,
+        L_65210 = 65210,
         L_67910 = 67910,
     };
 

@@ -356,6 +356,31 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(FURTHER_2, "General value 2"),
         QF_AMT(FURTHER_3, "General value 3"),
         QF_AMT(FURTHER_4, "General value 4"),
+        QF_AMTC(T1170_AMOUNT, "Amount from form T1170"),
+        QF_AMTC(TAX_ON_INCOME, "Federal tax on taxable income"),
+        QF_AMTC(EMPLOYMENT_BASE, "Employment income for the Canada employment amount"),
+        QF_AMTC(BASIC_FED_TAX_2, "Basic federal tax for the Quebec abatement"),
+        FieldDef{QUEBEC_EMPLOYMENT, FieldKind::Flag, quint8(FieldComputed), "Employment income in Quebec", nullptr, nullptr, 0.0},
+        QF_AMTC(PENSION_WS_OTHER, "Pension income amount worksheet: other pensions"),
+        QF_AMTC(PENSION_WS_SUM, "Pension income amount worksheet: eligible pension income"),
+        QF_AMTC(PENSION_WS_FURTHER, "Pension income amount worksheet: further amount"),
+        QF_AMTC(NET_INCOME_COPY, "Net income for the tax calculation"),
+        QF_AMTC(TAXABLE_INCOME_COPY, "Taxable income for the tax calculation"),
+        QF_AMTC(SCH5_RESULT, "Schedule 5 result"),
+        QF_INT(TAX_BENEFICIARY, "Tax beneficiary of a deceased person (a T3 slip reports the amounts)"),
+        QF_FLAG(DISABILITY_CLAIM, "Claim the disability amount (field 316 of Schedule 1)"),
+        QF_AMTC(TAX_EXEMPT_SLIP_AMOUNT, "Tax-exempt income from slips"),
+        QF_AMTC(HBP_INCOME, "Home buyers' plan amount included on line 12900"),
+        QF_AMTC(LLP_INCOME, "Lifelong learning plan amount included on line 12900"),
+        FieldDef{FISHING_T4, FieldKind::Flag, quint8(FieldComputed), "A T4 slip reports fishing employment", nullptr, nullptr, 0.0},
+        FieldDef{FISHING_ACTIVITIES, FieldKind::Int, quint8(FieldComputed), "Number of fishing activities (T2121 forms and T5013 fishing income)", nullptr, nullptr, 0.0},
+        QF_AMT(ADOPTION_CHILD_1, "Adoption expenses (field 31300), child 1"),
+        QF_AMT(ADOPTION_CHILD_2, "Adoption expenses (field 31300), child 2"),
+        QF_AMT(ADOPTION_CHILD_3, "Adoption expenses (field 31300), child 3"),
+        QF_AMT(ADOPTION_CHILD_4, "Adoption expenses (field 31300), child 4"),
+        QF_AMT(ADOPTION_CHILD_5, "Adoption expenses (field 31300), child 5"),
+        QF_AMT(ADOPTION_CHILD_6, "Adoption expenses (field 31300), child 6"),
+        QF_AMT(L_52080, "Amount for the tax beneficiary (field 52080)"),
         QF_INT(CALC_MARKER, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
         QF_AMT(SPOUSE_RDSP, "Spouse's RDSP income"),
@@ -370,6 +395,8 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(T2209_TOTAL_3, "Foreign business income (T2209 forms)"),
         QF_AMTC(T2209_TOTAL_4, "Foreign business tax paid (T2209 forms)"),
         QF_AMTC(T1032_F5344, "Pension transferee's amount (T1032)"),
+        QF_INT(DOWNLOADED_DATA, "Filled from downloaded tax data"),
+        QF_DATE(DOWNLOAD_DATE, "Date the tax data was downloaded"),
         QF_AMT(SUPPORT_5345, "Supporting amount 5345"),
         QF_AMT(SUPPORT_5354, "Supporting amount 5354"),
         QF_AMT(SUPPORT_67650, "Supporting amount 67650"),
@@ -392,6 +419,19 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(MEDICAL_9, "Medical value 9"),
         QF_AMT(MEDICAL_10, "Medical value 10"),
         FieldDef{MED_TABLE, FieldKind::Table, quint8(FieldEntered), "Medical expenses of dependants", nullptr, &medRows, 0.0},
+        FieldDef{PROV_NAME, FieldKind::Text, quint8(FieldComputed), "Province or territory of residence (name)", nullptr, nullptr, 0.0},
+        FieldDef{DEP_INFIRM_ADULTS, FieldKind::Int, quint8(FieldComputed), "Infirm dependants 18 or older", nullptr, nullptr, 0.0},
+        FieldDef{DEP_CHILDREN, FieldKind::Int, quint8(FieldComputed), "Children under 19", nullptr, nullptr, 0.0},
+        FieldDef{DEP_INFIRM_ALL, FieldKind::Int, quint8(FieldComputed), "Infirm dependants", nullptr, nullptr, 0.0},
+        QF_AMTC(OAS_OVERPAYMENT, "OAS overpayment recovered (box 20 of the T4A(OAS) slip)"),
+        QF_AMTC(MB_SHELTER, "Manitoba shelter assistance"),
+        FieldDef{DISCOUNTER_NOTE, FieldKind::Text, quint8(FieldComputed), "Discounter note", nullptr, nullptr, 0.0},
+        QF_AMTC(TAX_ON_SPLIT_INCOME, "T1206 result"),
+        QF_AMTC(PPIP_SELF, "PPIP premiums on self-employment (copy)"),
+        FieldDef{NO_QPP, FieldKind::Flag, quint8(FieldComputed), "No QPP contributions", nullptr, nullptr, 0.0},
+        QF_AMTC(CAPITAL_GAINS_AMOUNT, "Taxable capital gains of Schedule 3"),
+        QF_AMTC(SPOUSE_NET_PLUS_TOSI, "Spouse's net income plus split income"),
+        QF_AMTC(SPOUSE_TOSI_EQUIVALENT, "Spouse's split income as a credit amount"),
     };
     return table;
 }
@@ -438,7 +478,8 @@ bool TaxData_T1New::IsSpouseAgeNotUnder18() const
 
 bool TaxData_T1New::HasSpouse() const
 {
-    return GetInt(MARITAL_STATUS) < 2;
+    // 0 married, 1 common-law; an unanswered status (-1) is no spouse.
+    return unsigned(GetInt(MARITAL_STATUS)) < 2u;
 }
 
 bool TaxData_T1New::IsWidowedInTaxYear() const
@@ -516,18 +557,21 @@ bool TaxData_T1New::shouldProrateAsImmigrant() const
 
 bool TaxData_T1New::IsBankrupt() const
 {
-    return GetDate(BANKRUPTCY_DATE).isValid() && GetDate(BANKRUPTCY_DATE).year() == TaxYear;
+    // The pre-bankruptcy return of the year; the post-bankruptcy return is not.
+    return GetDate(BANKRUPTCY_DATE).isValid() && GetDate(BANKRUPTCY_DATE).year() == TaxYear
+        && GetInt(BANKRUPT_RETURN) != 2;
 }
 
 bool TaxData_T1New::IsPostBankrupt() const
 {
-    return IsBankrupt() && GetInt(BANKRUPT_RETURN) == 2;
+    return GetDate(BANKRUPTCY_DATE).isValid() && GetDate(BANKRUPTCY_DATE).year() == TaxYear
+        && GetInt(BANKRUPT_RETURN) == 2;
 }
 
 int TaxData_T1New::GetBankruptDaysInTaxYear() const
 {
     const QDate first(TaxYear, 1, 1), last(TaxYear, 12, 31);
-    if (!IsBankrupt())
+    if (!IsBankrupt() && !IsPostBankrupt())
         return int(first.daysTo(last)) + 1;
     const QDate d = GetDate(BANKRUPTCY_DATE);
     return IsPostBankrupt() ? int(d.daysTo(last)) + 1 : int(first.daysTo(d));
@@ -535,7 +579,7 @@ int TaxData_T1New::GetBankruptDaysInTaxYear() const
 
 int TaxData_T1New::GetBankruptMonthsInTaxYear() const
 {
-    if (!IsBankrupt())
+    if (!IsBankrupt() && !IsPostBankrupt())
         return 12;
     const int m = GetDate(BANKRUPTCY_DATE).month();
     return IsPostBankrupt() ? 13 - m : m - 1;

@@ -352,6 +352,32 @@ public:
         FURTHER_2 = 5081,
         FURTHER_3 = 5082,
         FURTHER_4 = 5083,
+        T1170_AMOUNT = 5084,
+        TAX_ON_INCOME = 5085,
+        EMPLOYMENT_BASE = 5086,
+        BASIC_FED_TAX_2 = 5087,
+        QUEBEC_EMPLOYMENT = 5088,
+        PENSION_WS_OTHER = 5089,
+        PENSION_WS_SUM = 5090,
+        PENSION_WS_FURTHER = 5091,
+        NET_INCOME_COPY = 5092,
+        TAXABLE_INCOME_COPY = 5093,
+        SCH5_RESULT = 5094,
+        // Page-1 answers and values the calculation stores for the checks of the return.
+        TAX_BENEFICIARY = 5200,
+        DISABILITY_CLAIM = 5201,
+        TAX_EXEMPT_SLIP_AMOUNT = 5202,
+        HBP_INCOME = 5203,
+        LLP_INCOME = 5204,
+        FISHING_T4 = 5206,
+        FISHING_ACTIVITIES = 5207,
+        ADOPTION_CHILD_1 = 5210,
+        ADOPTION_CHILD_2 = 5211,
+        ADOPTION_CHILD_3 = 5212,
+        ADOPTION_CHILD_4 = 5213,
+        ADOPTION_CHILD_5 = 5214,
+        ADOPTION_CHILD_6 = 5215,
+        L_52080 = 52080,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,
@@ -367,6 +393,9 @@ public:
         T2209_TOTAL_3 = 5111,
         T2209_TOTAL_4 = 5112,
         T1032_F5344 = 5113,
+        // Set when downloaded tax data was applied, and the day it was.
+        DOWNLOADED_DATA = 5901,
+        DOWNLOAD_DATE = 5902,
         SUPPORT_5345 = 5345,
         SUPPORT_5354 = 5354,
         SUPPORT_67650 = 67650,
@@ -394,6 +423,19 @@ public:
         MED_AMOUNT_3 = 3, // column of medRows
         MED_AMOUNT_4 = 4, // column of medRows
         MED_AMOUNT_5 = 5, // column of medRows
+        PROV_NAME = 99,
+        DEP_INFIRM_ADULTS = 5095,
+        DEP_CHILDREN = 5096,
+        DEP_INFIRM_ALL = 5097,
+        OAS_OVERPAYMENT = 5098,
+        MB_SHELTER = 5099,
+        DISCOUNTER_NOTE = 5114,
+        TAX_ON_SPLIT_INCOME = 5115,
+        PPIP_SELF = 5116,
+        NO_QPP = 5117,
+        CAPITAL_GAINS_AMOUNT = 5118,
+        SPOUSE_NET_PLUS_TOSI = 5119,
+        SPOUSE_TOSI_EQUIVALENT = 5120,
     };
     enum { TaxYear = 2025 };
     static constexpr int SelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
@@ -429,7 +471,7 @@ public:
     // Ceased to be a resident of Canada in the tax year.
     bool IsEmmigrant() const;
     bool shouldProrateAsImmigrant() const;
-    // Went bankrupt in the tax year.
+    // The pre-bankruptcy return of a bankruptcy in the tax year (not the post-bankruptcy return).
     bool IsBankrupt() const;
     bool IsPostBankrupt() const;
     // Days of the tax year this return covers: before the bankruptcy date (pre-bankruptcy return) or from it (post-bankruptcy return).

@@ -7,6 +7,11 @@ const FieldTable& TaxData_T2017New::Fields()
         QF_TEXT(SIN, "Social insurance number"),
         FieldDef{RESERVE_LAST_YEAR, FieldKind::Amount, quint8(FieldCarried), "Reserves from last year", nullptr, nullptr, 0.0},
         QF_AMT(RESERVE_THIS_YEAR, "Reserves claimed this year"),
+        QF_AMT(L_66843, "Reserve for qualified farm or fishing property claimed last year (field 66843)"),
+        QF_AMT(L_66844, "Reserve for qualified farm or fishing property this year (field 66844)"),
+        QF_AMT(L_66850, "Reserve for other property claimed last year (field 66850)"),
+        QF_AMT(L_66883, "Reserve for other property this year (field 66883)"),
+        QF_AMT(L_66905, "Reserve for small business shares (field 66905)"),
         QF_AMTC(RESULT, "Net reserve included"),
     };
     return table;

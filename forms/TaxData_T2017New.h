@@ -12,6 +12,11 @@ public:
         SIN = 3,
         RESERVE_LAST_YEAR = 20,
         RESERVE_THIS_YEAR = 21,
+        L_66843 = 66843,
+        L_66844 = 66844,
+        L_66850 = 66850,
+        L_66883 = 66883,
+        L_66905 = 66905,
         RESULT = 900,
     };
 

@@ -20,6 +20,7 @@ const FieldTable& TaxData_T2121New::Fields()
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
         QF_AMTC(NET_INCOME, "Net income (loss)"),
         QF_AMTC(YOUR_SHARE, "Your share"),
+        QF_AMT(L_5345, "Fishing income with income tax withheld, box 14 of the T4F slip (field 5345)"),
     };
     return table;
 }

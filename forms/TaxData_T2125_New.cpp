@@ -25,6 +25,7 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
         QF_AMTC(NET_INCOME, "Net income (loss) before adjustments"),
         QF_AMTC(YOUR_SHARE, "Your net income (loss)"),
+        QF_FLAG(PLACEMENT_AGENCY, "The income comes through a placement or employment agency"),
     };
     return table;
 }

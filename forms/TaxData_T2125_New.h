@@ -26,6 +26,7 @@ public:
         TOTAL_EXPENSES = 31,
         NET_INCOME = 32,
         YOUR_SHARE = 33,
+        PLACEMENT_AGENCY = 34,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows
     };

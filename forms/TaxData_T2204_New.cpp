@@ -13,6 +13,10 @@ const FieldTable& TaxData_T2204_New::Fields()
         QF_AMT(PPIP_PAID, "PPIP premiums deducted"),
         QF_AMTC(L_31200, "EI premiums through employment"),
         QF_AMTC(L_45000, "EI overpayment"),
+        QF_AMTC(BOX14_NOT_EXEMPT, "Employment income of T4 slips not exempt from EI (box 14)"),
+        FieldDef{ALL_EXEMPT, FieldKind::Flag, quint8(FieldComputed), "Every T4 slip is exempt from EI", nullptr, nullptr, 0.0},
+        FieldDef{QUEBEC, FieldKind::Flag, quint8(FieldComputed), "Employment in Quebec", nullptr, nullptr, 0.0},
+        QF_AMTC(REQUIRED, "Premiums required"),
     };
     return table;
 }

@@ -18,6 +18,10 @@ public:
         PPIP_PAID = 25,
         L_31200 = 31200,
         L_45000 = 45000,
+        BOX14_NOT_EXEMPT = 26,
+        ALL_EXEMPT = 27,
+        QUEBEC = 28,
+        REQUIRED = 900,
     };
 
     TaxData_T2204_New();
@@ -25,4 +29,6 @@ public:
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
     void Calculate01();
+    // The update operation of the form: Calculate01.
+    void Update() override;
 };

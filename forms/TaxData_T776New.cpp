@@ -21,6 +21,7 @@ const FieldTable& TaxData_T776New::Fields()
         QF_AMTC(NET_INCOME, "Net income (loss)"),
         QF_AMTC(YOUR_SHARE, "Your share of the net income (loss)"),
         QF_AMT(TOTAL_RENTAL, "Rental total of earlier T776 forms"),
+        QF_AMT(L_9936, "Capital cost allowance (CCA) claimed (field 9936)"),
     };
     return table;
 }

@@ -8,6 +8,7 @@ const FieldTable& TaxData_T90::Fields()
         QF_AMT(EMPLOYMENT, "Exempt employment income"),
         QF_AMT(OTHER, "Other exempt income"),
         QF_AMTC(TOTAL, "Total exempt income"),
+        FieldDef{EXEMPT_FLAG, FieldKind::Flag, quint8(FieldComputed), "Exempt income reported on slips", nullptr, nullptr, 0.0},
     };
     return table;
 }

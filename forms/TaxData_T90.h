@@ -13,6 +13,7 @@ public:
         EMPLOYMENT = 20,
         OTHER = 21,
         TOTAL = 22,
+        EXEMPT_FLAG = 23,
     };
 
     TaxData_T90();

@@ -13,6 +13,7 @@ const FieldTable& TaxData_T936New::Fields()
         QF_AMT(L_68080, "Field 68080"),
         QF_AMT(L_68100, "Field 68100"),
         QF_AMT(L_68110, "Field 68110"),
+        QF_AMT(L_68140, "Capital gains from mutual funds and shares (field 68140)"),
         QF_AMT(L_68150, "Field 68150"),
         QF_AMTC(CNIL, "Cumulative net investment loss"),
     };

@@ -6,7 +6,6 @@
 #include "CTaxData_Form.h"
 #include "TypeTables.h"
 #include "VelkorUtils.h"
-#include "provincial/ProvFormTypes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -21,16 +20,11 @@ QHash<int, QString>& libOverrides()
     return overrides;
 }
 
-// The province a provincial form type belongs to, 0 when none: the province
-// whose library makes forms of the type, else the form table's answer.
-int formProvince(int formType)
+// The program's folder first, then the platform's own search.
+QString libraryPath(const QString& fileName)
 {
-    for (int p = 1; p < CMultiProvsTaxMgr::SlotCount; ++p)
-        if (formType != 0 && (ProvFormTypes::sch2Counterpart(p) == formType ||
-                              ProvFormTypes::sch11Counterpart(p) == formType ||
-                              ProvFormTypes::taxForm428(p) == formType))
-            return p;
-    return GetFormProvince(formType);
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName;
+    return QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(besideProgram) ? fileName : besideProgram;
 }
 
 // T1 lines the managers fill.
@@ -101,16 +95,13 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool rese
     }
     lastLoadFileName = fileName;
 
-    // The program's folder first, then the platform's own search.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString besideProgram = appDir + QLatin1Char('/') + fileName;
-    auto* lib = new QLibrary(QFileInfo(fileName).isAbsolute() || !QFileInfo::exists(besideProgram) ? fileName
-                                                                                                     : besideProgram);
+    auto* lib = new QLibrary(libraryPath(fileName));
     if (!lib->load()) {
         qWarning("provincial library %s: %s", qPrintable(fileName), qPrintable(lib->errorString()));
         delete lib;
         lastLoadResult = LoadNoFile;
-        gPrompter()->information(QStringLiteral("file path"), QStringLiteral("%1/%2").arg(appDir, fileName));
+        gPrompter()->information(QStringLiteral("file path"),
+                                 QStringLiteral("%1/%2").arg(QCoreApplication::applicationDirPath(), fileName));
         return nullptr;
     }
     auto entry = reinterpret_cast<GetTaxManagerFunc>(lib->resolve("GetTaxManager"));
@@ -126,6 +117,31 @@ CProvincialTaxManager* CMultiProvsTaxMgr::GetProvManager(int province, bool rese
     libraries[province] = lib;
     lastLoadResult = LoadOk;
     return manager;
+}
+
+CProvincialTaxManager* CMultiProvsTaxMgr::LoadDetachedManager(int province)
+{
+    QString fileName;
+    if (!IsProvinceSupported(province) || !GetProvLibFileName(province, fileName))
+        return nullptr;
+    // Never unloaded: the objects its managers made may live until the end.
+    auto* lib = new QLibrary(libraryPath(fileName));
+    if (!lib->load()) {
+        delete lib;
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<GetTaxManagerFunc>(lib->resolve("GetTaxManager"));
+    if (!entry) {
+        lib->unload();
+        delete lib;
+        return nullptr;
+    }
+    return entry();
+}
+
+int CMultiProvsTaxMgr::GetFormProv(int formType)
+{
+    return GetFormProvince(formType);
 }
 
 void CMultiProvsTaxMgr::GetLoadedProvinces(QList<int>& provinces) const
@@ -195,7 +211,7 @@ bool CMultiProvsTaxMgr::ReleaseProvWizardRecords()
 
 int CMultiProvsTaxMgr::AskProvFormManager(int formType, int value1, int value2)
 {
-    const int province = formProvince(formType);
+    const int province = GetFormProvince(formType);
     if (province == 0)
         return 0;
     CProvincialTaxManager* m = GetProvManager(province, false);

@@ -41,6 +41,14 @@ public:
     static bool GetProvLibFileName(int province, QString& fileName);
     CProvincialTaxManager* GetProvManager(int province, bool reset);
     void GetLoadedProvinces(QList<int>& provinces) const;
+    // The province a form type belongs to (0 for a federal form), as the
+    // control library's form table gives it.
+    static int GetFormProv(int formType);
+    // A manager of the province from its library, outside any person's
+    // slots (the test-print return): the library stays loaded for the rest of
+    // the run and the caller owns the manager. None when the library cannot
+    // be loaded or has no entry point; no message is shown.
+    static CProvincialTaxManager* LoadDetachedManager(int province);
     CProvincialTaxManager* GetFirstManager() const;
 
     // The outcome of the last load attempt and the library file it concerned,

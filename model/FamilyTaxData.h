@@ -17,6 +17,10 @@ class MyDataStream;
 class QComboBox;
 class QIODevice;
 class QTextStream;
+class DataNewReturnBasic;
+class TDDTaxDataOnePerson;
+class DataAFR;
+struct PriorYearImportOptions;
 
 // The household return: the taxpayer (self), the spouse or common-law partner
 // (always present, also for a single return), the dependants record both
@@ -88,6 +92,10 @@ public:
     bool SyncSpouseT778();
     void UpdatePreparerInfo();
 
+    // ---- whole-return operations ----
+    // Rolls a prior-year household forward in place; the caller recalculates.
+    void RollForwardFromPriorYear(const PriorYearImportOptions& options);
+
     // ---- forwarders to the current person ----
     bool HasForm(int type) const;
     int CountForms(int type = 0) const;
@@ -143,6 +151,16 @@ public:
     int ExchangeSpouseData(int pass);
     // The household reminder for the Canada workers benefit.
     bool MayClaimCWB() const;
+    // A new household from the new-return wizard's answers; the result of the
+    // recalculation that ends it.
+    int CreateFromWizard(const DataNewReturnBasic& data);
+    // Applies downloaded tax data to the current person and recalculates; 0.
+    int ApplyDownloadedTaxData(TDDTaxDataOnePerson& data, const DataAFR& choices);
+    // The slip summary of the current person; 0.
+    int WriteSlipSummary(QTextStream* out);
+    // The household's pre-filing questions, then the current person's; false
+    // at the first negative answer.
+    bool ConfirmBeforeFiling(int modeFlags, bool refile);
 
     // ---- fields ----
     CPersonalSettings viewState;

@@ -22,6 +22,9 @@ class CEnumTaxSlipObj;
 class CEnumTaxNoteObj;
 class CEnumTaxWizardObj;
 class QTextStream;
+class TDDTaxDataOnePerson;
+class DataAFR;
+struct PriorYearImportOptions;
 
 // The return of one person: main province, forms, slips, notes and wizard
 // records, the ids that tie entries to the spouse's return, the return
@@ -187,6 +190,29 @@ public:
     bool IsFormMandatory(int type);
     void EnsureMandatoryForms(int flags, int province);
     void CompleteAfterLoad(int edition);
+
+    // ---- whole-return operations ----
+    // A new person return: identity on the T1, main province and its
+    // manager, the mandatory forms, the wizard records and the spouse claim.
+    void SetUpNewReturn(int province, const QString& firstName, const QString& lastName, const QString& sin,
+                        const QDate& birthDate, int maritalStatus, const QString& spouseFirstName,
+                        const QString& spouseLastName, const QString& spouseSin, const QDate& spouseBirthDate,
+                        bool coupled);
+    // Schedule 11 (or 2) and the main province's counterpart, each made when missing.
+    void AddProvSch11Pair();
+    void AddProvSch2Pair();
+    void UpdateSpouseClaim();
+    // Turns last year's return into this year's starting point (the options
+    // of the prior-year import); edition decides which forms carry forward.
+    void RollForward(const PriorYearImportOptions& options, int edition);
+    // Puts the chosen downloaded data into this return; returns 0.
+    int ApplyDownloadedTaxData(TDDTaxDataOnePerson& data, const DataAFR& choices);
+
+    // ---- report and pre-filing questions (calc library) ----
+    // The HTML slip summary; returns 0.
+    int WriteSlipSummary(QTextStream* out);
+    // The person's pre-filing questions; false at the first negative answer.
+    bool ConfirmBeforeFiling(int modeFlags, bool refile);
 
     // ---- return file ----
     // Writes (66098) or reads the person record; a read returns the version

@@ -14,21 +14,18 @@
 #include "IndividualTaxData.h"
 
 #include "ModelLinks.h"
+#include "OtherFormFields.h"
 
 #include <CPrompter.h>
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
-#include <TaxData_T1MNew.h>
 
-#include <QIODevice>
 #include <QSet>
 
 namespace {
 
 constexpr char RunByte = 'b';
 constexpr int RunLength = 8;
-// The old-record search for the closing run looks this far ahead.
-constexpr int OldBarcodeSearch = 3100;
 
 // Version gates: each feature is present when the version is above the number.
 constexpr int NotesAfter = 65715;
@@ -38,7 +35,6 @@ constexpr int SlipLinkAfter = 65856;
 constexpr int TestPrintMarkerAfter = 65865;
 constexpr int ConstantAfter = 65988;
 constexpr int PasswordAfter = 66033;
-constexpr int CountedBarcodePagesFrom = 66064;
 
 // The smallest entry of each list in bytes: its leading ints and an object
 // block's length.
@@ -95,14 +91,6 @@ bool plausibleCount(MyDataStream& ar, qint32 count, int minBytes)
     return true;
 }
 
-// Skips n bytes after checking that they are there.
-bool skipBytes(MyDataStream& ar, qint32 n)
-{
-    if (!ar.canRead(n))
-        return false;
-    return ar.skipRawData(n) == n;
-}
-
 }
 
 void IndividualTaxData::MoveReturnInfoFormFirst()
@@ -136,47 +124,6 @@ bool IndividualTaxData::IsFormDroppedOnLoad(int type) const
         break;
     }
     return ModelLinks::isFormExpired(type);
-}
-
-void IndividualTaxData::WriteBarcodeArchive(MyDataStream& ar)
-{
-    // No T1 page: the pages are written by the filing services when they
-    // are allowed for the person.
-    ar << qint32(0);
-}
-
-void IndividualTaxData::SkipBarcodeArchive(MyDataStream& ar)
-{
-    qint32 n = 0;
-    ar >> n;
-    if (ar.failed() || n <= 0)
-        return;
-    if (!skipBytes(ar, n))
-        return;
-    qint32 pages = 0;
-    ar >> pages;
-    if (ar.failed() || pages <= 0)
-        return;
-    if (fileVersion >= CountedBarcodePagesFrom) {
-        if (!plausibleCount(ar, pages, 4))
-            return;
-        for (qint32 i = 0; i < pages && !ar.failed(); ++i) {
-            ar >> n;
-            if (!ar.failed() && n > 0)
-                skipBytes(ar, n);
-        }
-        return;
-    }
-    QIODevice* dev = ar.device();
-    if (!dev)
-        return;
-    const qint64 pos = dev->pos();
-    const QByteArray peeked = dev->peek(OldBarcodeSearch);
-    if (peeked.size() < RunLength)
-        return;
-    const int at = peeked.indexOf(QByteArray(RunLength, RunByte));
-    if (at >= 0)
-        dev->seek(pos + at);
 }
 
 int IndividualTaxData::Serialize(int edition, MyDataStream& ar)
@@ -342,7 +289,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         CTaxData_Form* obj = entry->object;
         const bool ok = obj->Serialize(v, marker, ar) && !ar.failed();
         if (ok && type == 102)
-            t1mCarryAmount = obj->GetAmount(TaxData_T1MNew::CARRY_AMOUNT);
+            t1mCarryAmount = obj->GetAmount(OtherFormFields::T1MCarry);
         if (ownEntry) {
             RemoveForm(obj, false);
             delete entry;

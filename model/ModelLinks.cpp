@@ -98,7 +98,7 @@ int ModelLinks::dependantsBetweenAges(const DependantInfoStruct* deps, int from,
 {
     return deps ? deps->GetDepNumberBetweenAges(from, to) : 0;
 }
-int ModelLinks::formProvince(int type) { return GetFormProvince(type); }
+int ModelLinks::formProvince(int type) { return CMultiProvsTaxMgr::GetFormProv(type); }
 QList<int> ModelLinks::provinceForms(int province, bool flaggedOnly)
 {
     QList<int> out;
@@ -294,8 +294,6 @@ QList<QPair<int, bool>> ModelLinks::wizardTable()
         out.append(qMakePair(Global_TaxWizard_Info[i].type, Global_TaxWizard_Info[i].create != 0));
     return out;
 }
-void ModelLinks::prefillNewForm(IndividualTaxData&, CTaxData_Form*) {}
-void ModelLinks::fillTestPrintForms(IndividualTaxData&) {}
 void ModelLinks::applyWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
 void ModelLinks::updateWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
 void ModelLinks::writeNetfileCodes(CTaxData_Form* form, void* param)

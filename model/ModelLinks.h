@@ -42,7 +42,8 @@ public:
     static bool sameDependants(const DependantInfoStruct* a, const DependantInfoStruct* b);
     static int dependantsBetweenAges(const DependantInfoStruct* deps, int from, int to);
 
-    // province of a form type (0 federal); rows of a province's form table
+    // province of a form type (0 federal), the provincial libraries' own forms
+    // included; rows of a province's form table
     // (only the flagged ones when flaggedOnly)
     static int formProvince(int type);
     static QList<int> provinceForms(int province, bool flaggedOnly);
@@ -57,8 +58,6 @@ public:
     static QList<QPair<int, bool>> wizardTable();
 
     // form operations the model runs without knowing the classes
-    static void prefillNewForm(IndividualTaxData& person, CTaxData_Form* form);
-    static void fillTestPrintForms(IndividualTaxData& person);
     static void applyWizardRecord(IndividualTaxData& person, int type, CTaxData_Form* record);
     static void updateWizardRecord(IndividualTaxData& person, int type, CTaxData_Form* record);
     static void writeNetfileCodes(CTaxData_Form* form, void* param);

@@ -2,9 +2,7 @@
 
 #include <CString.h>
 #include <CTaxData_Form.h>
-
-// The T1 has no field of its own for the preparer's EFILER number yet.
-int T1Fields::PreparerEfileNum = 900024;
+#include <TaxData_T778New.h>
 
 namespace {
 const TaxData_T1New* asT1(const CTaxData_Form* form)
@@ -65,6 +63,8 @@ void T1Fields::syncMailingAddress(CTaxData_Form* target, const CTaxData_Form* so
 
 void T1Fields::syncT778(CTaxData_Form* target, const CTaxData_Form* source)
 {
-    // The T778's own copy of the spouse's shared part.
-    target->CopyFromShared(source);
+    auto* t = dynamic_cast<TaxData_T778New*>(target);
+    const auto* s = dynamic_cast<const TaxData_T778New*>(source);
+    if (t && s)
+        t->SyncWithSpouseT778(s);
 }

@@ -45,7 +45,7 @@ public:
     static constexpr int PreparerAddress = TaxData_T1New::PREP_ADDRESS;
     static constexpr int PreparerCity = TaxData_T1New::PREP_CITY_LINE;
     static constexpr int PreparerPhone = TaxData_T1New::PREP_PHONE;
-    static int PreparerEfileNum;
+    static constexpr int PreparerEfileNum = TaxData_T1New::L_48900;
     static constexpr int MailingStreet = TaxData_T1New::MAIL_STREET;
     static constexpr int MailingCity = TaxData_T1New::MAIL_CITY;
     static constexpr int MailingProvince = TaxData_T1New::MAIL_PROVINCE;

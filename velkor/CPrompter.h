@@ -13,6 +13,9 @@ public:
 
     // An information box.
     virtual void information(const QString& title, const QString& text) = 0;
+    // An error box with the single button Ok and no default button; a
+    // prompter without error boxes of its own shows it as information.
+    virtual void critical(const QString& title, const QString& text) { information(title, text); }
     // A question; buttons and the result are QMessageBox::StandardButton values.
     virtual int question(const QString& title, const QString& text, int buttons, int defaultButton) = 0;
     // A one-line text prompt; false when cancelled. inOut holds the initial

@@ -68,6 +68,11 @@ void CWidgetPrompter::information(const QString& title, const QString& text)
     QMessageBox::information(parentWindow(), title, text);
 }
 
+void CWidgetPrompter::critical(const QString& title, const QString& text)
+{
+    QMessageBox::critical(parentWindow(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
 int CWidgetPrompter::question(const QString& title, const QString& text, int buttons, int defaultButton)
 {
     return QMessageBox::question(parentWindow(), title, text, QMessageBox::StandardButtons(buttons),

@@ -10,6 +10,7 @@ class CWidgetPrompter : public CPrompter
 {
 public:
     void information(const QString& title, const QString& text) override;
+    void critical(const QString& title, const QString& text) override;
     int question(const QString& title, const QString& text, int buttons, int defaultButton) override;
     bool input(const QString& title, const QString& label, QString& inOut, bool password) override;
     int dialog(const QString& name, QStringList& rows) override;

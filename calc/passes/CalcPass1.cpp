@@ -1,51 +1,105 @@
 #include "IndividualTaxData.h"
 
 #include "CalcFieldIds.h"
-#include "CalcForms.h"
 #include "CalcPassContext.h"
-#include "PassFieldIds.h"
+#include "CReturnSettings.h"
+#include "PassForms.h"
 #include "PassIncomeForms.h"
 #include "PassValues.h"
 #include "SlipTotalsStruct.h"
 
+#include <Amounts.h>
+#include <CTaxData_RC71.h>
 #include <CTaxData_Form.h>
+#include <DependantInfoStruct.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
-#include <federal/FedAmount.h>
-#include <federal/FederalTax.h>
+#include <TaxData_CPT20_New.h>
+#include <TaxData_RC381.h>
+#include <TaxData_RC383.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch15.h>
+#include <TaxData_Sch3.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_Sch7.h>
+#include <TaxData_Sch8_14.h>
+#include <TaxData_Sch9.h>
+#include <TaxData_T1032_New.h>
+#include <TaxData_T1212New.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T2204_New.h>
+#include <TaxData_T90.h>
+#include <TaxData_WS_D1.h>
+#include <TaxData_Slip_T4.h>
+#include <TaxData_Slip_T5.h>
+#include <CSlipForm.h>
+#include <TypeTables.h>
 
 #include <QSet>
 
 namespace {
 using V = PassValues;
-namespace T1 = FormIds::T1;
+using T1 = TaxData_T1New;
+using Amounts::IsPositive;
+using Amounts::IsPresent;
+using Amounts::RoundCents;
 
-// T1 amounts that the slip transfers fill; they start from 0 in every pass 1.
-const int kSlipFedLines[] = {10100, 10120, 11300, 11400, 11410, 11500, 11700, 11900, 11905, 12500, 12900,
-                             13000, 13010, 14400, 14500, 14600, 20600, 20700, 21200, 21300, 24400, 24900,
-                             31205, 43700, 12905, 12906};
+// The T1 amounts the slip transfers fill; every pass 1 starts them from 0.
+const int kSlipFedLines[] = {
+    T1::L_10100, T1::L_10120, T1::L_10130, T1::L_10400, T1::L_11300, T1::L_11400, T1::L_11410, T1::L_11500,
+    T1::L_11700, T1::L_11900, T1::L_11905, T1::L_12200, T1::L_12500, T1::L_12900, T1::L_12905, T1::L_12906,
+    T1::L_13000, T1::L_13010, T1::L_14400, T1::L_14500, T1::L_14600, T1::L_20600, T1::L_20700, T1::L_20810,
+    T1::L_21200, T1::L_21300, T1::L_21700, T1::L_24400, T1::L_24900, T1::L_31205, T1::L_43700, T1::L_45600,
+    T1::SLIP_INTEREST, T1::PRPP_EMPLOYER, T1::PENSION_INCOME_AMOUNT, T1::UNDER65_RSP_ANNUITY,
+    T1::INCOME_WITH_TAX_DEDUCTED, T1::T4_EMPLOYMENT, T1::OTHER_CAPITAL_GAINS, T1::ADDITIONAL_TAX,
+    T1::TAX_EXEMPT_SLIP_INCOME};
 
-// Pension-plan election kind: 2 RC381 (QPP), 1 Schedule 8 (CPP), 0 none.
+// Pension-plan election kind of the slips: 2 RC381 (QPP), 1 Schedule 8 (CPP), 0 none.
 int electionKind(const SlipTotalsStruct& st)
 {
-    if (FedAmount::IsPositive(st.t4Box26NoCppQuebec) || FedAmount::IsPositive(st.t4Box17)
-        || FedAmount::IsPositive(st.t4Box17A))
+    if (IsPositive(st.t4Box26NoCppQuebec) || IsPositive(st.t4Box17) || IsPositive(st.t4Box17A))
         return 2;
-    if (FedAmount::IsPositive(st.t4Box26Cpp) || FedAmount::IsPositive(st.t4Box16)
-        || FedAmount::IsPositive(st.t4Box16A))
+    if (IsPositive(st.t4Box26Cpp) || IsPositive(st.t4Box16) || IsPositive(st.t4Box16A))
         return 1;
     return 0;
 }
+
+// T3 box 35 and T4A box 106 count as income above the 10,000 death-benefit exclusion.
+double deathBenefitExcess(double total)
+{
+    const double excess = total - Tax2025::kDeathBenefitExclusion;
+    return IsPositive(excess) ? RoundCents(excess) : 0.0;
 }
 
-// Pass 1 of the person calculation: the slips into the T1 and the forms, the
-// rules that add forms, then the income forms.
+// The dividend rows of the worksheet: the actual dividends of every T5 slip.
+void t5DividendRows(IndividualTaxData& p, TaxData_WS_D1* ws)
+{
+    QList<TaxFormEntry*> t5s;
+    p.GetSlipEntriesOfType(SLIP_T5, t5s);
+    int row = 0;
+    for (TaxFormEntry* e : t5s) {
+        if (!e->object)
+            continue;
+        while (ws->GetRowCount(TaxData_WS_D1::DIV_DETAILS) <= row)
+            ws->AddRow(TaxData_WS_D1::DIV_DETAILS);
+        FieldValues* r = ws->GetRow(TaxData_WS_D1::DIV_DETAILS, row++);
+        r->setAmount(TaxData_WS_D1::DIV_ELIGIBLE, e->object->GetAmount(CSlipForm::CalculatedOffset + 24));
+        r->setAmount(TaxData_WS_D1::DIV_OTHER, e->object->GetAmount(CSlipForm::CalculatedOffset + 10));
+    }
+}
+}
+
+// Pass 1 of the person calculation: hooks, slip totals, the slips into the
+// T1 and the forms, the rules that add forms, then the income forms. The
+// result counts the T90 and the pension-plan form when added.
 int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
 {
     int result = 0;
-    CTaxData_Form* t1 = GetT1();
+    auto* t1 = dynamic_cast<T1*>(GetT1());
+    if (!t1)
+        return 0;
 
-    // 1. Hooks.
+    // 1. Pre-calculation hooks.
     for (TaxFormEntry* e : forms) {
         if (!e->object)
             continue;
@@ -59,109 +113,297 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
         if (n->note)
             n->note->RecalcOwnAmounts();
 
+    // 2. Province name.
+    t1->SetText(T1::PROV_NAME, province >= 0 && province <= 13 ? QString::fromUtf8(Global_Provs_Info[province].name)
+                                                               : QString());
+
     // 3. Slip totals.
     SlipTotalsStruct st;
     QSet<int> required;
     CalculateSlipTotals(st, required);
 
+    // 4. Forms of the pass.
+    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
+    auto* ws = PassForms::Find<TaxData_WS_D1>(*this, FORM_WS_D1);
+    auto* sch6 = PassForms::Find<TaxData_Sch6>(*this, FORM_SCH6);
+    auto* sch9 = PassForms::Find<TaxData_Sch9>(*this, FORM_SCH9);
+    auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
+    auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);
+    if (ws)
+        ws->resetDivDetailsAmounts();
+
     // 5. Spouse information nobody can use.
-    if (!CalcForms::T1CanClaimSpouse(t1) && !CalcForms::T1HasSpouse(t1))
-        t1->SetAmount(T1::SpouseNetIncome, 0.0);
+    if (!t1->CanClaimSpouse() && !t1->canClaimSch2() && !t1->canClaimT1032())
+        t1->clearSpouseInfo();
 
-    // The worksheet for the social benefits repayment, by the OAS and EI
-    // amounts of the previous calculation.
-    if (FedAmount::IsPresent(t1->GetAmount(11300)) || FedAmount::IsPresent(t1->GetAmount(11900)))
-        GetForm(FORM_WS_D1, 0, true);
+    // The OAS and EI amounts of the previous calculation decide on the worksheet.
+    const bool hadOasOrEi = IsPresent(t1->GetAmount(T1::L_11300)) || IsPresent(t1->GetAmount(T1::L_11900));
 
-    // 6. Reset of the slip-fed amounts.
+    // 6. Reset of the slip-fed amounts, dependants counts.
+    t1->SetAmount(T1::PENSION_TAX_DEDUCTED, st.pensionTaxDeducted);
     V::Clear(t1, kSlipFedLines);
-    const bool age65 = CalcForms::T1AgeNotUnder65(t1);
-    const bool quebec = province == 11;
+    t1->SetInt(T1::PENSION_ELECTION_KIND, 0);
+    t1->SetFlag(T1::QUEBEC_EMPLOYMENT, false);
+    if (dependants) {
+        t1->SetInt(T1::DEP_INFIRM_ADULTS, dependants->GetInfirmDependantsNumberNotUnderAge(18));
+        t1->SetInt(T1::DEP_CHILDREN, dependants->GetDepChildrenNumberBetweenAges(0, 18));
+        t1->SetInt(T1::DEP_INFIRM_ALL, dependants->GetInfirmDependantsNumberNotUnderAge(-1));
+    }
+    V::Set(sch3, TaxData_Sch3::L_17400, 0.0);
+    V::Set(sch3, TaxData_Sch3::L_17600, 0.0);
+    V::Set(sch9, TaxData_Sch9::OTHER_DONATIONS, 0.0);
+    V::Set(sch9, TaxData_Sch9::SPOUSE_DONATIONS, 0.0);
 
-    // 8/9. Transfers, in slip order.
-    // RC62
-    V::Set(t1, 11700, st.rc62Box10);
-    V::Set(t1, 21300, st.rc62Box12);
+    // 7. Advance payments of the Canada workers benefit.
+    if (sch6)
+        sch6->setACWBAmounts(st.rc210Box10, st.rc210Box11);
+
+    const bool age65 = t1->GetAge() >= 65;
+
+    // 8-9. Transfers, in slip order. RC62:
+    t1->SetAmount(T1::L_11700, st.rc62Box10);
+    t1->SetAmount(T1::L_21300, st.rc62Box12);
+
     // T3: other income with the death benefit above the exclusion, pensions.
-    V::Add(t1, 13000, st.t3OtherIncomeNet + st.t3Box22 + FederalTax::DeathBenefitExcess(st.t3Box35));
-    V::Add(t1, 11500, st.t3Box31);
-    // T4
-    V::Set(t1, 10100, st.t4Box14);
-    V::Set(t1, 10120, st.t4Box42);
-    V::Add(t1, 13000, st.t4Box66 + st.t4Box67);
-    V::Add(t1, 20600, st.t4Box52);
-    V::Add(t1, 20700, st.t4Box20);
-    V::Set(t1, 21200, st.t4Box44);
-    V::Set(t1, 24400, st.t4AmountJ);
-    V::Set(t1, 24900, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
-    V::Add(t1, 43700, st.t4Box22);
+    V::Add(t1, T1::L_13000, st.t3OtherIncomeNet + st.t3Box22 + deathBenefitExcess(st.t3Box35));
+    V::Add(t1, T1::L_11500, st.t3Box31);
+    V::Add(t1, T1::L_45600, st.t3Box38);
+    if (sch3)
+        sch3->SetAmount(TaxData_Sch3::L_17600, st.t3Box21Net);
+
+    // T4.
+    t1->SetAmount(T1::T4_EMPLOYMENT, st.t4Box14);
+    t1->SetAmount(T1::L_10100, st.t4Box14);
+    t1->SetAmount(T1::L_10120, st.t4Box42);
+    V::Add(t1, T1::L_10400, st.t4Box66 + st.t4Box67 + st.t4AmountQ);
+    V::Add(t1, T1::L_20600, st.t4Box52);
+    V::Add(t1, T1::L_20700, st.t4Box20);
+    t1->SetAmount(T1::L_21200, st.t4Box44);
+    t1->SetAmount(T1::L_24400, st.t4AmountJ);
+    t1->SetAmount(T1::L_24900, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
+    V::Add(t1, T1::L_43700, st.t4Box22);
+    if (sch9) {
+        V::Add(sch9, TaxData_Sch9::OTHER_DONATIONS, st.t4Box46 - st.t4AmountK);
+        V::Add(sch9, TaxData_Sch9::SPOUSE_DONATIONS, st.t4AmountK);
+    }
+
+    // T90 when exempt employment income is reported.
+    auto* t90 = PassForms::Find<TaxData_T90>(*this, FORM_T90);
+    const bool exempt = IsPositive(st.t4Box71) || st.hasIndianExemptIncome;
+    if (exempt && !t90) {
+        t90 = dynamic_cast<TaxData_T90*>(GetForm(FORM_T90, 0, true));
+        ++result;
+    }
+    if (t90) {
+        t90->SetAmount(TaxData_T90::EMPLOYMENT, st.t4Box71);
+        t90->SetAmount(TaxData_T90::OTHER, st.t4apBox20Exempt);
+        t90->SetFlag(TaxData_T90::EXEMPT_FLAG, exempt);
+    }
 
     // The pension-plan form the slips call for.
     const int kind = electionKind(st);
-    t1->SetInt(T1::PensionElectionKind, kind);
+    t1->SetInt(T1::PENSION_ELECTION_KIND, kind);
     result += EnsureCppForm(kind);
+    const bool employment = IsPositive(t1->GetAmount(T1::L_10100));
+    const bool choiceCode = st.t4Choice0Present || st.t4Choice1Present || st.t4Choice2Present;
+    if (auto* rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381)) {
+        rc381->SetFlag(TaxData_RC381::EMPLOYMENT_PRESENT, employment);
+        rc381->SetAmount(TaxData_RC381::BOX_16, st.t4Box16);
+        rc381->SetAmount(TaxData_RC381::BOX_16A, st.t4Box16A);
+        rc381->SetAmount(TaxData_RC381::BOX_17, st.t4Box17);
+        rc381->SetAmount(TaxData_RC381::BOX_17A, st.t4Box17A);
+        rc381->SetFlag(TaxData_RC381::CPP_EXEMPT, st.t4CppExemptSeen);
+        rc381->SetFlag(TaxData_RC381::QPP_EXEMPT, st.t4NoCppQuebecExemptSeen);
+        rc381->SetInt(TaxData_RC381::CPP_SLIPS, st.t4CppSlipCount);
+        rc381->SetInt(TaxData_RC381::QPP_SLIPS, st.t4NoCppQuebecSlipCount);
+        rc381->SetFlag(TaxData_RC381::CHOICE_CODE_SEEN, choiceCode);
+    }
+    if (auto* sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8)) {
+        sch8->SetFlag(TaxData_Sch8_14::EMPLOYMENT_PRESENT, employment);
+        sch8->SetAmount(TaxData_Sch8_14::L_50340, st.t4Box16);
+        sch8->SetAmount(TaxData_Sch8_14::L_50341, st.t4Box16A);
+        sch8->SetFlag(TaxData_Sch8_14::CPP_EXEMPT, st.t4CppExemptSeen);
+        sch8->SetInt(TaxData_Sch8_14::CPP_SLIPS, st.t4CppSlipCount);
+        sch8->SetInt(TaxData_Sch8_14::OTHER_SLIPS, st.t4NoCppQuebecSlipCount);
+        sch8->SetFlag(TaxData_Sch8_14::CHOICE_CODE_SEEN, choiceCode);
+    }
 
-    // PPIP premiums of Quebec residents, at most the year's maximum.
-    V::Set(t1, 31205, quebec ? std::min(st.t4Box55, Tax2025::kPpipMax) : 0.0);
+    // EI premiums (T2204) and PPIP premiums.
+    const bool quebecEmployment = IsPositive(st.t4Box14Quebec) || IsPositive(st.t4Box17) || IsPositive(st.t4Box17A);
+    if (t2204) {
+        t2204->SetAmount(TaxData_T2204_New::INSURABLE_EARNINGS, st.t4Box24);
+        t2204->SetAmount(TaxData_T2204_New::PPIP_EARNINGS, st.t4Box24);
+        t2204->SetAmount(TaxData_T2204_New::BOX14_NOT_EXEMPT, st.t4Box14 - st.t4Box14EIExempt);
+        t2204->SetFlag(TaxData_T2204_New::ALL_EXEMPT, st.GetT4SlipCount() > 0 && st.t4AllEIExempt);
+        t2204->SetAmount(TaxData_T2204_New::PREMIUMS_PAID, st.t4Box55 + st.t4Box18);
+        t2204->SetAmount(TaxData_T2204_New::PPIP_PAID, st.t4Box55);
+        t2204->SetFlag(TaxData_T2204_New::QUEBEC, quebecEmployment);
+    }
+    t1->SetAmount(T1::L_31205, std::min(province == 11 ? st.t4Box55 : 0.0, Tax2025::kPpipMax));
+    if (quebecEmployment)
+        t1->SetFlag(T1::QUEBEC_EMPLOYMENT, true);
 
-    // T90 when exempt employment income is reported.
-    if (FedAmount::IsPositive(st.t4Box71) || st.hasIndianExemptIncome) {
-        if (!HasForm(FORM_T90)) {
-            GetForm(FORM_T90, 0, true);
-            ++result;
+    // T1212, and the worksheet for the social benefits repayment (by the OAS
+    // and EI amounts of the previous calculation) or the deferred options.
+    auto* t1212 = PassForms::Find<TaxData_T1212New>(*this, FORM_T1212);
+    if (t1212)
+        V::Add(t1, T1::L_10100, t1212->getF67910());
+    if (hadOasOrEi || (t1212 && IsPresent(t1212->getF67910())))
+        ws = dynamic_cast<TaxData_WS_D1*>(GetForm(FORM_WS_D1, 0, true));
+    // Interest of T5 box 13 (and the slip's further interest amounts) reaches
+    // line 12100 through the worksheet, which the slips alone do not call for.
+    const double t5InterestGroup = st.t5Box13 + st.t5InterestB + st.t5InterestC + st.t5InterestD;
+    if (!ws && IsPresent(t5InterestGroup))
+        ws = dynamic_cast<TaxData_WS_D1*>(GetForm(FORM_WS_D1, 0, true));
+
+    // Emergency volunteers: the exempt amount counts as employment income.
+    if (t1->GetInt(T1::VOLUNTEER_FIREFIGHTER_CLAIM) != 0 || t1->GetInt(T1::SEARCH_RESCUE_CLAIM) != 0)
+        V::Add(t1, T1::L_10100, st.t4Box87);
+
+    // T5: interest, pension annuities.
+    t1->SetAmount(T1::SLIP_INTEREST, st.t5Interest);
+    V::Add(t1, T1::L_11500, st.t5Box19Pension);
+    V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t5Box19Pension);
+    if (sch3)
+        V::Add(sch3, TaxData_Sch3::L_17400, st.t5Box18);
+    if (ws) {
+        t5DividendRows(*this, ws);
+        ws->SetAmount(TaxData_WS_D1::SLIP_OTHER_TAXABLE, st.t3Box32);
+        ws->SetAmount(TaxData_WS_D1::SLIP_ELIGIBLE_TAXABLE, st.t3Box50);
+        ws->SetAmount(TaxData_WS_D1::SLIP_INTEREST, t5InterestGroup + st.t5Box14 + st.t5Box19 + st.t5Box15 + st.t3Box25);
+    }
+
+    // T4E.
+    t1->SetAmount(T1::L_11900, st.t4eBox14Net);
+    t1->SetAmount(T1::L_11905, st.t4eBox37 + st.t4eAmountS);
+    V::Add(t1, T1::L_43700, st.t4eBox22 + st.t4eBox26);
+
+    // PRPP.
+    t1->SetAmount(T1::PRPP_EMPLOYER, st.prppEmployer);
+    t1->SetAmount(T1::L_20810, st.prppEmployer);
+
+    // T4RSP: annuities count as pension income at 65, RRSP income otherwise.
+    V::Add(t1, T1::L_11500, st.t4rspBox16Qualifying + (age65 ? st.t4rspBox16 : 0.0));
+    V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t4rspBox16Qualifying + (age65 ? st.t4rspBox16 : 0.0));
+    t1->SetAmount(T1::UNDER65_RSP_ANNUITY, age65 ? 0.0 : st.t4rspBox16);
+    V::Add(t1, T1::L_12900, st.t4rspBox18 + st.t4rspBox20 + st.t4rspBox22 + st.t4rspBox26 + st.t4rspBox28Income
+                                + st.t4rspBox34 + (age65 ? 0.0 : st.t4rspBox16));
+    V::Add(t1, T1::L_43700, st.t4rspBox30);
+
+    // T4A(OAS) and T4A(P).
+    t1->SetAmount(T1::L_11300, st.t4aoasBox18);
+    t1->SetAmount(T1::L_14600, st.t4aoasBox21);
+    t1->SetAmount(T1::OAS_OVERPAYMENT, st.t4aoasBox20);
+    V::Add(t1, T1::L_43700, st.t4aoasBox22 + st.t4aoasBox23 + st.t4apBox22);
+    t1->SetAmount(T1::L_11400, st.t4apBox20MinusBox18);
+    t1->SetAmount(T1::L_11410, st.t4apBox16);
+    V::Add(t1, T1::L_13000, st.t4apBox18);
+    t1->SetFlag(T1::CPP_RETIREMENT, IsPositive(st.t4apBox14));
+
+    // T4A.
+    V::Add(t1, T1::L_11500, st.t4aBox16 + st.t4aBox24Qualifying + st.t4aBox24);
+    V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t4aBox16 + st.t4aBox24Qualifying + (age65 ? st.t4aBox24 : 0.0));
+    t1->SetAmount(T1::L_12500, st.t4aBox131);
+    V::Add(t1, T1::L_13000, st.t4aBox18 + st.t4aBox28A + st.t4aNetResearchGrants + st.t4aBox118 + st.t4aBox119
+                                + st.t4aBox127 + deathBenefitExcess(st.t4aBox106) + st.t4aBox197 + st.t4aBox198
+                                + st.t4aBox199 + st.t4aBox200 + st.t4aBox211);
+    t1->SetAmount(T1::L_13010, st.t4aTaxableScholarships);
+    V::Add(t1, T1::L_43700, st.t4aBox22);
+    V::Add(t1, T1::L_20600, st.t4aBox34);
+    V::Add(t1, T1::L_20700, st.t4aAmountX);
+    t1->SetAmount(T1::INCOME_WITH_TAX_DEDUCTED, st.t4aIncomeWithTaxDeducted);
+
+    // T4FHSA.
+    t1->SetAmount(T1::L_12905, st.t4fhsaBox22 + st.t4fhsaBox26);
+    t1->SetAmount(T1::L_12906, st.t4fhsaBox24 + st.t4fhsaBox28 + st.t4fhsaBox26Other);
+    V::Add(t1, T1::L_43700, st.t4fhsaBox30);
+    if (IsPositive(st.t4fhsaBox30))
+        V::Add(t1, T1::INCOME_WITH_TAX_DEDUCTED, st.t4fhsaBox22 + st.t4fhsaBox24 + st.t4fhsaBox26 + st.t4fhsaBox26Other
+                                                     + st.t4fhsaBox28);
+    if (auto* sch15 = PassForms::Find<TaxData_Sch15>(*this, FORM_SCH15))
+        sch15->SetAmount(TaxData_Sch15::CONTRIBUTIONS, st.t4fhsaBox18);
+
+    // T2202: tuition and months on Schedule 11.
+    if (auto* sch11 = PassForms::Find<TaxData_Sch11>(*this, FORM_SCH11)) {
+        const double part = st.t2202PartTimeMonths, full = st.t2202FullTimeMonths;
+        if ((IsPositive(part) && !sch11->GetFlag(TaxData_Sch11::PART_TIME_OWN))
+            || part > sch11->GetAmount(TaxData_Sch11::L_32010))
+            sch11->SetAmount(TaxData_Sch11::L_32010, part);
+        if ((IsPositive(full) && !sch11->GetFlag(TaxData_Sch11::FULL_TIME_OWN))
+            || full > sch11->GetAmount(TaxData_Sch11::L_32020))
+            sch11->SetAmount(TaxData_Sch11::L_32020, full);
+        const double fees = st.t2202TuitionPartTime + st.t2202TuitionOther;
+        if (fees > sch11->GetAmount(TaxData_Sch11::L_32000))
+            sch11->SetAmount(TaxData_Sch11::L_32000, fees);
+    }
+
+    // T5007 and social assistance.
+    t1->SetAmount(T1::L_14400, st.t5007Box10);
+    t1->SetAmount(T1::L_14500, st.t5007Box11);
+
+    // T5013 slips: partnership income.
+    t1->SetText(T1::PARTNERSHIP_TEXT, IsPresent(st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD)
+                                         ? QStringLiteral("Partnership Income/Loss from T5013 slip")
+                                         : QString());
+    t1->SetAmount(T1::L_12200, st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD);
+    if (sch3)
+        V::Add(sch3, TaxData_Sch3::L_17400, st.t5013Box151);
+
+    // T4RIF: payments count as pension income at 65, other income before.
+    V::Add(t1, T1::L_11500, st.t4rifBox16Qualifying + st.t4rifBox20Qualifying + (age65 ? st.t4rifBox16 + st.t4rifBox20 : 0.0));
+    V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t4rifBox16Qualifying + st.t4rifBox20Qualifying
+                                             + (age65 ? st.t4rifBox16 + st.t4rifBox20 : 0.0));
+    V::Add(t1, T1::L_13000, age65 ? 0.0 : st.t4rifBox16 + st.t4rifBox20);
+    V::Add(t1, T1::L_43700, st.t4rifBox28);
+    V::Add(t1, T1::PENSION_INCOME_AMOUNT, age65 ? st.t3Box31 : 0.0);
+
+    // Manitoba shelter assistance.
+    t1->SetAmount(T1::MB_SHELTER, st.mbShelterAmount);
+
+    // Schedule 7 and RC383 for PRPP contributions.
+    if (IsPositive(st.prppEmployeeCurrent) || IsPositive(st.prppEmployeePrior)) {
+        if (auto* sch7 = dynamic_cast<TaxData_Sch7*>(GetForm(FORM_SCH7, 0, true))) {
+            sch7->SetAmount(TaxData_Sch7::PRPP_CURRENT, st.prppEmployeeCurrent);
+            sch7->SetAmount(TaxData_Sch7::PRPP_PRIOR, st.prppEmployeePrior);
+        }
+    }
+    if (IsPositive(st.prppExemptCurrent) || IsPositive(st.prppExemptPrior))
+        GetForm(FORM_RC383, 0, true);
+    if (auto* rc383 = PassForms::Find<TaxData_RC383>(*this, FORM_RC383)) {
+        double income = rc383->GetAmount(TaxData_RC383::EXEMPT_INCOME);
+        income = std::max({income, st.t4Box71, st.t4Box88});
+        rc383->SetAmount(TaxData_RC383::EXEMPT_INCOME, income);
+        rc383->SetAmount(TaxData_RC383::EXEMPT_CONTRIB_1, st.prppExemptCurrent);
+        rc383->SetAmount(TaxData_RC383::EXEMPT_CONTRIB_2, st.prppExemptPrior);
+        rc383->Calculate01();
+    }
+
+    // T1032: veterans' benefits of a pensioner 65 or older.
+    if (auto* t1032 = PassForms::Find<TaxData_T1032_New>(*this, FORM_T1032)) {
+        if (t1->GetAge() > 64 && t1032->GetInt(TaxData_T1032_New::ROLE) == 0) {
+            t1032->SetAmount(TaxData_T1032_New::VETERANS_BENEFIT, st.t4aBox128);
+            t1032->SetAmount(TaxData_T1032_New::ELIGIBLE_2, st.t4arcaAmountD);
         }
     }
 
-    // Emergency volunteers: the exempt amount counts as employment income.
-    if (t1->GetInt(PassIds::T1FirefighterClaim) != 0 || t1->GetInt(PassIds::T1SearchRescueClaim) != 0)
-        V::Add(t1, 10100, st.t4Box87);
+    // CPT20: the first six T4 slips.
+    if (cpt20) {
+        cpt20->clearEntry();
+        QList<TaxFormEntry*> t4s;
+        GetSlipEntriesOfType(SLIP_T4, t4s);
+        int n = 0;
+        for (TaxFormEntry* e : t4s) {
+            if (!e->object || n >= 6)
+                continue;
+            const double box26 = e->object->GetAmount(TaxData_Slip_T4::BOX_26);
+            cpt20->setEntryN(++n, IsPresent(box26) ? box26 : e->object->GetAmount(TaxData_Slip_T4::BOX_14),
+                             e->object->GetAmount(TaxData_Slip_T4::BOX_16), e->object->GetAmount(TaxData_Slip_T4::BOX_16A),
+                             e->object->GetAmount(TaxData_Slip_T4::BOX_17));
+        }
+    }
 
-    // T5: pensions (annuities) and interest.
-    V::Add(t1, 11500, st.t5Box19Pension);
-    t1->SetAmount(PassIds::T1SlipInterest, st.t5Interest);
-    // T4E
-    V::Set(t1, 11900, st.t4eBox14Net);
-    V::Set(t1, 11905, std::max(t1->GetAmount(11905), st.t4eBox37 + st.t4eAmountS));
-    V::Add(t1, 43700, st.t4eBox22 + st.t4eBox26);
-    // T4RSP: annuities count as pension income at 65.
-    V::Add(t1, 11500, st.t4rspBox16Qualifying + (age65 ? st.t4rspBox16 : 0.0));
-    V::Add(t1, 12900, st.t4rspBox18 + st.t4rspBox20 + st.t4rspBox22 + st.t4rspBox26 + st.t4rspBox28Income
-                          + st.t4rspBox34 + (age65 ? 0.0 : st.t4rspBox16));
-    V::Add(t1, 43700, st.t4rspBox30);
-    // T4A(OAS) and T4A(P)
-    V::Set(t1, 11300, st.t4aoasBox18);
-    V::Set(t1, 14600, st.t4aoasBox21);
-    V::Add(t1, 43700, st.t4aoasBox22 + st.t4aoasBox23 + st.t4apBox22);
-    V::Set(t1, 11400, st.t4apBox20MinusBox18);
-    V::Set(t1, 11410, st.t4apBox16);
-    V::Add(t1, 13000, st.t4apBox18);
-    // T4A
-    V::Add(t1, 11500, st.t4aBox16 + st.t4aBox24Qualifying);
-    V::Set(t1, 12500, st.t4aBox131);
-    V::Add(t1, 13000, st.t4aBox18 + st.t4aBox28A + st.t4aNetResearchGrants + st.t4aBox118 + st.t4aBox119
-                          + st.t4aBox127 + FederalTax::DeathBenefitExcess(st.t4aBox106) + st.t4aBox197
-                          + st.t4aBox198 + st.t4aBox199 + st.t4aBox200 + st.t4aBox211);
-    V::Set(t1, 13010, st.t4aTaxableScholarships);
-    V::Add(t1, 43700, st.t4aBox22);
-    V::Add(t1, 20600, st.t4aBox34);
-    V::Add(t1, 20700, st.t4aAmountX);
-    // T4FHSA
-    V::Set(t1, 12905, st.t4fhsaBox22 + st.t4fhsaBox26);
-    V::Set(t1, 12906, st.t4fhsaBox24 + st.t4fhsaBox28 + st.t4fhsaBox26Other);
-    V::Add(t1, 43700, st.t4fhsaBox30);
-    // T5007
-    V::Set(t1, 14400, st.t5007Box10);
-    V::Set(t1, 14500, st.t5007Box11);
-    // T4RIF
-    V::Add(t1, 11500, st.t4rifBox16Qualifying + st.t4rifBox20Qualifying
-                          + (age65 ? st.t4rifBox16 + st.t4rifBox20 : 0.0));
-    V::Add(t1, 13000, age65 ? 0.0 : st.t4rifBox16 + st.t4rifBox20);
-    V::Add(t1, 43700, st.t4rifBox28);
-    // Pension income that qualifies for the pension amount.
-    const double eligiblePension = st.t4aBox16 + st.t4aBox24Qualifying + st.t4rspBox16Qualifying
-        + st.t4rifBox16Qualifying + st.t4rifBox20Qualifying
-        + (age65 ? st.t3Box31 + st.t5Box19Pension + st.t4rspBox16 + st.t4rifBox16 + st.t4rifBox20 : 0.0);
-    t1->SetAmount(T1::EligiblePensionIncome, FedAmount::Round(eligiblePension));
+    // 10. The parties of a pension split.
+    FillT1032Parties();
 
     // 11. Changed wizard data.
     if (ctx.changedWizard) {
@@ -169,6 +411,16 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
             if (w->record)
                 w->record->RecalcOwnAmounts();
         ApplyWizardData(ctx.changedType);
+    }
+
+    // 12. The discounter note.
+    t1->SetText(T1::DISCOUNTER_NOTE, QString());
+    t1->SetInt(T1::OVERWRITE_STATUS, CReturnSettings::value(QStringLiteral("OverwriteStatus")).toInt());
+    if (auto* rc71 = PassForms::Find<CTaxData_RC71>(*this, FORM_RC71)) {
+        const QString code = CReturnSettings::value(QStringLiteral("DiscounterCode"));
+        if (!code.isEmpty())
+            rc71->SetText(CTaxData_RC71::DISCOUNTER_CODE, code);
+        t1->SetText(T1::DISCOUNTER_NOTE, QStringLiteral("Discounter: ") + rc71->GetText(CTaxData_RC71::DISCOUNTER_CODE));
     }
 
     // 13. The income forms.

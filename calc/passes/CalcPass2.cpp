@@ -1,109 +1,395 @@
 #include "IndividualTaxData.h"
 
 #include "CalcFieldIds.h"
-#include "CalcForms.h"
 #include "CalcPassContext.h"
-#include "PassFieldIds.h"
-#include "PassSchedules.h"
+#include "PassForms.h"
 #include "PassValues.h"
 #include "SlipTotalsStruct.h"
 
+#include <Amounts.h>
 #include <CTaxData_Form.h>
+#include <CTaxData_T1223.h>
+#include <CTaxData_T1229.h>
+#include <CTaxData_T2222.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
-#include <federal/FedAmount.h>
-#include <federal/FederalTax.h>
-#include <federal/PensionPlanCalc.h>
-#include <federal/T1Calc.h>
+#include <TaxData_CPT20_New.h>
+#include <TaxData_RC359.h>
+#include <TaxData_RC381.h>
+#include <TaxData_Sch13.h>
+#include <TaxData_Sch15.h>
+#include <TaxData_Sch3.h>
+#include <TaxData_Sch7.h>
+#include <TaxData_Sch8_14.h>
+#include <TaxData_T1206New.h>
+#include <TaxData_T1MNew.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T2048.h>
+#include <TaxData_T2204_New.h>
+#include <TaxData_T657New.h>
+#include <TaxData_T746New.h>
+#include <TaxData_T777New.h>
+#include <TaxData_T778New.h>
+#include <TaxData_T929New.h>
+#include <TaxData_T936New.h>
+#include <TaxData_TL2_New.h>
+#include <TaxData_WS_D1.h>
 
 #include <QSet>
 
 namespace {
 using V = PassValues;
-namespace T1 = FormIds::T1;
+using T1 = TaxData_T1New;
+using Amounts::IsPositive;
+using Amounts::RoundCents;
 
 // Lines that count as earned income for the T929 when they are positive.
-const int kEarnedLines[] = {12200, 12600, 13500, 13700, 13900, 14100, 14300};
+const int kEarnedLines[] = {T1::L_12200, T1::L_12600, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100,
+                            T1::L_14300};
+// The six CPP and QPP contribution amounts of the T1, in the order of the forms' results.
+const int kCppLines[6] = {T1::L_30800, T1::L_22215, T1::L_31000, T1::L_22200, T1::L_42100, T1::L_44800};
 }
 
-// Pass 2 of the person calculation: total income, the deductions, the CPP
-// and QPP contributions, net income and taxable income.
-int IndividualTaxData::CalcPass2(const CalcPassContext& ctx)
+// Pass 2 of the person calculation: total income, the deduction forms, the
+// CPP and QPP contributions, net income and taxable income. The result is
+// the number of pension-plan forms added for self-employment (see step 15).
+int IndividualTaxData::CalcPass2(const CalcPassContext&)
 {
-    Q_UNUSED(ctx);
     int result = 0;
-    CTaxData_Form* t1 = GetT1();
+    auto* t1 = dynamic_cast<T1*>(GetT1());
+    if (!t1)
+        return 0;
 
     // 1. Fresh slip totals and the total income.
     SlipTotalsStruct st;
     QSet<int> required;
     CalculateSlipTotals(st, required);
-    T1Calc::TotalIncome(t1);
+    t1->CalculateTotalIncome(true);
 
-    // 2-10. Deduction forms.
-    double earned = t1->GetAmount(10100) + t1->GetAmount(10400);
-    for (int line : kEarnedLines)
-        if (FedAmount::IsPositive(t1->GetAmount(line)))
-            earned += t1->GetAmount(line);
-    PassSchedules::Deductions(*this, t1, FedAmount::Round(earned));
+    // 2. RRSP deduction (Schedule 7).
+    auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
+    if (sch7) {
+        sch7->SetAmount(TaxData_Sch7::PRPP_EMPLOYER, t1->GetAmount(T1::PRPP_EMPLOYER));
+        sch7->Calculate01();
+    }
+    t1->SetAmount(T1::L_20800, sch7 ? sch7->GetAmount(TaxData_Sch7::L_20800) : 0.0);
 
-    // 11-15. Self-employment and the election kind.
-    const double selfEmployment = FedAmount::Round(t1->GetAmount(12200) + T1Calc::SumLines(t1, TaxData_T1New::SelfEmploymentLines, 5));
+    // 3. FHSA deduction (Schedule 15).
+    auto* sch15 = PassForms::Find<TaxData_Sch15>(*this, FORM_SCH15);
+    if (sch15) {
+        sch15->SetInt(TaxData_Sch15::AGE, t1->GetAge());
+        sch15->Calculate01();
+    }
+    t1->SetAmount(T1::L_20805, sch15 ? sch15->GetAmount(TaxData_Sch15::L_20805) : 0.0);
+
+    // 4. Disability supports deduction (T929) within the earned income.
+    auto* t929 = PassForms::Find<TaxData_T929New>(*this, FORM_T929);
+    if (t929) {
+        double earned = t1->GetAmount(T1::L_10100) + t1->GetAmount(T1::L_10400);
+        for (int line : kEarnedLines)
+            if (IsPositive(t1->GetAmount(line)))
+                earned += t1->GetAmount(line);
+        t929->SetAmount(TaxData_T929New::EARNED_INCOME, RoundCents(earned));
+        t929->Calculate01();
+    }
+    t1->SetAmount(T1::L_21500, t929 ? t929->GetAmount(TaxData_T929New::L_21500) : 0.0);
+
+    // 5. Moving expenses (T1-M), from the amount carried from last year.
+    double moving = t1->GetAmount(T1::T1M_CARRY);
+    for (TaxData_T1MNew* f : PassForms::All<TaxData_T1MNew>(*this, FORM_T1M)) {
+        f->SetText(TaxData_T1MNew::TAX_YEAR, QStringLiteral("2025"));
+        f->SetText(TaxData_T1MNew::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        f->SetText(TaxData_T1MNew::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        f->SetText(TaxData_T1MNew::SIN, t1->GetText(T1::SIN));
+        f->Calculate01();
+        moving += f->GetAmount(TaxData_T1MNew::RESULT);
+    }
+    t1->SetAmount(T1::MOVING_DEDUCTION, RoundCents(moving));
+    t1->SetAmount(T1::L_21900, RoundCents(moving));
+
+    // 6. Exploration and development expenses (T1229).
+    if (auto* t1229 = PassForms::Find<CTaxData_T1229>(*this, FORM_T1229)) {
+        t1229->Calculate01();
+        t1->SetAmount(T1::L_22400, t1229->GetAmount(CTaxData_T1229::L_22400));
+    } else {
+        t1->SetAmount(T1::L_22400, 0.0);
+    }
+
+    // 7. Security options amounts of the T4 and T4PS slips.
+    t1->SetAmount(T1::SECURITY_OPTION_DEDUCTIONS, st.t4AmountL + st.t4psAmountI);
+
+    // 8-9. Employment expenses (T777, TL2, RC359).
+    double expenses = 0.0, expensesMinTax = 0.0;
+    for (TaxData_T777New* f : PassForms::All<TaxData_T777New>(*this, FORM_T777)) {
+        f->SetAmount(TaxData_T777New::EMPLOYMENT_INCOME, st.t4Box14);
+        f->Calculate01();
+        expenses += f->GetAmount(TaxData_T777New::RESULT);
+        expensesMinTax += f->GetAmount(TaxData_T777New::RESULT_MINTAX);
+    }
+    for (TaxData_TL2_New* f : PassForms::All<TaxData_TL2_New>(*this, FORM_TL2)) {
+        f->SetText(TaxData_TL2_New::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        f->SetText(TaxData_TL2_New::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        f->SetText(TaxData_TL2_New::SIN, t1->GetText(T1::SIN));
+        f->Calculate01();
+        expenses += f->GetAmount(TaxData_TL2_New::RESULT);
+    }
+    if (auto* rc359 = PassForms::Find<TaxData_RC359>(*this, FORM_RC359)) {
+        rc359->setMainTaxProvince(province);
+        rc359->Calculate01();
+        expenses += rc359->GetAmount(TaxData_RC359::EXCESS);
+        expensesMinTax += rc359->GetAmount(TaxData_RC359::EXCESS);
+        V::Add(t1, T1::ADDITIONAL_TAX, rc359->GetAmount(TaxData_RC359::TAX));
+    }
+    t1->SetAmount(T1::EMPLOYMENT_EXPENSES, RoundCents(expenses));
+    t1->SetAmount(T1::EMPLOYMENT_EXPENSES_MINTAX, RoundCents(expensesMinTax));
+    t1->SetAmount(T1::L_22900, RoundCents(expenses));
+
+    // 10. Clergy residence deduction (T1223).
+    auto* t1223 = PassForms::Find<CTaxData_T1223>(*this, FORM_T1223);
+    if (t1223)
+        t1223->Calculate01();
+    t1->SetAmount(T1::CLERGY_RESIDENCE, t1223 ? t1223->GetAmount(CTaxData_T1223::RESULT) : 0.0);
+    t1->SetAmount(T1::L_23100, t1->GetAmount(T1::CLERGY_RESIDENCE));
+
+    // 11. Self-employment earnings for the CPP.
+    double seEarnings = 0.0, otherEarnings = 0.0;
+    t1->getSelfEmploymentIncomeForCPP(seEarnings, otherEarnings);
+    t1->SetAmount(T1::SELF_EMPLOYED_CPP_BASE, seEarnings);
+    t1->SetAmount(T1::SELF_EMPLOYED_CPP_OTHER, otherEarnings);
+
+    // 12. EI premiums on self-employment (Schedule 13).
+    auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
+    if (auto* sch13 = PassForms::Find<TaxData_Sch13>(*this, FORM_SCH13)) {
+        double se = 0.0;
+        for (int line : {T1::L_12200, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100, T1::L_14300})
+            se += t1->GetAmount(line);
+        sch13->SetAmount(TaxData_Sch13::SELF_EMPLOYMENT, RoundCents(se));
+        sch13->setMainTaxProvince(province);
+        sch13->Update();
+        const double premiums = sch13->getResult();
+        t1->SetAmount(T1::L_31217, premiums);
+        t1->SetAmount(T1::EI_SELF, premiums);
+        t1->SetAmount(T1::L_42120, premiums);
+        if (t2204) {
+            if (!t2204->GetFlag(TaxData_T2204_New::OWN_CHOICE))
+                t2204->SetAmount(TaxData_T2204_New::SELF_EMPLOYMENT, GetNonLossSelfEmploymentIncome());
+        }
+    } else {
+        t1->SetAmount(T1::L_31217, 0.0);
+        t1->SetAmount(T1::EI_SELF, 0.0);
+        t1->SetAmount(T1::L_42120, 0.0);
+        V::Set(t2204, TaxData_T2204_New::SELF_EMPLOYMENT, 0.0);
+    }
+
+    // 13. The CPT20 election.
+    auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);
+    auto* sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
+    auto* rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
+    if (cpt20) {
+        cpt20->SetText(TaxData_CPT20_New::FULL_NAME, QString(t1->ConstructFullName()));
+        cpt20->SetText(TaxData_CPT20_New::SIN, t1->GetText(T1::SIN));
+        cpt20->Update();
+    }
+
+    // 14. Contributory months.
     const int cppMonths = GetCPPContributoryMonths(0, 0);
     const int qppMonths = GetQPPContributoryMonths(0, 0);
-    t1->SetAmount(PassIds::T1CppMonths, cppMonths);
-    t1->SetAmount(PassIds::T1QppMonths, qppMonths);
-    int kind = t1->GetInt(T1::PensionElectionKind);
-    if (FedAmount::IsPositive(selfEmployment) && kind != 2) {
+    int months = cppMonths;
+
+    // 15. The election kind on self-employment. A self-employed person
+    // without slips gets the form the kind needs at once, so that the
+    // contributions on self-employment are computed in this same pass.
+    int kind = t1->GetInt(T1::PENSION_ELECTION_KIND);
+    if ((t1->HasSelfEmploymentIncome() || (cpt20 && cpt20->hadElectedIncomeToPayCPP())) && kind != 2) {
         if (province == 11 && qppMonths > 0)
             kind = 2;
         else if (province != 11 && cppMonths >= 1)
             kind = 1;
-        t1->SetInt(T1::PensionElectionKind, kind);
-        // A self-employed person without slips gets the form at once, so that
-        // the contributions on self-employment are computed in this pass.
+        t1->SetInt(T1::PENSION_ELECTION_KIND, kind);
         result += EnsureCppForm(kind);
+        sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
+        rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
+    }
+    const double electedNonT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT) : 0.0;
+    const double electedT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_F399) : 0.0;
+
+    // 16. RC381.
+    if (rc381) {
+        rc381->SetInt(TaxData_RC381::CPP_MONTHS, cppMonths);
+        rc381->SetInt(TaxData_RC381::QPP_MONTHS, qppMonths);
+        rc381->SetAmount(TaxData_RC381::SELF_1, seEarnings);
+        rc381->SetAmount(TaxData_RC381::SELF_2, otherEarnings);
+        rc381->SetAmount(TaxData_RC381::ELECTION_1, electedNonT4);
+        rc381->SetAmount(TaxData_RC381::ELECTION_2, electedT4);
+        rc381->SetInt(TaxData_RC381::AGE, t1->GetAge());
+        rc381->SetInt(TaxData_RC381::DECEASED, t1->IsDeceased() ? 1 : 0);
+        rc381->SetInt(TaxData_RC381::CPT30_NEEDED, t1->isCPT30AnswerNeeded() ? 1 : 0);
+        const int choice = rc381->GetInt(TaxData_RC381::CHOICE);
+        rc381->SetInt(TaxData_RC381::F372_ALLOWED, t1->isField372Allowed(choice) ? 1 : 0);
+        rc381->SetInt(TaxData_RC381::F374_ALLOWED, t1->isField374Allowed(choice) ? 1 : 0);
+        rc381->mockCPPQPPMonthIfNeeded();
+        if (kind == 2)
+            months = rc381->GetInt(TaxData_RC381::QPP_MONTHS);
     }
 
-    // 16-22. CPP or QPP contributions.
-    PensionPlanCalc::Result cpp;
-    CTaxData_Form* rc381 = FindForm(FORM_RC381);
-    CTaxData_Form* sch8 = FindForm(FORM_SCH8);
-    if ((kind == 2 && rc381) || (kind == 1 && sch8)) {
-        PensionPlanCalc::Inputs in;
-        in.months = kind == 2 ? qppMonths : cppMonths;
-        in.pensionableEarnings = SumT4CppPensionableEarnings() + (kind == 2 ? SumQuebecT4CppEarnings(Tax2025::kCppYampe) : 0.0);
-        in.paidBaseAndFirst = kind == 2 ? st.t4Box16 + st.t4Box17 : st.t4Box16;
-        in.paidSecond = kind == 2 ? st.t4Box16A + st.t4Box17A : st.t4Box16A;
-        in.selfEmployment = std::max(0.0, selfEmployment);
-        cpp = PensionPlanCalc::Calculate(in, kind == 2 ? PensionPlanCalc::Qpp() : PensionPlanCalc::Cpp());
-        PassSchedules::StorePensionPlan(kind == 2 ? rc381 : sch8, in, cpp);
-        const TaxData_T1New* t1New = dynamic_cast<const TaxData_T1New*>(t1);
-        if (t1New && t1New->IsBankrupt()) {
-            cpp.line31000 = 0;
-            cpp.line22200 = 0;
+    // 17. Schedule 8.
+    if (sch8) {
+        sch8->SetInt(TaxData_Sch8_14::CPP_MONTHS, cppMonths);
+        sch8->SetAmount(TaxData_Sch8_14::SELF_1, seEarnings);
+        sch8->SetAmount(TaxData_Sch8_14::SELF_2, otherEarnings);
+        sch8->SetAmount(TaxData_Sch8_14::L_50373, electedNonT4);
+        sch8->SetAmount(TaxData_Sch8_14::L_50399, electedT4);
+        sch8->SetInt(TaxData_Sch8_14::AGE, t1->GetAge());
+        sch8->SetInt(TaxData_Sch8_14::DECEASED, t1->IsDeceased() ? 1 : 0);
+        sch8->mockCPPQPPMonthIfNeeded();
+        if (kind == 1)
+            months = sch8->GetInt(TaxData_Sch8_14::CPP_MONTHS);
+        const bool retirement = t1->GetFlag(T1::CPP_RETIREMENT);
+        sch8->SetFlag(TaxData_Sch8_14::CPP_RETIREMENT, retirement);
+        if (retirement) {
+            sch8->SetAmount(TaxData_Sch8_14::T4_INCOME, st.t4Box14);
+            sch8->SetInt(TaxData_Sch8_14::RETIREMENT_MONTHS, 12 - int(st.t4apMaxBox21Unflagged));
+            sch8->SetInt(TaxData_Sch8_14::DISABILITY_MONTHS, int(st.t4apMaxBox23Unflagged));
+            sch8->SetAmount(TaxData_Sch8_14::AMOUNT_K, t1->getBill51AmountK());
         }
     }
-    t1->SetAmount(30800, cpp.line30800);
-    t1->SetAmount(22215, cpp.line22215);
-    t1->SetAmount(31000, cpp.line31000);
-    t1->SetAmount(22200, cpp.line22200);
-    t1->SetAmount(42100, cpp.line42100);
-    t1->SetAmount(44800, cpp.line44800);
 
-    // 20. EI premiums (T2204).
-    PassSchedules::EmploymentInsurance(*this, t1, st);
+    // 18. The T1's contributions start from 0.
+    for (int line : kCppLines)
+        t1->SetAmount(line, 0.0);
+    t1->SetAmount(T1::CPP_MONTHS, months);
+    t1->SetAmount(T1::QPP_MONTHS, qppMonths);
+
+    // 19. The contributions on employment and self-employment.
+    if (!rc381 && sch8) {
+        sch8->SetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS, SumT4CppPensionableEarnings(Tax2025::kCppYampe));
+        sch8->Calculate01();
+    } else if (rc381) {
+        rc381->SetAmount(TaxData_RC381::QUEBEC_EARNINGS, SumQuebecT4CppEarnings(Tax2025::kCppYampe));
+        rc381->SetAmount(TaxData_RC381::CPP_EARNINGS, SumT4CppPensionableEarnings(Tax2025::kCppYampe));
+        rc381->Calculate01();
+    }
+
+    // 20. EI premiums and overpayment (T2204).
+    if (t2204) {
+        t2204->Update();
+        const double overpayment = t2204->GetAmount(TaxData_T2204_New::L_45000);
+        t1->SetAmount(T1::L_45000, overpayment);
+        t1->SetAmount(T1::L_31200, std::max(0.0, RoundCents(t2204->GetAmount(TaxData_T2204_New::PREMIUMS_PAID)
+                                                            - t2204->GetAmount(TaxData_T2204_New::PPIP_PAID) - overpayment)));
+    } else {
+        t1->SetAmount(T1::L_45000, 0.0);
+        t1->SetAmount(T1::L_31200, 0.0);
+    }
+
+    // 21. The six contribution amounts.
+    double amounts[6] = {0, 0, 0, 0, 0, 0};
+    if (kind == 2 && rc381)
+        rc381->getCPPRelatedAmounts(amounts);
+    else if (kind == 1 && sch8)
+        sch8->getCPPRelatedAmounts(amounts);
+    for (int i = 0; i < 6; ++i)
+        t1->SetAmount(kCppLines[i], amounts[i]);
+
+    // 22. A bankrupt person's contributions on self-employment belong to the
+    // other return of the year.
+    if (t1->IsBankrupt()) {
+        t1->SetAmount(T1::L_31000, 0.0);
+        t1->SetAmount(T1::L_22200, 0.0);
+    }
+
+    // 23. The no-QPP flag.
+    t1->SetFlag(T1::NO_QPP, !(IsPositive(st.t4Box17 + st.t4Box17A) || province == 11));
+
+    // 25. Foreign tax adjustment.
+    AdjustT2209Forms();
 
     // 26-27. Split income of the person and of the spouse.
-    // 31-39. Net income.
-    T1Calc::NetIncomeBeforeAdjustments(t1);
-    t1->SetAmount(PassIds::T1InclusionRate, Tax2025::kCapitalGainsInclusionPercent);
-    PassSchedules::ChildCare(*this, t1);
-    T1Calc::NetIncomeBeforeAdjustments(t1);
-    PassSchedules::SocialBenefitsRepayment(*this, t1, st);
-    T1Calc::NetIncome(t1);
+    if (auto* t1206 = PassForms::Find<TaxData_T1206New>(*this, FORM_T1206)) {
+        t1206->SetAmount(TaxData_T1206New::NET_INCOME, t1->GetAmount(T1::L_23600));
+        t1206->SetAmount(TaxData_T1206New::INPUT_1, t1->GetAmount(T1::L_15000));
+        t1206->SetAmount(TaxData_T1206New::INPUT_2, t1->GetAmount(T1::L_26000));
+        t1206->CalculateTOSI();
+        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_1));
+        t1->SetAmount(T1::T1206_AMOUNT, t1206->GetAmount(TaxData_T1206New::RESULT_2));
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_3));
+    } else {
+        t1->SetAmount(T1::SPLIT_INCOME, t1->GetAmount(T1::L_23600));
+        t1->SetAmount(T1::T1206_AMOUNT, 0.0);
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, 0.0);
+    }
+    t1->SetAmount(T1::SPOUSE_NET_PLUS_TOSI, t1->GetAmount(T1::SPOUSE_TOSI) + t1->GetAmount(T1::SPOUSE_NET_INCOME));
+    t1->SetAmount(T1::SPOUSE_TOSI_EQUIVALENT,
+                  Tax2025::kCreditRate > 0 ? RoundCents(t1->GetAmount(T1::SPOUSE_TOSI) * Tax2025::kTosiRate / Tax2025::kCreditRate) : 0.0);
 
-    // 44-45. Northern residents and taxable income.
-    T1Calc::TaxableIncome(t1);
+    // 28. T746.
+    if (auto* t746 = PassForms::Find<TaxData_T746New>(*this, FORM_T746)) {
+        t746->Calculate01();
+        V::Add(t1, T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
+    }
+
+    // 31-33. Net income before the child care deduction; capital gains.
+    t1->CalculateNetIncomeBeforeF21700();
+    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
+    t1->SetAmount(T1::CAPITAL_GAINS_AMOUNT, sch3 ? sch3->GetAmount(TaxData_Sch3::TAXABLE_GAIN) : 0.0);
+    t1->SetAmount(T1::INCLUSION_RATE, Tax2025::kCapitalGainsInclusionPercent);
+    t1->CalculateNetIncomeBeforeCCT();
+
+    // 34. Child care expenses (T778).
+    if (auto* t778 = PassForms::Find<TaxData_T778New>(*this, FORM_T778)) {
+        t778->SetAmount(TaxData_T778New::INCOME, RoundCents(t1->GetAmount(T1::L_23600) + t1->GetAmount(T1::L_21400)
+                                                             + t1->GetAmount(T1::L_23500)));
+        t778->SetAmount(TaxData_T778New::EARNED_INCOME, GetEarnedIncome());
+        t778->Calculate01();
+        t1->SetAmount(T1::L_21400, t778->GetAmount(TaxData_T778New::L_21400));
+    } else {
+        t1->SetAmount(T1::L_21400, 0.0);
+    }
+
+    // 36-39. Social benefits repayment and net income.
+    t1->CalculateNetIncomeBeforeF23500();
+    if (auto* ws = PassForms::Find<TaxData_WS_D1>(*this, FORM_WS_D1)) {
+        const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
+                                   t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
+                                   t1->GetAmount(T1::L_11900), st.t4eBox15, st.t4eBox7,
+                                   t1->GetAmount(T1::L_11700), t1->GetAmount(T1::L_12500),
+                                   t1->GetAmount(T1::L_21300), t1->GetAmount(T1::L_23200)};
+        const int ids[11] = {TaxData_WS_D1::INPUT_1, TaxData_WS_D1::INPUT_2, TaxData_WS_D1::INPUT_3,
+                             TaxData_WS_D1::INPUT_4, TaxData_WS_D1::INPUT_5, TaxData_WS_D1::INPUT_6,
+                             TaxData_WS_D1::INPUT_7, TaxData_WS_D1::INPUT_8, TaxData_WS_D1::INPUT_9,
+                             TaxData_WS_D1::INPUT_10, TaxData_WS_D1::INPUT_11};
+        for (int i = 0; i < 11; ++i)
+            ws->SetAmount(ids[i], inputs[i]);
+        ws->SetAmount(TaxData_WS_D1::INPUT_12, t1->GetAmount(T1::SPLIT_INCOME));
+        ws->SetAmount(TaxData_WS_D1::INPUT_13, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
+        ws->CalculateF23500();
+        t1->SetAmount(T1::L_23500, ws->getF23500());
+    } else {
+        t1->SetAmount(T1::L_23500, 0.0);
+    }
+    t1->CalculateNetIncomeAfterCCT(true);
+
+    // 40-43. Capital gains deductions (T936, T691, T2048, T657).
+    if (auto* t936 = PassForms::Find<TaxData_T936New>(*this, FORM_T936))
+        t936->Calculate01();
+    auto* t2048 = PassForms::Find<TaxData_T2048>(*this, FORM_T2048);
+    if (t2048)
+        t2048->Calculate01();
+    t1->SetAmount(T1::L_25395, t2048 ? t2048->GetAmount(TaxData_T2048::L_25395) : 0.0);
+    auto* t657 = PassForms::Find<TaxData_T657New>(*this, FORM_T657);
+    if (t657)
+        t657->Calculate01();
+    t1->SetAmount(T1::L_25400, t657 ? t657->GetAmount(TaxData_T657New::L_25400) : 0.0);
+
+    // 44. Northern residents deductions (T2222).
+    if (auto* t2222 = PassForms::Find<CTaxData_T2222>(*this, FORM_T2222)) {
+        t2222->Calculate01();
+        t1->SetAmount(T1::L_25500, t2222->GetAmount(CTaxData_T2222::L_25500));
+    } else {
+        t1->SetAmount(T1::L_25500, 0.0);
+    }
+
+    // 45. Taxable income.
+    t1->CalculateTaxableIncome(true);
     return result;
 }

@@ -2,126 +2,279 @@
 
 #include "CalcFieldIds.h"
 #include "IndividualTaxData.h"
-#include "PassFieldIds.h"
+#include "PassForms.h"
 #include "PassValues.h"
 #include "SlipTotalsStruct.h"
 
-#include <CTaxData_Form.h>
+#include <Amounts.h>
+#include <CString.h>
+#include <CTaxData_T5013.h>
 #include <FormTypes.h>
-#include <federal/FedAmount.h>
-#include <federal/FederalTax.h>
-#include <federal/ScheduleCalc.h>
+#include <TaxConstants2025.h>
+#include <TaxData_Sch3.h>
+#include <TaxData_T1163New.h>
+#include <TaxData_T1170.h>
+#include <TaxData_T1212New.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T2017New.h>
+#include <TaxData_T2042New.h>
+#include <TaxData_T2043.h>
+#include <TaxData_T2091.h>
+#include <TaxData_T2121New.h>
+#include <TaxData_T2125_New.h>
+#include <TaxData_T776New.h>
+#include <TaxData_WS_D1.h>
+#include <CTaxData_T2205.h>
 
 namespace {
 using V = PassValues;
+using T1 = TaxData_T1New;
+using Amounts::IsPositive;
+using Amounts::IsPresent;
 
-// Gross and net lines of the T1 by self-employment kind.
+// Gross and net lines of the T1 by kind of income.
 struct LinePair {
     int gross;
     int net;
 };
-const LinePair kBusiness{13499, 13500};
-const LinePair kProfessional{13699, 13700};
-const LinePair kCommission{13899, 13900};
-const LinePair kFarming{14099, 14100};
-const LinePair kFishing{14299, 14300};
-const LinePair kRental{12599, 12600};
+const LinePair kRental{T1::L_12599, T1::L_12600};
+const LinePair kBusiness{T1::L_13499, T1::L_13500};
+const LinePair kProfessional{T1::L_13699, T1::L_13700};
+const LinePair kCommission{T1::L_13899, T1::L_13900};
+const LinePair kFishing{T1::L_14299, T1::L_14300};
+// T5013 section kinds (the section's marker) and the lines they feed.
+const LinePair kSectionLines[7] = {{0, 0}, kBusiness, kProfessional, kCommission, {T1::L_14099, 0}, kFishing, kRental};
+const int kFarmSection = 4;
 
-// Adds every form of the type into the line pair; returns the sum of the nets.
-double addForms(IndividualTaxData& p, int type, CTaxData_Form* t1, const LinePair& lines, bool addNet = true)
+void addPair(T1* t1, const LinePair& l, double gross, double net)
 {
-    QList<TaxFormEntry*> entries;
-    p.GetFormEntriesOfType(type, entries);
-    double net = 0.0;
-    for (TaxFormEntry* e : entries) {
-        if (!e->object)
-            continue;
-        e->object->setMainTaxProvince(p.province);
-        V::Add(t1, lines.gross, e->object->GetAmount(PassIds::SeGross));
-        net += e->object->GetAmount(PassIds::SeNet);
+    V::Add(t1, l.gross, gross);
+    if (l.net)
+        V::Add(t1, l.net, net);
+}
+
+QString personName(const IndividualTaxData& p)
+{
+    return (p.GetFirstName() + QLatin1Char(' ') + QString(p.GetLastName())).trimmed();
+}
+
+// Net farming income (line 14100) from the farm-loss accumulator L: with the
+// restricted-farm-loss choice a loss beyond 2,500 is deductible as 2,500 plus
+// half of the excess, at most 17,500.
+void netFarmingIncome(T1* t1, double loss)
+{
+    using namespace Tax2025;
+    const bool choice = t1->GetInt(T1::FARM_LOSS_CLAIM) != 0;
+    if (choice && loss < -kFarmLossFloor && (-kFarmLossFloor - loss) >= 0.009) {
+        if (loss <= -kFarmLossCutoff) {
+            t1->SetAmount(T1::L_14100, -kFarmLossMax);
+        } else {
+            t1->SetAmount(T1::L_14100, loss);
+            const double restricted = Amounts::RoundCents(-(((-loss) - kFarmLossFloor) * kFarmLossHalf + kFarmLossFloor));
+            if (restricted > t1->GetAmount(T1::L_14100))
+                t1->SetAmount(T1::L_14100, restricted);
+        }
+    } else {
+        t1->SetInt(T1::FARM_LOSS_CLAIM, 0);
+        t1->SetAmount(T1::L_14100, Amounts::RoundCents(loss));
     }
-    if (addNet)
-        V::Add(t1, lines.net, net);
-    return net;
 }
 }
 
 void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st)
 {
-    CTaxData_Form* t1 = p.GetT1();
+    auto* t1 = dynamic_cast<T1*>(p.GetT1());
+    if (!t1)
+        return;
 
-    // 1. Reset: business lines start from the T3 foreign business income.
-    for (const LinePair& l : {kRental, kProfessional, kCommission, kFarming, kFishing}) {
+    // 1. Reset of the income lines; the running rental total starts from the
+    // net rental income of the previous calculation.
+    t1->SetAmount(kRental.gross, 0.0);
+    double runningRental = t1->GetAmount(kRental.net);
+    t1->SetAmount(T1::NET_RENTAL, runningRental);
+    t1->SetAmount(kRental.net, 0.0);
+    t1->SetAmount(kBusiness.gross, st.t3Box24Unflagged);
+    t1->SetAmount(kBusiness.net, st.t3Box24Unflagged);
+    for (const LinePair& l : {kProfessional, kCommission, kFishing}) {
         t1->SetAmount(l.gross, 0.0);
         t1->SetAmount(l.net, 0.0);
     }
-    t1->SetAmount(kBusiness.gross, st.t3Box24Unflagged);
-    t1->SetAmount(kBusiness.net, st.t3Box24Unflagged);
+    t1->SetAmount(T1::L_14099, 0.0);
+    t1->SetAmount(T1::L_14100, 0.0);
+    double farmLoss = 0.0;
+    t1->CalculateLine213ByWorkSheet();
 
-    // 5. Rental (T776).
-    addForms(p, FORM_T776, t1, kRental);
-
-    // 6-8. Farming (T2042, T1163) and the restricted farm loss.
-    double farmLoss = addForms(p, FORM_T2042, t1, kFarming, false);
-    farmLoss += addForms(p, FORM_T1163, t1, kFarming, false);
-    bool keepChoice = false;
-    const bool choice = t1->GetInt(PassIds::T1FarmLossClaim) != 0;
-    t1->SetAmount(kFarming.net, FederalTax::RestrictedFarmLoss(FedAmount::Round(farmLoss), choice, &keepChoice));
-    if (choice && !keepChoice)
-        t1->SetInt(PassIds::T1FarmLossClaim, 0);
-
-    // 9. Fishing (T2121).
-    addForms(p, FORM_T2121, t1, kFishing);
-
-    // 10. Commissions (T2125 of type 131).
-    addForms(p, FORM_T2125_COMMISSION, t1, kCommission);
-
-    // 11. Business and professional income (T2125 of type 125), by income kind.
-    QList<TaxFormEntry*> entries;
-    p.GetFormEntriesOfType(FORM_T2125, entries);
-    for (TaxFormEntry* e : entries) {
-        if (!e->object)
-            continue;
-        const int kind = e->object->GetInt(PassIds::SeIncomeKind);
-        if (kind != 0 && kind != 1)
-            continue;
-        const LinePair& l = kind == 0 ? kBusiness : kProfessional;
-        V::Add(t1, l.gross, e->object->GetAmount(PassIds::SeGross));
-        V::Add(t1, l.net, e->object->GetAmount(PassIds::SeNet));
+    // 2. Partnership forms (T5013): each filled section feeds its lines.
+    for (CTaxData_T5013* f : PassForms::All<CTaxData_T5013>(p, FORM_T5013)) {
+        f->SetInt(CTaxData_T5013::PROVINCE, p.province);
+        f->SetText(CTaxData_T5013::SIN, t1->GetText(T1::SIN));
+        f->Calculate01();
+        for (int i = 0; i < f->GetRowCount(CTaxData_T5013::SECTIONS); ++i) {
+            const FieldValues* row = f->GetRow(CTaxData_T5013::SECTIONS, i);
+            const int kind = row ? row->intValue(CTaxData_T5013::SEC_MARKER) : 0;
+            if (kind <= 0 || kind > 6)
+                continue;
+            const double gross = row->amount(CTaxData_T5013::SEC_GROSS);
+            const double net = row->amount(CTaxData_T5013::SEC_NET);
+            addPair(t1, kSectionLines[kind], gross, net);
+            if (kind == kFarmSection)
+                farmLoss += net;
+        }
     }
 
-    // 15. Schedule 3 and line 12700.
-    CTaxData_Form* sch3 = p.FindForm(FORM_SCH3);
-    const double other = t1->GetAmount(PassIds::T1OtherCapitalGains);
-    if (sch3) {
-        const double taxable = ScheduleCalc::TaxableCapitalGains(sch3->GetAmount(PassIds::Sch3NetGain));
-        sch3->SetAmount(PassIds::Sch3TaxableGain, taxable);
-        const double sum = FedAmount::Round(taxable + other);
-        const bool deceased = t1->GetInt(PassIds::T1Deceased) != 0;
-        t1->SetAmount(12700, FedAmount::IsPositive(sum) || deceased ? sum : 0.0);
+    // 3-4. T1212 and T2043.
+    if (auto* f = PassForms::Find<TaxData_T1212New>(p, FORM_T1212)) {
+        f->Calculate01();
+        t1->SetAmount(T1::T1212_AMOUNT, f->getF67910());
+    }
+    if (auto* f = PassForms::Find<TaxData_T2043>(p, FORM_T2043)) {
+        f->Calculate01();
+        t1->SetAmount(T1::L_47556, f->GetAmount(TaxData_T2043::L_47556));
     } else {
-        t1->SetAmount(12700, other);
+        t1->SetAmount(T1::L_47556, 0.0);
+    }
+
+    // 5. Rental (T776): each form sees the rental income of the return so far.
+    for (TaxData_T776New* f : PassForms::All<TaxData_T776New>(p, FORM_T776)) {
+        f->SetText(TaxData_T776New::FULL_NAME, personName(p));
+        f->SetText(TaxData_T776New::SIN, t1->GetText(T1::SIN));
+        f->SetAmount(TaxData_T776New::TOTAL_RENTAL, runningRental);
+        const double before = f->GetAmount(TaxData_T776New::YOUR_SHARE);
+        f->Calculate01();
+        const double net = f->GetAmount(TaxData_T776New::YOUR_SHARE);
+        addPair(t1, kRental, f->GetAmount(TaxData_T776New::GROSS_INCOME), net);
+        runningRental += net - before;
+    }
+
+    // 6-7. Farming (T1163, then T2042): the nets go to the farm-loss accumulator.
+    for (TaxData_T1163New* f : PassForms::All<TaxData_T1163New>(p, FORM_T1163)) {
+        f->SetText(TaxData_T1163New::FIRST_NAME, p.GetFirstName());
+        f->SetText(TaxData_T1163New::LAST_NAME, QString(p.GetLastName()));
+        f->SetText(TaxData_T1163New::SIN, t1->GetText(T1::SIN));
+        f->Calculate01();
+        V::Add(t1, T1::L_14099, f->GetAmount(TaxData_T1163New::GROSS_INCOME));
+        farmLoss += f->GetAmount(TaxData_T1163New::YOUR_SHARE);
+    }
+    for (TaxData_T2042New* f : PassForms::All<TaxData_T2042New>(p, FORM_T2042)) {
+        f->SetText(TaxData_T2042New::FIRST_NAME, p.GetFirstName());
+        f->SetText(TaxData_T2042New::LAST_NAME, QString(p.GetLastName()));
+        f->SetText(TaxData_T2042New::SIN, t1->GetText(T1::SIN));
+        f->SetText(TaxData_T2042New::POSTCODE, t1->GetText(T1::MAIL_POSTCODE));
+        f->Calculate01();
+        V::Add(t1, T1::L_14099, f->GetAmount(TaxData_T2042New::GROSS_INCOME));
+        farmLoss += f->GetAmount(TaxData_T2042New::YOUR_SHARE);
+    }
+    // 8. Net farming income and the restricted farm loss.
+    t1->SetAmount(T1::NET_FARMING_INCOME, Amounts::RoundCents(farmLoss));
+    netFarmingIncome(t1, Amounts::RoundCents(farmLoss));
+
+    // 9. Fishing (T2121).
+    for (TaxData_T2121New* f : PassForms::All<TaxData_T2121New>(p, FORM_T2121)) {
+        f->SetText(TaxData_T2121New::FIRST_NAME, p.GetFirstName());
+        f->SetText(TaxData_T2121New::LAST_NAME, QString(p.GetLastName()));
+        f->Calculate01();
+        addPair(t1, kFishing, f->GetAmount(TaxData_T2121New::GROSS_INCOME), f->GetAmount(TaxData_T2121New::YOUR_SHARE));
+    }
+
+    // 10-11. T2125: commission forms first, then business and professional
+    // forms by their kind of income (another kind feeds no line).
+    for (int type : {int(FORM_T2125_COMMISSION), int(FORM_T2125)}) {
+        for (TaxData_T2125_New* f : PassForms::All<TaxData_T2125_New>(p, type)) {
+            f->SetText(TaxData_T2125_New::FULL_NAME, QString(t1->ConstructFullName()));
+            f->SetText(TaxData_T2125_New::SIN, t1->GetText(T1::SIN));
+            f->SetText(TaxData_T2125_New::POSTCODE, t1->GetText(T1::MAIL_POSTCODE));
+            f->Calculate01();
+            const int kind = type == FORM_T2125_COMMISSION ? 2 : f->GetInt(TaxData_T2125_New::BUSINESS_OR_PROFESSIONAL);
+            const LinePair* lines = kind == 0 ? &kBusiness : kind == 1 ? &kProfessional : nullptr;
+            if (type == FORM_T2125_COMMISSION)
+                lines = &kCommission;
+            if (lines)
+                addPair(t1, *lines, f->GetAmount(TaxData_T2125_New::GROSS_SALES), f->GetAmount(TaxData_T2125_New::YOUR_SHARE));
+        }
+    }
+
+    // 12. Principal residence (T2091): gains by whether the form is exempt.
+    double gainsExempt = 0.0, gainsOther = 0.0;
+    for (int type : {int(FORM_T2091_WS), int(FORM_T2091)}) {
+        for (TaxData_T2091* f : PassForms::All<TaxData_T2091>(p, type)) {
+            f->SetText(TaxData_T2091::FULL_NAME, QString(t1->ConstructFullName()));
+            f->SetText(TaxData_T2091::SIN, t1->GetText(T1::SIN));
+            f->Calculate01();
+            (IsPositive(f->GetAmount(TaxData_T2091::EXEMPT)) ? gainsExempt : gainsOther) += f->GetAmount(TaxData_T2091::GAIN);
+        }
+    }
+    if (IsPresent(gainsExempt + gainsOther))
+        p.GetForm(FORM_SCH3, 0, true);
+
+    // 13-14. T2017 and T1170.
+    auto* t2017 = PassForms::Find<TaxData_T2017New>(p, FORM_T2017);
+    if (t2017) {
+        t2017->Calculate01();
+        if (IsPresent(t2017->GetAmount(TaxData_T2017New::RESULT)))
+            p.GetForm(FORM_SCH3, 0, true);
+    }
+    auto* t1170 = PassForms::Find<TaxData_T1170>(p, FORM_T1170);
+    if (t1170)
+        t1170->Calculate01();
+    t1->SetAmount(T1::T1170_AMOUNT, t1170 ? t1170->getF67890() : 0.0);
+
+    // 15. Schedule 3 and the taxable capital gains (line 12700).
+    const double otherGains = t1->GetAmount(T1::OTHER_CAPITAL_GAINS);
+    if (auto* sch3 = PassForms::Find<TaxData_Sch3>(p, FORM_SCH3)) {
+        sch3->SetInt(TaxData_Sch3::DECEASED, t1->IsDeceased() ? 1 : 0);
+        sch3->SetAmount(TaxData_Sch3::T2091_SUM_1, gainsExempt);
+        sch3->SetAmount(TaxData_Sch3::T2091_SUM_2, gainsOther);
+        const int t1170Pairs[3][2] = {{TaxData_T1170::AMOUNT_1, TaxData_T1170::AMOUNT_2},
+                                      {TaxData_T1170::AMOUNT_3, TaxData_T1170::AMOUNT_4},
+                                      {TaxData_T1170::AMOUNT_5, TaxData_T1170::AMOUNT_6}};
+        const int sch3T1170[6] = {TaxData_Sch3::T1170_1, TaxData_Sch3::T1170_2, TaxData_Sch3::T1170_3,
+                                  TaxData_Sch3::T1170_4, TaxData_Sch3::T1170_5, TaxData_Sch3::T1170_6};
+        for (int i = 0; i < 3; ++i) {
+            const bool companion = t1170 && IsPositive(t1170->GetAmount(t1170Pairs[i][1]));
+            sch3->SetAmount(sch3T1170[i], companion ? t1170->GetAmount(t1170Pairs[i][0]) : 0.0);
+        }
+        const int more[3] = {TaxData_T1170::AMOUNT_7, TaxData_T1170::AMOUNT_8, TaxData_T1170::L_67890};
+        for (int i = 0; i < 3; ++i)
+            sch3->SetAmount(sch3T1170[3 + i], t1170 ? t1170->GetAmount(more[i]) : 0.0);
+        sch3->SetAmount(TaxData_Sch3::T2017_AMOUNT, t2017 ? t2017->GetAmount(TaxData_T2017New::RESULT) : 0.0);
+        sch3->CalculateBeforeLine193();
+        sch3->CalculateTaxableCapGain();
+        t1->SetAmount(T1::MORTGAGE_FORECLOSURE, sch3->getMortgageForClosureAndConditionSale());
+        const double sum = Amounts::RoundCents(sch3->GetAmount(TaxData_Sch3::TAXABLE_GAIN) + otherGains);
+        t1->SetAmount(T1::L_12700, IsPositive(sum) || t1->IsDeceased() ? sum : 0.0);
+    } else {
+        t1->SetAmount(T1::MORTGAGE_FORECLOSURE, 0.0);
+        t1->SetAmount(T1::L_12700, otherGains);
     }
 
     // 17. Dividends, interest and carrying charges.
-    const double slipInterest = t1->GetAmount(PassIds::T1SlipInterest);
-    CTaxData_Form* wsD1 = p.FindForm(FORM_WS_D1);
-    if (wsD1) {
-        // Taxable dividends: other than eligible (T3 box 32, T5 box 11), then
-        // all of them with the eligible ones (T3 box 50, T5 box 25).
-        const double taxableOther = FedAmount::Round(st.t3Box32 + st.t5Box11);
-        t1->SetAmount(12010, taxableOther);
-        t1->SetAmount(12000, FedAmount::Round(taxableOther + st.t3Box50 + st.t5Box25));
-        t1->SetAmount(12100, FedAmount::Round(slipInterest));
-        t1->SetAmount(22100, wsD1->GetAmount(PassIds::WsCarryingCharges));
+    const double slipInterest = t1->GetAmount(T1::SLIP_INTEREST);
+    if (auto* ws = PassForms::Find<TaxData_WS_D1>(p, FORM_WS_D1)) {
+        ws->Calculate01();
+        t1->SetAmount(T1::L_12010, ws->getF12010());
+        t1->SetAmount(T1::L_12000, ws->getF12000());
+        t1->SetAmount(T1::L_12100, Amounts::RoundCents(ws->GetAmount(TaxData_WS_D1::INTEREST) + slipInterest));
+        t1->SetAmount(T1::L_22100, ws->GetAmount(TaxData_WS_D1::L_22100));
     } else {
-        t1->SetAmount(12000, 0.0);
-        t1->SetAmount(12010, 0.0);
-        t1->SetAmount(12100, slipInterest);
-        t1->SetAmount(12200, 0.0);
-        t1->SetAmount(22100, 0.0);
+        t1->SetAmount(T1::L_12000, 0.0);
+        t1->SetAmount(T1::L_12010, 0.0);
+        t1->SetAmount(T1::L_12100, slipInterest);
+        t1->SetAmount(T1::L_12200, 0.0);
+        t1->SetAmount(T1::L_22100, 0.0);
     }
 
-    // 19. Self-employment province.
-    t1->SetInt(TaxData_T1New::PROV_SELF_EMPLOYED, p.HasSelfEmploymentForms() ? t1->getMainTaxProvince() : 0);
+    // 18. Spousal RRSP income (T2205) of this person.
+    if (auto* f = PassForms::Find<CTaxData_T2205>(p, FORM_T2205)) {
+        f->SetText(CTaxData_T2205::TAX_YEAR, QStringLiteral("2025"));
+        f->SetText(CTaxData_T2205::FULL_NAME, QString(t1->ConstructFullName()));
+        f->SetText(CTaxData_T2205::SIN, t1->GetText(T1::SIN));
+        f->SetText(CTaxData_T2205::SPOUSE_SIN, t1->GetText(T1::SPOUSE_SIN));
+        f->Calculate01();
+        t1->SetAmount(FormIds::T1::T2205Deduction, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
+        V::Add(t1, t1->GetAge() >= 65 ? FormIds::T1::T2205Income65 : FormIds::T1::T2205IncomeUnder65,
+               f->GetAmount(CTaxData_T2205::ANNUITANT_AMOUNT));
+    }
+
+    // 19. The province of self-employment.
+    t1->SetInt(T1::PROV_SELF_EMPLOYED, p.HasSelfEmploymentForms() ? t1->getMainTaxProvince() : 0);
 }

@@ -6,6 +6,9 @@
 #include "ProvT1Fields.h"
 #include "ProvTaxCalc2025.h"
 
+#include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
+
 #include <algorithm>
 
 using namespace ProvFormFields;
@@ -21,6 +24,14 @@ const int kT1ProvincialTax = 42800;
 const int kT1ProvincialRefundable = 47900;
 
 double amountOf(const CTaxData_Form* form, int id) { return form ? form->GetAmount(id) : 0.0; }
+
+// A manager loaded beside the person's own (another province's library)
+// leaves the return's provincial lines alone.
+bool otherProvincesReturn(const CTaxData_Form* t1, int province)
+{
+    const int main = t1 ? t1->getMainTaxProvince() : 0;
+    return main != 0 && main != province;
+}
 
 } // namespace
 
@@ -52,6 +63,10 @@ CTaxData_Form* CProvTaxManager2025::NewForm(int formType, bool)
         role = CProvincialForm::RoleSch2;
     else if (formType == ProvFormTypes::sch11Counterpart(m_province))
         role = CProvincialForm::RoleSch11;
+    else if (formType == ProvFormTypes::credits479(m_province))
+        role = CProvincialForm::RoleCredits;
+    else if (m_province == 9 && formType == ProvFormTypes::kOntarioLift)
+        role = CProvincialForm::RoleLift;
     if (role < 0)
         return nullptr;
     auto* form = new CProvincialForm(role, m_province, quint16(formType));
@@ -98,7 +113,7 @@ void CProvTaxManager2025::UpdateWizardData()
 {
     if (!m_wizard)
         return;
-    m_wizard->SetAmount(W_TuitionCarryForward, m_tuitionCarryForward);
+    m_wizard->SetAmount(W_TuitionCarryForward, tuitionCarryForward());
     if (CProvincialForm* tax = trackedForm(CProvincialForm::RoleTaxForm)) {
         m_wizard->SetInt(W_ChildrenCount, tax->GetInt(L_ChildrenCount));
         m_wizard->SetInt(W_ImpairedCount, tax->GetInt(L_ImpairedCount));
@@ -106,6 +121,15 @@ void CProvTaxManager2025::UpdateWizardData()
 }
 
 CProvincialForm* CProvTaxManager2025::trackedForm(int role) const { return m_forms[role].data(); }
+
+double CProvTaxManager2025::tuitionCarryForward() const
+{
+    // The person's Schedule 11 counterpart holds it (read from the return
+    // file, or entered there); without one, what was last handed over.
+    if (const CProvincialForm* s11 = trackedForm(CProvincialForm::RoleSch11))
+        return s11->GetAmount(S11_CarryForward);
+    return m_tuitionCarryForward;
+}
 
 CProvincialForm* CProvTaxManager2025::taxForm()
 {
@@ -144,7 +168,7 @@ void CProvTaxManager2025::CalcCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxDat
 void CProvTaxManager2025::CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*,
                                                 const QList<CTaxData_Form*>&)
 {
-    if (t1)
+    if (t1 && !otherProvincesReturn(t1, m_province))
         t1->SetAmount(kT1ProvincialRefundable, taxForm()->GetAmount(L_RefundableCredits));
 }
 
@@ -163,7 +187,7 @@ bool CProvTaxManager2025::GetAmountByCode(int code, double& amount)
 {
     switch (code) {
     case kCodeTuitionCarryForward:
-        amount = m_tuitionCarryForward;
+        amount = tuitionCarryForward();
         return true;
     case kCodeInstalmentTax:
         amount = taxForm()->GetAmount(L_ProvincialTax);
@@ -189,13 +213,17 @@ void CProvTaxManager2025::SetAmountByCode(int code, double amount)
 
 void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9, CTaxData_Form* sch11)
 {
-    if (!t1)
+    if (!t1 || otherProvincesReturn(t1, m_province))
         return;
     m_t1 = t1;
     CProvincialForm* form = taxForm();
     ProvTax2025::Input in = ProvT1Fields::readInput(*t1, sch9, m_spouseNetIncome);
     in.children = form->GetInt(L_ChildrenCount);
     in.impairedDependants = form->GetInt(L_ImpairedCount);
+    if (m_depInfo) {
+        in.childrenUnder18 = m_depInfo->GetDepChildrenNumberBetweenAges(0, 17);
+        in.childrenUnder6 = m_depInfo->GetDepChildrenNumberBetweenAges(0, 5);
+    }
     in.transferFromSpouse = amountOf(trackedForm(CProvincialForm::RoleSch2), S2_Total);
     if (!ProvTax2025::Compute(m_province, in, *form)) {
         form->ClearComputed();
@@ -219,6 +247,12 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         }
     }
     t1->SetAmount(kT1ProvincialTax, form->GetAmount(L_ProvincialTax));
+    // The 479 and the ON428-A show their lines as the tax form computed them.
+    if (CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits))
+        for (int line : {L_SalesTaxCredit, L_SeniorsCareCredit, L_RefundableCredits})
+            credits->SetAmount(line, form->GetAmount(line));
+    if (CProvincialForm* lift = trackedForm(CProvincialForm::RoleLift))
+        lift->SetAmount(L_Lift, form->GetAmount(L_Lift));
 }
 
 void CProvTaxManager2025::ExchangeSpouseDataStep4(CProvincialTaxManager* other)

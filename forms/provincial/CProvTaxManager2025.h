@@ -60,8 +60,9 @@ protected:
 
 private:
     CProvincialForm* trackedForm(int role) const;
+    double tuitionCarryForward() const;
 
-    QPointer<CProvincialForm> m_forms[3];
+    QPointer<CProvincialForm> m_forms[6]; // by role (the wizard record's slot stays empty)
     CProvincialForm* m_scratchTaxForm = nullptr;
     CProvincialForm* m_wizard = nullptr;
     double m_tuitionCarryForward = 0.0;

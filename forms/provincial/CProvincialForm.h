@@ -10,7 +10,8 @@ class CProvincialForm : public CFieldForm
     Q_OBJECT
 public:
     // The roles a provincial form plays for its province.
-    enum Role { RoleTaxForm = 0, RoleSch2 = 1, RoleSch11 = 2, RoleWizard = 3 };
+    enum Role { RoleTaxForm = 0, RoleSch2 = 1, RoleSch11 = 2, RoleWizard = 3, RoleCredits = 4, RoleLift = 5,
+                RoleCount = 6 };
 
     CProvincialForm(int role, int province, quint16 type);
     ~CProvincialForm() override;

@@ -21,6 +21,7 @@ const FieldTable kTaxForm{
     QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
     QF_AMTC(L_AgeTaxCredit, "Age tax credit"),
     QF_AMTC(L_SupplementCredit, "Supplemental tax credit"),
+    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
     QF_AMTC(L_BasicPersonal, "Basic personal amount"),
     QF_AMTC(L_Age, "Age amount"),
     QF_AMTC(L_Spouse, "Spouse or common-law partner amount"),
@@ -79,6 +80,34 @@ const FieldTable kWizard{
 };
 // clang-format on
 
+// The 479 and the ON428-A show the lines the tax form computed for them.
+const FieldTable kCredits{
+    QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
+    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
+    QF_AMTC(L_RefundableCredits, "Credits (line 47900 of the return)"),
+};
+
+const FieldTable kLift{
+    QF_AMTC(L_Lift, "Low-income individuals and families tax (LIFT) credit (line 62140 of Form ON428)"),
+};
+
+const char* const kCreditTitles[14] = {
+    "",
+    "",
+    "British Columbia Credits (BC479)",
+    "Manitoba Credits (MB479)",
+    "",
+    "Newfoundland and Labrador Credits (NL479)",
+    "Nova Scotia Credits (NS479)",
+    "Northwest Territories Credits (NT479)",
+    "Nunavut Credits (NU479)",
+    "Ontario Credits (ON479)",
+    "",
+    "",
+    "Saskatchewan Credits (SK479)",
+    "Yukon Credits (YT479)",
+};
+
 const char* const kTaxTitles[14] = {
     "",
     "Alberta Tax and Credits (AB428)",
@@ -107,6 +136,10 @@ const FieldTable& tableFor(int role)
         return kSch11;
     case 3:
         return kWizard;
+    case 4:
+        return kCredits;
+    case 5:
+        return kLift;
     default:
         return kTaxForm;
     }
@@ -121,6 +154,10 @@ const char* titleFor(int role, int province)
         return "Provincial Tuition and Education Amounts";
     case 3:
         return "Provincial wizard record";
+    case 4:
+        return province > 0 && province < 14 ? kCreditTitles[province] : "";
+    case 5:
+        return "Low-income Individuals and Families Tax (LIFT) Credit (ON428-A)";
     default:
         return province > 0 && province < 14 ? kTaxTitles[province] : "";
     }

@@ -22,6 +22,7 @@ enum TaxFormLine {
     L_SalesTaxCredit = 57011,    // British Columbia sales tax credit
     L_AgeTaxCredit = 57012,      // Nova Scotia age tax credit
     L_SupplementCredit = 57013,  // Alberta supplemental credit, line 61545
+    L_SeniorsCareCredit = 57014, // Ontario seniors care at home credit (ON479 line 63095)
 
     L_BasicPersonal = 58040,
     L_Age = 58080,

@@ -9,7 +9,8 @@
 namespace ProvT1Fields {
 
 namespace {
-bool aged65(const QDate& birth) { return birth.isValid() && TaxData_T1New::TaxYear - birth.year() >= 65; }
+int ageOf(const QDate& birth) { return birth.isValid() ? TaxData_T1New::TaxYear - birth.year() : -1; }
+bool aged65(const QDate& birth) { return ageOf(birth) >= 65; }
 } // namespace
 
 ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9, double spouseNetIncome)
@@ -20,11 +21,13 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.netIncome = a(kNetIncome);
     if (auto* full = dynamic_cast<const TaxData_T1New*>(&t1)) {
         in.age65 = full->IsAgeNotUnder65();
+        in.age70 = full->GetAge() >= 70;
         in.hasSpouse = full->HasSpouse();
         in.spouseAge65 = full->IsSpouseAgeNotUnder65();
     } else {
         const int status = t1.GetInt(TaxData_T1New::MARITAL_STATUS);
         in.age65 = aged65(t1.GetDate(TaxData_T1New::BIRTH_DATE)) || a(30100) >= 0.009;
+        in.age70 = ageOf(t1.GetDate(TaxData_T1New::BIRTH_DATE)) >= 70;
         in.hasSpouse = t1.HasField(TaxData_T1New::MARITAL_STATUS) && status >= 0 && status < 2;
         in.spouseAge65 = aged65(t1.GetDate(TaxData_T1New::SPOUSE_BIRTH_DATE));
     }
@@ -51,6 +54,7 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.fedAge = a(30100);
     in.fedSpouse = a(30300);
     in.fedEligibleDependant = a(30400);
+    in.fedCaregiver = a(30425) + a(30450) + a(30500);
     if (sch9) {
         // Schedule 9 lines 13 (the first 200) and 14 (the rest) of line 12.
         const double gifts = sch9->GetAmount(kSch9Donations) + sch9->GetAmount(kSch9Gifts);

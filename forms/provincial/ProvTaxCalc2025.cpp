@@ -61,11 +61,17 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     } else if (in.hasEligibleDependant) {
         dependant = dependantAmount(r, in.dependantNetIncome);
     }
+    // The province's own further amounts on the caregiver line: the
+    // Saskatchewan senior supplement and child amount, Prince Edward
+    // Island's young children amount, and for Yukon the Canada employment
+    // amount and the federal caregiver amounts.
     double supplement = 0.0;
-    if (r.code == 12 && in.age65)
-        supplement = kSkSeniorSupplement;
+    if (r.code == 12)
+        supplement = (in.age65 ? kSkSeniorSupplement : 0.0) + kSkChildAmount * in.childrenUnder18;
+    if (r.code == 10)
+        supplement = kPeYoungChildAmount * in.childrenUnder6;
     if (yukon)
-        supplement = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)));
+        supplement = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)) + in.fedCaregiver);
     const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
     const double disability = in.disabilityClaimed ? r.disability : 0.0;
     const double medicalFloor = cents(std::min(r.medicalCap, kMedicalRate * pos(in.netIncome)));
@@ -107,7 +113,7 @@ double lowIncomeReduction(const ProvinceRules& r, const Input& in)
 {
     if (r.lirBasic <= 0.0)
         return 0.0;
-    double full = r.lirBasic + r.lirPerChild * in.children;
+    double full = r.lirBasic + r.lirPerChild * in.childrenUnder18;
     if (in.hasSpouse || in.hasEligibleDependant)
         full += r.lirSpouse;
     if (in.age65)
@@ -328,6 +334,13 @@ bool Compute(int province, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_ProvincialTax, cents(tax));
 
     // Refundable credits (479).
+    double seniorsCare = 0.0;
+    if (ontario && in.age70) {
+        const double family = in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0);
+        const double credit = std::min(kOnSeniorsCareMax, cents(kOnSeniorsCareRate * f.GetAmount(L_MedicalAllowable)));
+        seniorsCare = cents(pos(credit - kOnSeniorsCareReduction * pos(family - kOnSeniorsCareBase)));
+    }
+    f.SetAmount(L_SeniorsCareCredit, seniorsCare);
     double salesTax = 0.0;
     if (province == 2) {
         const double family = pos(in.netIncome) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0);
@@ -336,7 +349,7 @@ bool Compute(int province, const Input& in, CTaxData_Form& f)
         salesTax = cents(pos(full - kBcSalesTaxRate * pos(family - threshold)));
     }
     f.SetAmount(L_SalesTaxCredit, salesTax);
-    f.SetAmount(L_RefundableCredits, salesTax);
+    f.SetAmount(L_RefundableCredits, cents(salesTax + seniorsCare));
     return true;
 }
 

@@ -14,6 +14,7 @@ struct Input
     double taxableIncome = 0;       // line 26000
     double netIncome = 0;           // line 23600
     bool age65 = false;             // 65 or older at the end of the year
+    bool age70 = false;             // 70 or older at the end of the year
     bool hasSpouse = false;         // a spouse or common-law partner at the end of the year
     double spouseNetIncome = 0;     // the spouse's line 23600
     bool spouseAge65 = false;
@@ -39,13 +40,16 @@ struct Input
     double employmentIncome = 0;    // lines 10100 and 10400
     double splitIncomeTax = 0;      // line 61510
     double minTaxCarryover = 0;     // line 40427
-    int children = 0;               // dependent children (reductions that count them)
-    int impairedDependants = 0;     // Ontario tax reduction
+    int children = 0;               // Ontario tax reduction: dependent children entered on the form
+    int impairedDependants = 0;     // Ontario tax reduction: dependants with an impairment
+    int childrenUnder18 = 0;        // from the household's dependants record
+    int childrenUnder6 = 0;         // from the household's dependants record
     // The federal amounts (Yukon uses them as its own).
     double fedBasicPersonal = 0;    // line 30000
     double fedAge = 0;              // line 30100
     double fedSpouse = 0;           // line 30300
     double fedEligibleDependant = 0;// line 30400
+    double fedCaregiver = 0;        // lines 30425, 30450 and 30500
 };
 
 // Tax on taxable income by the province's brackets, rounded to the cent.

@@ -125,8 +125,9 @@ constexpr ProvinceRules kRules[14] = {
 // clang-format on
 
 // Provinces that still give a credit for this year's tuition; the others
-// (AB, NS, ON, SK) take only last year's unused amount (check).
-constexpr bool kHasTuitionCredit[14] = {false, false, true, true, true, true, false,
+// (AB, BC, NS, ON, SK) take only last year's unused amount (check: BC ended
+// its credit for tuition paid after 2018).
+constexpr bool kHasTuitionCredit[14] = {false, false, false, true, true, true, false,
                                         true,  true,  false, true, false, false, true};
 
 inline const ProvinceRules* rulesFor(int province)
@@ -165,6 +166,11 @@ constexpr double kNsAgeTaxCreditCeiling = 24000.0;
 
 // ---- Saskatchewan [table] ----
 constexpr double kSkSeniorSupplement = 2028.0; // 65 or older
+constexpr double kSkChildAmount = 7704.0;      // per dependent child under 18
+
+// ---- Prince Edward Island [table] ----
+// Young children amount: 100 a month for each child under 6 (check).
+constexpr double kPeYoungChildAmount = 1200.0;
 
 // ---- Yukon [table] ----
 constexpr double kYtEmploymentAmountMax = Tax2025::kCanadaEmploymentMax; // the Canada employment amount
@@ -189,6 +195,13 @@ constexpr HealthPremiumStep kOnHealthPremium[5] = {
     {20000.0, 0.06, 0.0, 300.0},  {36000.0, 0.06, 300.0, 450.0}, {48000.0, 0.25, 450.0, 600.0},
     {72000.0, 0.25, 600.0, 750.0}, {200000.0, 0.25, 750.0, 900.0},
 };
+// Seniors care at home tax credit (ON479 lines 3 to 13): 25% of the medical
+// expenses of line 58769, at most 1,500, less 5% of family net income above
+// 35,000; for those 70 or older at the end of the year (check: the age test).
+constexpr double kOnSeniorsCareRate = 0.25;
+constexpr double kOnSeniorsCareMax = 1500.0;
+constexpr double kOnSeniorsCareBase = 35000.0;
+constexpr double kOnSeniorsCareReduction = 0.05;
 // LIFT credit (ON428-A).
 constexpr double kOnLiftRate = 0.0505;
 constexpr double kOnLiftMax = 875.0;

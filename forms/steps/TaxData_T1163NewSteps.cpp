@@ -1,6 +1,10 @@
-// Calculation steps of TaxData_T1163New that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Calculation steps of TaxData_T1163New: the income statement.
 
 #include "TaxData_T1163New.h"
 
-void TaxData_T1163New::Calculate01() {}
+#include "federal/StatementCalc.h"
+
+void TaxData_T1163New::Calculate01()
+{
+    StatementCalc::Calculate(this, {GROSS_INCOME, 0, 0, EXPENSES, ITEM_AMOUNT, 0, TOTAL_EXPENSES, NET_INCOME, PARTNERSHIP_PERCENT, YOUR_SHARE});
+}

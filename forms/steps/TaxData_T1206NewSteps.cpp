@@ -1,8 +1,24 @@
-// Calculation steps of TaxData_T1206New that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Calculation steps of TaxData_T1206New: tax on split income.
 
 #include "TaxData_T1206New.h"
 
-void TaxData_T1206New::CalculateTOSI() {}
+#include "Amounts.h"
+#include "TaxConstants2025.h"
 
-void TaxData_T1206New::CalculateFederal() {}
+#include <algorithm>
+
+// Results: 1 the split income, 2 the net income without it, 3 the federal
+// tax on split income (line 40424, at the top rate).
+void TaxData_T1206New::CalculateTOSI()
+{
+    const double split = Amounts::RoundCents(std::max(0.0, GetAmount(SPLIT_INCOME)));
+    SetAmount(RESULT_1, split);
+    SetAmount(RESULT_2, Amounts::RoundCents(GetAmount(NET_INCOME) - split));
+    SetAmount(RESULT_3, Amounts::RoundCents(split * Tax2025::kTosiRate));
+}
+
+void TaxData_T1206New::CalculateFederal()
+{
+    CalculateTOSI();
+    SetAmount(L_40424, GetAmount(RESULT_3));
+}

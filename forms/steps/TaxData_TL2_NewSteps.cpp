@@ -1,6 +1,13 @@
-// Calculation steps of TaxData_TL2_New that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Calculation steps of TaxData_TL2_New: meals and lodging expenses of
+// transport employees.
 
 #include "TaxData_TL2_New.h"
 
-void TaxData_TL2_New::Calculate01() {}
+#include "Amounts.h"
+
+#include <algorithm>
+
+void TaxData_TL2_New::Calculate01()
+{
+    SetAmount(RESULT, Amounts::RoundCents(std::max(0.0, GetAmount(MEALS) + GetAmount(LODGING))));
+}

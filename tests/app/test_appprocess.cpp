@@ -8,10 +8,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "AppTestEnv.h"
 #include "FamilyTaxData.h"
+#include "LocalHttpServer.h"
 #include "PrintResultBatch.h"
 #include "ReturnFixtureBuilder.h"
 
@@ -25,10 +27,13 @@ struct RunResult
     QByteArray err;
 };
 
-QString programPath()
+QString programPath(const char* name = "quillora")
 {
-    return QString::fromLocal8Bit(qgetenv("QUILLORA_BIN_DIR")) + QStringLiteral("/quillora");
+    return QString::fromLocal8Bit(qgetenv("QUILLORA_BIN_DIR")) + QLatin1Char('/') + QLatin1String(name);
 }
+
+// The program with its message boxes written to standard error.
+const char kScripted[] = "quillora_scripted";
 
 QProcessEnvironment programEnvironment(const QString& home)
 {
@@ -40,12 +45,13 @@ QProcessEnvironment programEnvironment(const QString& home)
     return env;
 }
 
-RunResult runProgram(const QStringList& args, const QString& workDir, const QString& home)
+RunResult runProgram(const QStringList& args, const QString& workDir, const QString& home,
+                     const char* program = "quillora")
 {
     QProcess p;
     p.setProcessEnvironment(programEnvironment(home));
     p.setWorkingDirectory(workDir);
-    p.start(programPath(), args);
+    p.start(programPath(program), args);
     RunResult r;
     r.finished = p.waitForFinished(60000);
     if (!r.finished)
@@ -69,9 +75,29 @@ bool saveReturn(ReturnFixtureBuilder& builder, const QString& path)
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The application-data folder of a program run with HOME at home.
+QString dataDirOf(const QString& home, const char* program)
+{
+    return home + QStringLiteral("/.local/share/") + QLatin1String(program);
+}
+
+// Waits until condition holds or the time is up; true when it held.
+bool waitFor(const std::function<bool()>& condition, int ms = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
 }
 } // namespace
 
@@ -178,8 +204,11 @@ private slots:
         QTemporaryDir ownHome;
         const QString dataDir = ownHome.filePath(QStringLiteral(".local/share/quillora"));
         QVERIFY(QDir().mkpath(dataDir + QStringLiteral("/run")));
-        // No new-version query over the network, no second-copy message.
-        writeBytes(dataDir + QStringLiteral("/run/gr_path.ini"), "MODEDEBUG=1\nAllow2nd=1\n");
+        // With MODEDEBUG on no new-version query is sent; no second-copy message.
+        LocalHttpServer site;
+        QVERIFY(site.listen());
+        writeBytes(dataDir + QStringLiteral("/run/gr_path.ini"),
+                   "MODEDEBUG=1\nAllow2nd=1\nQuilloraWebServer=" + site.url(QString()).toUtf8() + "\n");
 
         QProcess p;
         p.setProcessEnvironment(programEnvironment(ownHome.path()));
@@ -223,6 +252,80 @@ private slots:
         QVERIFY(rows.value(QStringLiteral("Height")).toInt() >= 480);
         for (const char* key : {"LastOpenPath", "LastImportPath", "LeftPaneSize", "BKColor", "FontSize"})
             QVERIFY2(rows.contains(QString::fromLatin1(key)), key);
+        QVERIFY(site.requests.isEmpty());
+    }
+
+    // A database folder that cannot hold the database: the error box naming
+    // the file, then the process ends with -1 and saves nothing.
+    void unusableDatabaseFolderEndsTheProcessWithMinusOne()
+    {
+        QTemporaryDir ownHome;
+        const QString dataDir = dataDirOf(ownHome.path(), kScripted);
+        writeBytes(dataDir + QStringLiteral("/._sys"), "a file where the database folder belongs");
+        const RunResult r = runProgram(QStringList(), work.path(), ownHome.path(), kScripted);
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 255); // -1
+        const QString dbFile = dataDir + QStringLiteral("/._sys/mydata2025e.db");
+        QVERIFY2(r.err.contains("critical: Error | Program cannot read/write config file " + dbFile.toUtf8() + ".\n"),
+                 r.err.constData());
+        QVERIFY(!r.err.contains("information:"));
+        const QList<QByteArray> log = readAll(dataDir + QStringLiteral("/run/log2025.txt")).split('\n');
+        QCOMPARE(log.size(), 3); // two lines and the final line break
+        QCOMPARE(log.at(0), QByteArray("Log file created"));
+    }
+
+    // A second copy started while the first runs is warned (unless Allow2nd)
+    // and opens its own window all the same. Each window's show event asks
+    // the product's web site for the latest release, here a local server.
+    void secondCopyIsWarnedAndStarts_data()
+    {
+        QTest::addColumn<bool>("allow2nd");
+        QTest::newRow("warned") << false;
+        QTest::newRow("Allow2nd") << true;
+    }
+    void secondCopyIsWarnedAndStarts()
+    {
+        QFETCH(bool, allow2nd);
+        LocalHttpServer site;
+        QVERIFY(site.listen());
+        site.setReply("/phpproj/dorvan/info/quillorainfo.php", 200, "200 20990101");
+        const QByteArray newer = " | There is a new version of Quillora 2025. You can go to quillora.ca to "
+                                 "download/install it again.\n";
+        QTemporaryDir homes[2];
+        QProcess copies[2];
+        QByteArray err[2];
+        for (int i = 0; i < 2; ++i) {
+            writeBytes(dataDirOf(homes[i].path(), kScripted) + QStringLiteral("/run/gr_path.ini"),
+                       "QuilloraWebServer=" + site.url(QString()).toUtf8() + "\nAllow2nd=" +
+                           QByteArray(allow2nd ? "1" : "0") + "\n");
+            copies[i].setProcessEnvironment(programEnvironment(homes[i].path()));
+            copies[i].setWorkingDirectory(work.path());
+            copies[i].start(programPath(kScripted), QStringList());
+            QVERIFY(copies[i].waitForStarted());
+            // The window is up (and the first copy holds the segment) once
+            // its show event has asked for the latest release and shown the
+            // answer.
+            QVERIFY2(waitFor([&] {
+                         copies[i].waitForReadyRead(50);
+                         err[i] += copies[i].readAllStandardError();
+                         return err[i].contains(newer);
+                     }),
+                     err[i].constData());
+        }
+        QCOMPARE(site.requests.size(), 2);
+        for (int i = 1; i >= 0; --i) {
+            QVERIFY(copies[i].state() == QProcess::Running);
+            copies[i].terminate();
+            QVERIFY(copies[i].waitForFinished(30000));
+            QCOMPARE(copies[i].exitStatus(), QProcess::NormalExit);
+            QCOMPARE(copies[i].exitCode(), 0);
+            err[i] += copies[i].readAllStandardError();
+        }
+        const QByteArray running = " | Quillora 2025 for EFile is already running!\n";
+        QVERIFY2(!err[0].contains(running), err[0].constData());
+        QCOMPARE(err[1].contains(running), !allow2nd);
+        for (const LocalHttpServer::Request& req : site.requests.list())
+            QCOMPARE(req.formItems(), (QList<QPair<QString, QString>>{{"kw1", "QT1E-2025"}, {"kw2", "latest"}}));
     }
 };
 

@@ -13,6 +13,9 @@
 #include "ReturnFixtureBuilder.h"
 #include "AppTestEnv.h"
 #include "FolderCopy.h"
+#include "LocalHttpServer.h"
+#include "PreferenceDlg.h"
+#include "ui_PreferenceDlg.h"
 #include "MainWindow.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
@@ -21,6 +24,25 @@
 
 namespace {
 const QDateTime kStartTime(QDate(2026, 3, 2), QTime(9, 15, 7));
+
+// Every message sent to Qt's logger during the run.
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_messages << message;
+}
+
+const QFileDevice::Permissions kOwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+const QFileDevice::Permissions kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// The permission bits of a path (the owner's, group's and others').
+QFileDevice::Permissions unixPermissions(const QString& path)
+{
+    const QFileDevice::Permissions all = kOwnerOnlyFolder | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                         QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                         QFileDevice::ExeOther;
+    return QFileInfo(path).permissions() & all;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -57,6 +79,8 @@ class TestAppShell : public QObject
     RecordingPrompter prompter;
     FixedTestClock clock{kStartTime};
     QTemporaryDir scratch;
+    // The product's web site, named in the run folder's gr_path.ini.
+    LocalHttpServer site;
 
 private slots:
     void initTestCase()
@@ -65,12 +89,31 @@ private slots:
         QVERIFY(app);
         gSetPrompter(&prompter);
         gSetClock(&clock);
+        qInstallMessageHandler(recordMessage);
+        QVERIFY(site.listen());
+        site.setReply("/phpproj/dorvan/info/quillorainfo.php", 200, "200 20990101");
+        const QString runDir =
+            QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/run");
+        writeFile(runDir + QStringLiteral("/gr_path.ini"), "QuilloraWebServer=" + site.url(QString()).toUtf8() + "\n");
+        // A database of an earlier run holding the preparer's credentials.
+        {
+            CSqliteDBManager earlier;
+            CString dbFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                               QStringLiteral("/._sys");
+            QDir().mkpath(dbFolder);
+            QCOMPARE(earlier.openDatabase(dbFolder), 0);
+            earlier.setConfigValue("BusinessEFileNum", CString("EFN-SECRET-1"), 0);
+            earlier.setConfigValue("BusinessEFilePassword", CString("PW-SECRET-2"), 0);
+            earlier.setConfigValue("SealbookPswd", CString("SB-SECRET-3"), 0);
+            earlier.closeDatabase();
+        }
         QCOMPARE(int(appEdition), 1);
         QCOMPARE(appTitle, gMsgGetTitle(1));
         QCOMPARE(app->init(), 0);
     }
     void cleanupTestCase()
     {
+        qInstallMessageHandler(nullptr);
         gSetPrompter(nullptr);
         gSetClock(nullptr);
     }
@@ -106,6 +149,28 @@ private slots:
         };
         QCOMPARE(app->logPath, app->runDir + app->separator + QStringLiteral("log2025.txt"));
         QCOMPARE(readLines(app->logPath), expected);
+    }
+
+    // The run folder and the database folder are the user's alone, and so
+    // are the files the program writes into them.
+    void foldersAndFilesAreOwnerOnly()
+    {
+        QCOMPARE(unixPermissions(app->runDir), kOwnerOnlyFolder);
+        QCOMPARE(unixPermissions(app->sysDir), kOwnerOnlyFolder);
+        QCOMPARE(unixPermissions(app->dbPath), kOwnerOnlyFile);
+        QCOMPARE(unixPermissions(app->logPath), kOwnerOnlyFile);
+        QString filingLog;
+        app->getEfileLogPath(filingLog, false);
+        QFile::remove(filingLog);
+        app->writeFilingResult(QStringLiteral("Jo"), QStringLiteral("Accepted"), CString("A1"), QStringLiteral("ok"));
+        QCOMPARE(unixPermissions(filingLog), kOwnerOnlyFile);
+        CString tddLog;
+        app->getTddLogPath(tddLog, 0);
+        appendLogLine(tddLog, "download started");
+        QCOMPARE(unixPermissions(tddLog), kOwnerOnlyFile);
+        // The credentials of the earlier run were loaded.
+        QCOMPARE(QString(app->config.BusinessEFileNum), QStringLiteral("EFN-SECRET-1"));
+        QCOMPARE(QString(app->config.BusinessEFilePassword), QStringLiteral("PW-SECRET-2"));
     }
 
     void logLines_data()
@@ -363,6 +428,36 @@ private slots:
                  CString("cannot find return file"));
     }
 
+    // The dialog made by the main window's command works on the
+    // application's settings: Cancel writes nothing, Apply writes the
+    // preference rows.
+    void preferencesOnTheApplication()
+    {
+        const QMap<QString, QString> before = readConfigRows(app->dbPath);
+        {
+            PreferenceDlg dlg(nullptr);
+            QCOMPARE(dlg.form()->edtEFilerID->text(), QStringLiteral("EFN-SECRET-1"));
+            dlg.form()->edtBusiName->setText(QStringLiteral("Never stored"));
+            dlg.form()->btnCancel->click();
+        }
+        QCOMPARE(readConfigRows(app->dbPath), before);
+        QVERIFY(app->config.BusinessName.isEmpty());
+        {
+            PreferenceDlg dlg(nullptr);
+            dlg.form()->edtBusiName->setText(QStringLiteral("L'Étude & Fils"));
+            dlg.form()->edtEFilerID->setText(QStringLiteral(" EFN-SECRET-4 "));
+            dlg.form()->btnApply->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        }
+        const QMap<QString, QString> after = readConfigRows(app->dbPath);
+        QCOMPARE(after.value(QStringLiteral("BusinessName")), QStringLiteral("L'Étude & Fils"));
+        QCOMPARE(after.value(QStringLiteral("BusinessEFileNum")), QStringLiteral("EFN-SECRET-4"));
+        QCOMPARE(after.value(QStringLiteral("PreAssessment")), QStringLiteral("-1"));
+        QVERIFY(after.contains(QStringLiteral("SBFromEmail")));
+        QVERIFY(!after.contains(QStringLiteral("LeftX"))); // a close-time setting
+        QVERIFY(prompter.texts.isEmpty());
+    }
+
     void mainWindowAtStart()
     {
         app->config.LeftX = 30;
@@ -381,9 +476,42 @@ private slots:
         QVERIFY(window->width() >= 768 && window->height() >= 480);
         QCOMPARE(window->minimumSize(), QSize(768, 480));
 
+        // Showing the window asked the product's web site for the latest
+        // release, which is newer than this build.
+        QCOMPARE(site.requests.size(), 1);
+        QCOMPARE(site.requests[0].formItems(),
+                 (QList<QPair<QString, QString>>{{"kw1", "QT1E-2025"}, {"kw2", "latest"}}));
+        const QString newer = QStringLiteral(
+            "There is a new version of Quillora 2025. You can go to quillora.ca to download/install it again.");
+        QCOMPARE(prompter.texts, QStringList{newer});
+        // Every show asks again; a release that is not newer shows nothing.
+        site.setReply("/phpproj/dorvan/info/quillorainfo.php", 200, "200 20260219");
+        window->hide();
+        window->show();
+        QCOMPARE(site.requests.size(), 2);
+        QCOMPARE(prompter.texts, QStringList{newer});
+
         // With the main window up, a message without a parent still reaches the prompter.
+        prompter.clear();
         QCOMPARE(appMsgInformation(QStringLiteral("hello")), 1);
         QCOMPARE(prompter.texts, QStringList{QStringLiteral("hello")});
+    }
+
+    // Neither the EFILER number and password nor the e-signature password
+    // reach the application log or Qt's logger, through start, settings
+    // loads and saves and the preferences dialog.
+    void credentialsStayOutOfLogs()
+    {
+        app->config.SealbookPswd = QStringLiteral("SB-SECRET-5");
+        app->saveSettings();
+        app->loadSettings();
+        QByteArray logs = readLines(app->logPath).join(QLatin1Char('\n')).toUtf8();
+        QString filingLog;
+        app->getEfileLogPath(filingLog, false);
+        logs += readLines(filingLog).join(QLatin1Char('\n')).toUtf8();
+        logs += g_messages.join(QLatin1Char('\n')).toUtf8();
+        QVERIFY(g_messages.contains(QStringLiteral("read fs 12")));
+        QVERIFY2(!logs.contains("SECRET"), logs.constData());
     }
 
     // Runs last: saving the close-time settings closes the database.

@@ -5,7 +5,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <thread>
 
 #include "CBasicEvent.h"
 #include "CSqliteDBManager.h"
@@ -86,6 +90,7 @@ private slots:
     void unusableFileGives103_data();
     void unusableFileGives103();
     void lockedFileGives103();
+    void busyTimeoutWaitsForALock();
 
     void configRows();
     void configPathRules();
@@ -301,6 +306,41 @@ void TestDatabase::lockedFileGives103()
     m.closeDatabase();
     QCOMPARE(side.count("tb_retfile"), 0);
     QCOMPARE(side.count("tb_taxpayers"), 0);
+}
+
+// Another program holds the file locked for a moment: the open waits for it
+// (busy timeout) instead of failing, then upgrades the schema.
+void TestDatabase::busyTimeoutWaitsForALock()
+{
+    QTemporaryDir dir;
+    createDatabase(dir);
+    {
+        SideConnection side(fileIn(dir));
+        side.exec("drop table tb_history");
+    }
+    QSemaphore locked;
+    std::thread holder([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(fileIn(dir));
+            db.open();
+            QSqlQuery(db).exec(QStringLiteral("begin exclusive"));
+            locked.release();
+            QThread::msleep(400);
+            QSqlQuery(db).exec(QStringLiteral("commit"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    });
+    locked.acquire();
+    CSqliteDBManager m;
+    m.setBusyTimeout(30000);
+    CString path = dir.path();
+    const int result = m.openDatabase(path);
+    holder.join();
+    QCOMPARE(result, 0);
+    QVERIFY(m.tableExists("tb_history"));
+    m.closeDatabase();
 }
 
 void TestDatabase::configRows()

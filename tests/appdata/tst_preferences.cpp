@@ -22,6 +22,8 @@
 
 #include "LocalHttpServer.h"
 #include "ModalDialogHelper.h"
+#include "QWebClient.h"
+#include "TestCertificates.h"
 #include "CString.h"
 #include "CT1AppConfig.h"
 #include "CWebInfoUtil.h"
@@ -45,10 +47,10 @@ struct DialogFixture {
         ctx.appTitle = QString::fromUtf8("Quillora 2025 É");
         return ctx;
     }
-    // The e-signature service on a local server answering the account check.
-    void serveAccount(int status, const QByteArray& reply)
+    // The e-signature service on a local HTTPS server answering the account check.
+    void serveAccount(int status, const QByteArray& reply, bool tls = true)
     {
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(0, tls));
         server.setReply("/api/user/verify", status, reply);
         cfg.SealbookServer = server.url(QString());
     }
@@ -91,6 +93,7 @@ private slots:
     void accountCheck_data();
     void accountCheck();
     void accountCheckRequest();
+    void accountCheckOverHttpsOnly();
     void accountCheckInputAndLimit();
 
     void newVersion_data();
@@ -101,6 +104,7 @@ private slots:
 void TestPreferences::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
 }
 
 void TestPreferences::formObjectsAndTexts_data()
@@ -580,7 +584,7 @@ void TestPreferences::accountCheck()
     DialogFixture f;
     f.serveAccount(status, reply);
     if (status == 0)
-        f.cfg.SealbookServer = QStringLiteral("http://127.0.0.1:1"); // nothing listens there
+        f.cfg.SealbookServer = QStringLiteral("https://127.0.0.1:1"); // nothing listens there
     PreferenceDlg dlg(f.context());
     DialogFixture::checkAccount(dlg, "me@example.ca", "pw");
     QCOMPARE(f.messages, QStringList{message.replace("%1", f.cfg.SealbookServer)});
@@ -610,6 +614,21 @@ void TestPreferences::accountCheckRequest()
         QCOMPARE(items[i].first, keys[i]);
         QCOMPARE(items[i].second, values[i]);
     }
+}
+
+// The credentials go to an HTTPS address only: a plain address gets no
+// request at all, and the check reports the network failure.
+void TestPreferences::accountCheckOverHttpsOnly()
+{
+    DialogFixture f;
+    f.serveAccount(200, R"({"points":9})", false);
+    QVERIFY(QString(f.cfg.SealbookServer).startsWith(QLatin1String("http://")));
+    PreferenceDlg dlg(f.context());
+    DialogFixture::checkAccount(dlg, "me@example.ca", "pw");
+    QVERIFY(f.server.requests.isEmpty());
+    QCOMPARE(f.messages, QStringList{QStringLiteral("Check account points failed, maybe network problem!")});
+    QCOMPARE(dlg.checksStarted(), 1);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestPreferences::accountCheckInputAndLimit()

@@ -4,9 +4,11 @@
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
+#include <CMultiProvsTaxMgr.h>
 #include <ReturnFixtureBuilder.h>
 #include <T1Fields.h>
 #include <TaxData_Slip_T4.h>
+#include <TaxData_T2125_New.h>
 
 #include <memory>
 
@@ -19,6 +21,16 @@ struct Check {
     int line = 0;
     double value = 0;
 };
+
+// The household without provincial libraries: federal figures alone.
+FamilyTaxData* federalOnly(ReturnFixtureBuilder& b)
+{
+    FamilyTaxData* h = b.build();
+    for (IndividualTaxData* p : {h->self, h->spouse})
+        if (p->provMgr)
+            p->provMgr->UnloadAll();
+    return h;
+}
 
 void setBirthYear(ReturnFixtureBuilder& b, int year)
 {
@@ -74,7 +86,7 @@ void TestPasses::singleEmployee()
     ReturnFixtureBuilder b(9);
     setBirthYear(b, 1985);
     t4(b, 60100, 3367.70, 985.64, 9000).amount(24, 60100).amount(26, 60100);
-    std::unique_ptr<FamilyTaxData> h(b.build());
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
     IndividualTaxData* p = h->self;
     const QString err = compareLines(p, {{15000, 60100}, {22215, 566}, {23600, 59534}, {26000, 59534},
@@ -95,8 +107,8 @@ void TestPasses::quebecEmployee()
         QSKIP("no form factory in this build");
     ReturnFixtureBuilder b(11);
     setBirthYear(b, 1985);
-    b.slip(SLIP_T4).amount(14, 50010).amount(17, 2976.64).amount(18, 655.13).amount(55, 247.05).amount(22, 3500);
-    std::unique_ptr<FamilyTaxData> h(b.build());
+    b.slip(SLIP_T4).integer(10, 11).amount(14, 50010).amount(17, 2976.64).amount(18, 655.13).amount(55, 247.05).amount(22, 3500);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
     IndividualTaxData* p = h->self;
     const QString err = compareLines(p, {{31205, 247.05}, {22215, 465.10}, {23600, 49544.90}, {42900, 4137.02},
@@ -114,7 +126,7 @@ void TestPasses::senior()
     b.slip(SLIP_T4AOAS).amount(18, 8600);
     b.slip(SLIP_T4AP).amount(20, 9000);
     b.slip(SLIP_T4A).amount(16, 28400).amount(22, 2400);
-    std::unique_ptr<FamilyTaxData> h(b.build());
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
     const QString err = compareLines(h->self, {{15000, 46000}, {23600, 46000}, {26000, 46000}, {30100, 8956.30},
                                                {31400, 2000}, {35000, 3927.37}, {42000, 2742.63},
@@ -136,7 +148,7 @@ void TestPasses::couple()
         setBirthYear(b, 1982);
         b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
         b.slip(SLIP_T5).amount(13, 5000);
-        std::unique_ptr<FamilyTaxData> h(b.build());
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
         h->currentPerson = shown;
         h->CalculateReturns(-1, nullptr);
         QString err = compareLines(h->self, {{23600, 78974}, {30300, 11129}, {40400, 12747.17}, {35000, 4808.57},
@@ -153,8 +165,8 @@ void TestPasses::selfEmployed()
         QSKIP("no form factory in this build");
     ReturnFixtureBuilder b(9);
     setBirthYear(b, 1985);
-    b.form(FORM_T2125).amount(9946, 40000);
-    std::unique_ptr<FamilyTaxData> h(b.build());
+    b.form(FORM_T2125).amount(TaxData_T2125_New::GROSS_SALES, 40000);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
     IndividualTaxData* p = h->self;
     const QString err = compareLines(p, {{42100, 4343.50}, {22200, 2536.75}, {23600, 37463.25}, {42000, 2831.49},

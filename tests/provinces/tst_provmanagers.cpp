@@ -423,7 +423,7 @@ void TestProvManagers::realLibrariesMakeTheirForms()
     QCOMPARE(mgr.GetProvCounterpartFormType(3), sch2);
     QCOMPARE(mgr.GetProvCounterpartFormType(11), sch11);
     QCOMPARE(mgr.GetProvCounterpartFormType(4), 0);
-    for (int type : {sch2, sch11, ProvFormTypes::taxForm428(province)}) {
+    for (int type : {sch2, sch11, ProvFormTypes::taxForm428(province), ProvFormTypes::credits479(province)}) {
         if (type == 0)
             continue;
         QScopedPointer<CTaxData_Form> form(mgr.NewProvForm(type, true));

@@ -109,6 +109,8 @@ private slots:
     void tuition();
     void spouseTransfersUnusedAmounts();
     void managerAnswersForTheCouple();
+    void albertaSupplementalCredit();
+    void refundableCreditsReachLine47900();
 };
 
 // Tax before credits at each bracket edge x (by the column of the form that
@@ -180,7 +182,8 @@ void TestProvTax2025::bracketEdges()
     QCOMPARE(ProvTax2025::TaxOnIncome(province, income), expected);
 }
 
-// Whole returns in each jurisdiction: tax on taxable income by the form's
+// The provincial steps on a return whose federal lines are given (the whole
+// returns through the recalculation are in tst_provreturns): tax on taxable income by the form's
 // bracket column, the credit amounts of Part B, the credits at the
 // province's rate, then the province's own additions and reductions.
 void TestProvTax2025::wholeReturns_data()
@@ -805,6 +808,79 @@ void TestProvTax2025::managerAnswersForTheCouple()
     low.SetAmount(26000, 9000);
     runProvincialSteps(mgr, low);
     QVERIFY(!mgr.AreProvNonRefundableCreditsUsed());
+}
+
+// Alberta's supplemental credit (line 61545): 25% of the credits at 8% above
+// 4,800, that is 2% of the credit amounts above 60,000. Net income 100,000
+// with 30,000 of medical expenses and the disability amount: amounts 22,323 +
+// 17,219 + (30,000 - 2,884) = 66,658; at 8% 5,332.64; the credit
+// 25% x (5,332.64 - 4,800) = 133.16 = 2% x 6,658.
+void TestProvTax2025::albertaSupplementalCredit()
+{
+    CMultiProvsTaxMgr mgr;
+    QVERIFY(loadProvince(mgr, 1));
+    QScopedPointer<CTaxData_Form> ab428(mgr.NewProvForm(ProvFormTypes::taxForm428(1), true));
+    ProvTax2025::Input in;
+    in.taxableIncome = in.netIncome = 100000;
+    in.medicalExpenses = 30000;
+    in.disabilityClaimed = true;
+    QVERIFY(ProvTax2025::Compute(1, in, *ab428));
+    QCOMPARE(ab428->GetAmount(L_CreditAmounts), 66658.0);
+    QCOMPARE(ab428->GetAmount(L_CreditsAtRate), 5332.64);
+    QCOMPARE(ab428->GetAmount(L_AbSupplemental), 133.16);
+    // tax 4,800 + 40,000 x 10% = 8,800; less 5,332.64 and 133.16.
+    QCOMPARE(ab428->GetAmount(L_ProvincialTax), cents(8800 - 5332.64 - 133.16));
+
+    // Amounts of 60,000 or less give no supplemental credit.
+    in.medicalExpenses = 20000 + 2884 - 2; // amounts 59,540
+    QVERIFY(ProvTax2025::Compute(1, in, *ab428));
+    QVERIFY(ab428->GetAmount(L_CreditAmounts) <= 60000);
+    QCOMPARE(ab428->GetAmount(L_AbSupplemental), 0.0);
+}
+
+// The refundable credits of the 479 reach line 47900 and the province's 479
+// form, when the person holds one, shows them.
+void TestProvTax2025::refundableCreditsReachLine47900()
+{
+    {
+        // British Columbia sales tax credit, single at 15,500 of net income:
+        // 75 - 2% x (15,500 - 15,000) = 65.
+        CMultiProvsTaxMgr mgr;
+        QVERIFY(loadProvince(mgr, 2));
+        QScopedPointer<CTaxData_Form> bc479(mgr.NewProvForm(FORM_BC479, true));
+        QVERIFY(bc479);
+        TaxData_T1New t1;
+        fillT1(t1, Employee35000);
+        t1.SetAmount(23600, 15500);
+        t1.SetAmount(26000, 15500);
+        runProvincialSteps(mgr, t1);
+        QCOMPARE(t1.GetAmount(47900), 65.0);
+        QCOMPARE(bc479->GetAmount(L_SalesTaxCredit), 65.0);
+        QCOMPARE(bc479->GetAmount(L_RefundableCredits), 65.0);
+    }
+    {
+        // Ontario seniors care at home credit, 70 with 46,000 of net income and
+        // 5,000 of medical expenses: allowable 5,000 - 3% x 46,000 = 3,620;
+        // 25% = 905, less 5% x (46,000 - 35,000) = 550: 355.
+        CMultiProvsTaxMgr mgr;
+        QVERIFY(loadProvince(mgr, 9));
+        QScopedPointer<CTaxData_Form> on479(mgr.NewProvForm(FORM_ON479, true));
+        QScopedPointer<CTaxData_Form> lift(mgr.NewProvForm(FORM_ON428A, true));
+        QVERIFY(on479 && lift);
+        TaxData_T1New t1;
+        fillT1(t1, Pensioner70);
+        t1.SetAmount(33099, 5000);
+        runProvincialSteps(mgr, t1);
+        QCOMPARE(on479->GetAmount(L_SeniorsCareCredit), 355.0);
+        QCOMPARE(t1.GetAmount(47900), 355.0);
+        QCOMPARE(lift->GetAmount(L_Lift), 0.0); // no employment income
+        // Under 70 there is no such credit.
+        fillT1(t1, Pensioner70);
+        t1.SetDate(TaxData_T1New::BIRTH_DATE, QDate(1958, 3, 1));
+        t1.SetAmount(33099, 5000);
+        runProvincialSteps(mgr, t1);
+        QCOMPARE(t1.GetAmount(47900), 0.0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProvTax2025)

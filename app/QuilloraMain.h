@@ -1,0 +1,10 @@
+#pragma once
+
+class CPrompter;
+
+// The program: start-up initialisation, then the "printresult" batch mode or
+// the main window and the event loop, then shutdown. Every message box goes
+// through prompter (installed for the whole run). Returns the process exit
+// code: -1 when the start-up initialisation fails, 0 after the batch mode,
+// otherwise the event loop's value. argc must outlive the call.
+int quilloraMain(int& argc, char** argv, CPrompter* prompter);
