@@ -294,8 +294,6 @@ QList<QPair<int, bool>> ModelLinks::wizardTable()
         out.append(qMakePair(Global_TaxWizard_Info[i].type, Global_TaxWizard_Info[i].create != 0));
     return out;
 }
-void ModelLinks::applyWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
-void ModelLinks::updateWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
 void ModelLinks::writeNetfileCodes(CTaxData_Form* form, void* param)
 {
     form->WriteNetfileCodes(*static_cast<NetfileGenObjParamStru*>(param));

@@ -58,8 +58,6 @@ public:
     static QList<QPair<int, bool>> wizardTable();
 
     // form operations the model runs without knowing the classes
-    static void applyWizardRecord(IndividualTaxData& person, int type, CTaxData_Form* record);
-    static void updateWizardRecord(IndividualTaxData& person, int type, CTaxData_Form* record);
     static void writeNetfileCodes(CTaxData_Form* form, void* param);
     static void countT2209(void* param);
 

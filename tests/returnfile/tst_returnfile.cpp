@@ -191,6 +191,7 @@ private slots:
     void rrspRecordWithoutAmounts();
     void rrspRecordFillsSchedule7();
     void lastYearUpdateTakesScheduleAmounts();
+    void newSchedule7TakesLastYearAmounts();
     void medicalUpdateZeroesSpouseValuesWithoutSpouse();
     void missingRecordsAreNotCreated();
 
@@ -1218,6 +1219,18 @@ void TestReturnFile::lastYearUpdateTakesScheduleAmounts()
     QCOMPARE(t1->GetAmount(TaxData_T1New::TUITION_CARRY_FED), 1200.0);
     QCOMPARE(t1->GetAmount(TaxData_T1New::RRSP_LIMIT), 15000.0);
     QVERIFY(!p.HasForm(7));
+}
+
+void TestReturnFile::newSchedule7TakesLastYearAmounts()
+{
+    Household h(singleHousehold());
+    IndividualTaxData& p = *h->self;
+    CTaxData_Form* last = p.GetWizardData(2, false);
+    last->SetAmount(TaxData_LastYearAmounts::RRSP_LIMIT, 21000);
+    last->SetAmount(TaxData_LastYearAmounts::RRSP_UNUSED, 640);
+    const CTaxData_Form* sch7 = p.AddForm(7, 0, true, 0, true)->object;
+    QCOMPARE(sch7->GetAmount(TaxData_Sch7::RRSP_LIMIT), 21000.0);
+    QCOMPARE(sch7->GetAmount(TaxData_Sch7::L_24500), 640.0);
 }
 
 void TestReturnFile::medicalUpdateZeroesSpouseValuesWithoutSpouse()
