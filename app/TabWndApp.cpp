@@ -305,6 +305,7 @@ void TabWndApp::publishReturnSettings()
         {"BusinessCity", &config.BusinessCity},       {"BusinessProv", &config.BusinessProv},
         {"BusinessPostcode", &config.BusinessPostcode}, {"BusinessPhone", &config.BusinessPhone},
         {config.efilerNumberKey(), &config.BusinessEFileNum}, {"DiscounterCode", &config.DiscounterCode},
+        {config.efilerPasswordKey(), &config.BusinessEFilePassword},
     };
     for (const auto& t : texts)
         CReturnSettings::setValue(QString::fromLatin1(t.key), *t.value);

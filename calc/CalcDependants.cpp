@@ -16,3 +16,8 @@ int CalcDependants::BetweenAges(const DependantInfoStruct* deps, int from, int t
 {
     return deps ? deps->GetDepNumberBetweenAges(from, to) : 0;
 }
+
+int CalcDependants::InfirmUnder18(const DependantInfoStruct* deps)
+{
+    return deps ? deps->GetInfirmDependentNumberUnderAge18() : 0;
+}

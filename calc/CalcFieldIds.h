@@ -1,6 +1,23 @@
 #pragma once
 
+#include "CTaxData_T1DD.h"
+#include "CTaxData_T2205.h"
+#include "TaxData_CPT20_New.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_Sch2.h"
+#include "TaxData_Sch5.h"
+#include "TaxData_Sch6.h"
+#include "TaxData_T1013New.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1198.h"
+#include "TaxData_T1206New.h"
+#include "TaxData_T183New.h"
+#include "TaxData_T185.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "TaxData_T778New.h"
+#include "TaxData_WS_D1.h"
 
 // Field ids of the form values the calculation helpers, pass 0 and the spouse
 // data exchange read and write, by role. The identity fields are the ones the
@@ -37,7 +54,7 @@ constexpr int ResidentDays = F::RESIDENT_DAYS;
 // Incomes of the person's own part.
 constexpr int EmploymentIncome = F::L_10100;
 constexpr int OtherEmploymentIncome = F::L_10400;
-constexpr int OtherWorkingIncome = F::TAX_EXEMPT_SLIP_INCOME;
+constexpr int OtherWorkingIncome = F::EXEMPT_WORKING_INCOME;
 constexpr int UccbIncome = F::L_11700;
 constexpr int RdspIncome = F::L_12500;
 constexpr int UccbRepayment = F::L_21300;
@@ -73,7 +90,7 @@ constexpr int SpouseCwbAdjustment = F::SPOUSE_CWB_ADJUSTMENT;
 
 // The six credit amounts a spouse can transfer on Schedule 2 (age amount and
 // line 31400 first: the two that are prorated for an immigrant).
-constexpr int Sch2Transferable[6] = {F::L_30100, F::L_31400, F::L_31600, F::L_31800, F::L_31200, F::L_31900};
+constexpr int Sch2Transferable[6] = {F::L_30100, F::L_31400, F::L_31600, F::L_30500, F::L_31800, F::L_31900};
 
 // Foreign tax credit.
 constexpr int BasicFederalTax = F::BASIC_FED_TAX;
@@ -105,150 +122,165 @@ constexpr int MinTaxValueC = F::INCLUSION_RATE;
 }
 
 namespace Sch5 {
-constexpr int MaritalChangeDate = 920001;
-constexpr int SpouseClaim = 920002;
+constexpr int MaritalChangeDate = TaxData_Sch5::MARITAL_CHANGE_DATE;
+constexpr int SpouseClaim = TaxData_Sch5::SPOUSE_CLAIM;
 }
 
 namespace T183 {
-constexpr int Refiling = 920101;
-constexpr int TaxpayerEmail = 920102;
-constexpr int BusinessName = 920103;
-constexpr int EfilerNumber = 920104;
-constexpr int RepresentativeId = 920105;
-constexpr int EfilerPassword = 920106;
-constexpr int SoftwareCode = 920107;
+using F = TaxData_T183New;
+constexpr int Refiling = F::REFILING;
+constexpr int TaxpayerEmail = F::TAXPAYER_EMAIL;
+constexpr int BusinessName = F::BUSINESS_NAME;
+constexpr int EfilerNumber = F::EFILE_NUM;
+constexpr int RepresentativeId = F::REP_ID;
+constexpr int EfilerPassword = F::EFILER_PASSWORD;
+constexpr int SoftwareCode = F::SOFTWARE_CODE;
 }
 
 namespace T185 {
-constexpr int BusinessName = 920201;
-constexpr int EfilerNumber = 920202;
-constexpr int EfilerPassword = 920203;
-constexpr int SoftwareCode = 920204;
+using F = TaxData_T185;
+constexpr int BusinessName = F::BUSINESS_NAME;
+constexpr int EfilerNumber = F::EFILE_NUM;
+constexpr int EfilerPassword = F::EFILER_PASSWORD;
+constexpr int SoftwareCode = F::SOFTWARE_CODE;
 }
 
 namespace T1013 {
-constexpr int SoftwareCode = 920301;
-constexpr int FirstName = 920302;
-constexpr int LastName = 920303;
-constexpr int Sin = 920304;
-constexpr int Phone = 920305;
+using F = TaxData_T1013New;
+constexpr int SoftwareCode = F::SOFTWARE_CODE;
+constexpr int FirstName = F::FIRST_NAME;
+constexpr int LastName = F::LAST_NAME;
+constexpr int Sin = F::SIN;
+constexpr int Phone = F::PHONE;
 }
 
 namespace T1198 {
-constexpr int TaxpayerName = 920401;
-constexpr int Sin = 920402;
+constexpr int TaxpayerName = TaxData_T1198::FULL_NAME;
+constexpr int Sin = TaxData_T1198::SIN;
 }
 
 namespace CPT20 {
-constexpr int ElectedAmount = 920501;
+constexpr int ElectedAmount = TaxData_CPT20_New::ELECTED_AMOUNT;
 }
 
 namespace T1206 {
-constexpr int Amount = 920601;
+// The split income that the foreign tax credit adds to net income.
+constexpr int Amount = TaxData_T1206New::SPLIT_INCOME;
 }
 
 namespace T778 {
-constexpr int EarnedIncomeAdjustment = 920701;
-constexpr int HigherIncomeChoice = 920702;
-constexpr int SpouseIncome = 920703;
+using F = TaxData_T778New;
+constexpr int EarnedIncomeAdjustment = F::EARNED_INCOME_ADJUSTMENT;
+constexpr int HigherIncomeChoice = F::HIGHER_INCOME;
+constexpr int SpouseIncome = F::SPOUSE_INCOME;
 }
 
 namespace WSD1 {
-constexpr int MinTaxAmount = 920801;
+constexpr int MinTaxAmount = TaxData_WS_D1::MIN_TAX_RENTAL;
 }
 
 namespace Sch11 {
-constexpr int TransferAmount = 920901;
+constexpr int TransferAmount = TaxData_Sch11::L_32700;
 }
 
 namespace T2205 {
-constexpr int SpouseName = 921001;
-constexpr int AttributedAmount = 921002;
-constexpr int IncomeAmount = 921003;
+using F = CTaxData_T2205;
+constexpr int SpouseName = F::SPOUSE_NAME;
+constexpr int AttributedAmount = F::CONTRIBUTOR_AMOUNT;
+constexpr int IncomeAmount = F::INCOME_AMOUNT;
 }
 
 namespace Sch6 {
-constexpr int SpouseAmount1 = 921101;
-constexpr int SpouseAmount2 = 921102;
-constexpr int SpouseAmount3 = 921103;
-constexpr int SpouseFurther = 921104;
-constexpr int OwnAmount1 = 921105;
-constexpr int OwnAmount2 = 921106;
-constexpr int OwnAmount3 = 921107;
-constexpr int OwnFurther = 921108;
-constexpr int SpouseAnswer = 921109;
-constexpr int OwnAnswer = 921110;
-constexpr int SpouseWorkingIncome = 921111;
-constexpr int SpouseFurtherIncome = 921112;
-constexpr int SpouseSelfEmployment = 921113;
+using F = TaxData_Sch6;
+constexpr int SpouseAmount1 = F::SPOUSE_AMOUNT_1;
+constexpr int SpouseAmount2 = F::SPOUSE_AMOUNT_2;
+constexpr int SpouseAmount3 = F::SPOUSE_AMOUNT_3;
+constexpr int SpouseFurther = F::SPOUSE_FURTHER;
+constexpr int OwnAmount1 = F::OWN_AMOUNT_1;
+constexpr int OwnAmount2 = F::OWN_AMOUNT_2;
+constexpr int OwnAmount3 = F::OWN_AMOUNT_3;
+constexpr int OwnFurther = F::OWN_FURTHER;
+constexpr int SpouseAnswer = F::SPOUSE_ANSWER;
+constexpr int OwnAnswer = F::OWN_ANSWER;
+constexpr int SpouseWorkingIncome = F::SPOUSE_WORKING_INCOME;
+constexpr int SpouseFurtherIncome = F::SPOUSE_FURTHER_INCOME;
+constexpr int SpouseSelfEmployment = F::SPOUSE_SELF_EMPLOYMENT;
 }
 
 namespace T2209 {
-constexpr int Adjustment15 = 921201;
-constexpr int OwnIncomeFlag = 921202;
-constexpr int NetIncome = 921203;
-constexpr int BasicTax = 921204;
-constexpr int Income = 921205;
-constexpr int TaxAfterCredits = 921206;
-constexpr int Tax = 921207;
-constexpr int Value1 = 921208;
-constexpr int Value2 = 921209;
-constexpr int Value3 = 921210;
-constexpr int Value4 = 921211;
-constexpr int Credit = 921212;
-constexpr int MinTaxValue1 = 921213;
-constexpr int MinTaxValue2 = 921214;
-constexpr int MinTaxNetIncomeColumn = 921215;
-constexpr int MinTaxNetIncome = 921216;
+using F = TaxData_T2209_2036;
+constexpr int Adjustment15 = F::ADJUSTMENT;
+constexpr int OwnIncomeFlag = F::OWN_INCOME_FLAG;
+constexpr int NetIncome = F::NET_INCOME;
+constexpr int BasicTax = F::BASIC_FED_TAX;
+constexpr int Income = F::INCOME;
+constexpr int TaxAfterCredits = F::TAX_AFTER_CREDITS;
+constexpr int Tax = F::TAX;
+// The form's four values: non-business income and tax paid, business income and tax paid.
+constexpr int Value1 = F::FOREIGN_NONBUSINESS_INCOME;
+constexpr int Value2 = F::FOREIGN_NONBUSINESS_TAX;
+constexpr int Value3 = F::FOREIGN_BUSINESS_INCOME;
+constexpr int Value4 = F::FOREIGN_BUSINESS_TAX;
+constexpr int Credit = F::CREDIT;
+constexpr int MinTaxValue1 = F::MIN_TAX_VALUE_1;
+constexpr int MinTaxValue2 = F::MIN_TAX_VALUE_2;
+constexpr int MinTaxNetIncomeColumn = F::MIN_TAX_NET_INCOME_COLUMN;
+constexpr int MinTaxNetIncome = F::MIN_TAX_NET_INCOME;
 }
 
 namespace T691 {
-constexpr int ForeignTax1 = 921301;
-constexpr int ForeignTax2 = 921302;
-constexpr int ForeignCredit = 921303;
-constexpr int MinimumTax = 921304;
-constexpr int AdjustedNetIncome = 921305;
-constexpr int FirstAmount = 921306;
-constexpr int FirstTrigger = 921307;
-constexpr int SecondAmount = 921308;
-constexpr int SecondTrigger = 921309;
+using F = TaxData_T691New;
+constexpr int ForeignTax1 = F::FOREIGN_TAX_1;
+constexpr int ForeignTax2 = F::FOREIGN_TAX_2;
+constexpr int ForeignCredit = F::FOREIGN_CREDIT;
+constexpr int MinimumTax = F::MIN_TAX_APPLIES;
+constexpr int AdjustedNetIncome = F::ADJUSTED_NET_INCOME;
+constexpr int FirstAmount = F::INPUT_1;
+constexpr int FirstTrigger = F::FIRST_TRIGGER;
+constexpr int SecondAmount = F::INPUT_2;
+constexpr int SecondTrigger = F::SECOND_TRIGGER;
 }
 
 namespace T1032 {
-constexpr int Role = 921401;
-constexpr int ElectionChoice = 921402;
-constexpr int ElectedAmount = 921403;
-constexpr int PensionerFirstName = 921404;
-constexpr int PensionerLastName = 921405;
-constexpr int PensionerSin = 921406;
-constexpr int PensionerAge = 921407;
-constexpr int PensionerAddress = 921408;
-constexpr int PensionerFurther = 921409;
-constexpr int TransfereeFirstName = 921410;
-constexpr int TransfereeLastName = 921411;
-constexpr int TransfereeSin = 921412;
-constexpr int TransfereeAge = 921413;
-constexpr int TransfereeAddress = 921414;
-constexpr int TransfereeFurther = 921415;
-constexpr int PensionerPensionInput = 921416;
-constexpr int PensionerPensionInput2 = 921417;
-constexpr int TransfereePensionInput = 921418;
-constexpr int SplitAmount = 921419;
-constexpr int PensionerPension = 921420;
-constexpr int TransfereePension = 921421;
-constexpr int TaxTransfer = 921422;
-constexpr int PensionerTax = 921423;
-constexpr int TransfereeTax = 921424;
+using F = TaxData_T1032_New;
+constexpr int Role = F::ROLE;
+constexpr int ElectionChoice = F::FLAG;
+constexpr int ElectedAmount = F::SPLIT_AMOUNT;
+constexpr int PensionerFirstName = F::PENSIONER_FIRST_NAME;
+constexpr int PensionerLastName = F::PENSIONER_LAST_NAME;
+constexpr int PensionerSin = F::PENSIONER_SIN;
+constexpr int PensionerAge = F::PENSIONER_AGE;
+constexpr int PensionerAddress = F::PENSIONER_ADDRESS;
+constexpr int PensionerFurther = F::PENSIONER_FURTHER;
+constexpr int TransfereeFirstName = F::TRANSFEREE_FIRST_NAME;
+constexpr int TransfereeLastName = F::TRANSFEREE_LAST_NAME;
+constexpr int TransfereeSin = F::TRANSFEREE_SIN;
+constexpr int TransfereeAge = F::TRANSFEREE_AGE;
+constexpr int TransfereeAddress = F::TRANSFEREE_ADDRESS;
+constexpr int TransfereeFurther = F::TRANSFEREE_FURTHER;
+constexpr int PensionerPensionInput = F::ELIGIBLE_PENSION;
+constexpr int PensionerPensionInput2 = F::ELIGIBLE_2;
+constexpr int TransfereePensionInput = F::TRANSFEREE_OWN_PENSION;
+// The elected split amount: the pensioner's deduction, the transferee's income.
+constexpr int SplitAmount = F::SPLIT_AMOUNT;
+constexpr int PensionerPension = F::PENSIONER_PENSION;
+constexpr int TransfereePension = F::TRANSFEREE_PENSION;
+constexpr int TaxTransfer = F::TAX_TRANSFER;
+constexpr int PensionerTax = F::PENSIONER_TAX;
+constexpr int TransfereeTax = F::TRANSFEREE_TAX;
 }
 
 namespace T1DD {
-constexpr int Number[3] = {921501, 921502, 921503};
+constexpr int Number[3] = {CTaxData_T1DD::BRANCH, CTaxData_T1DD::INSTITUTION, CTaxData_T1DD::ACCOUNT};
 }
 
 namespace Sch2 {
+using F = TaxData_Sch2;
 constexpr int TransferCount = 6;
-constexpr int Transfer[TransferCount] = {921511, 921512, 921513, 921514, 921515, 921516};
-constexpr int TuitionTransfer = 921521;
+// The spouse's age amount and pension income amount first (the two that are
+// prorated for an immigrant), then the disability, caregiver and further amounts.
+constexpr int Transfer[TransferCount] = {F::L_35100, F::L_35200, F::L_35300, F::L_35500, F::TRANSFER_5, F::TRANSFER_6};
+constexpr int TuitionTransfer = F::L_35400;
 }
 
 }

@@ -6,7 +6,14 @@
 #include <CString.h>
 #include <CTaxData_Form.h>
 #include <TaxData_T1New.h>
+#include <FormTypes.h>
+#include <TaxData_Slip_T2202.h>
 #include <TaxData_Slip_T4.h>
+#include <TaxData_Slip_T4FHSA.h>
+#include <TaxData_T1032_New.h>
+#include <TaxData_T1198.h>
+#include <TaxData_T1248SchD.h>
+#include <TaxData_T2209_2036.h>
 
 #include <QList>
 
@@ -54,7 +61,11 @@ bool CalcForms::T4ContainsIndianItem(const CTaxData_Form* slip)
 
 bool CalcForms::IsSlipOfType(const CTaxData_Form* slip, int slipType)
 {
-    return slip && slip->getKind() == CTaxData_Form::KindSlip && slip->getFormType() == slipType;
+    switch (slipType) {
+    case SLIP_T2202: return dynamic_cast<const TaxData_Slip_T2202*>(slip) != nullptr;
+    case SLIP_T4FHSA: return dynamic_cast<const TaxData_Slip_T4FHSA*>(slip) != nullptr;
+    default: return slip && slip->getKind() == CTaxData_Form::KindSlip && slip->getFormType() == slipType;
+    }
 }
 
 bool CalcForms::T1IsImmigrant(const CTaxData_Form* t1)
@@ -142,40 +153,60 @@ void CalcForms::T1GetIncomeThresholds(const CTaxData_Form* t1, QList<double>& th
         t->GetIncomeThresholds(thresholds);
 }
 
-bool CalcForms::T1248IsFactualResident(const CTaxData_Form*)
+namespace {
+template <typename T, typename Form>
+T* as(Form* form)
 {
-    return false;
+    return dynamic_cast<T*>(form);
+}
 }
 
-void CalcForms::T1198Calculate01(CTaxData_Form* form)
+bool CalcForms::T1248IsFactualResident(const CTaxData_Form* schD)
 {
-    if (form)
-        form->Update();
+    const auto* f = as<const TaxData_T1248SchD>(schD);
+    return f && f->isFactualResident();
 }
 
-void CalcForms::T2209Adjust15Percent(CTaxData_Form*)
+void CalcForms::T1198Calculate01(CTaxData_Form* t1198)
 {
+    if (auto* f = as<TaxData_T1198>(t1198))
+        f->Calculate01();
 }
 
-void CalcForms::T2209Calculate01(CTaxData_Form*)
+void CalcForms::T2209Adjust15Percent(CTaxData_Form* t2209)
 {
+    if (auto* f = as<TaxData_T2209_2036>(t2209))
+        f->Adjust15Percent();
 }
 
-void CalcForms::T1032CalculateMaxSplitInc(CTaxData_Form*)
+void CalcForms::T2209Calculate01(CTaxData_Form* t2209)
 {
+    if (auto* f = as<TaxData_T2209_2036>(t2209))
+        f->Calculate01();
 }
 
-void CalcForms::T1032CalculatePensionInc(CTaxData_Form*)
+void CalcForms::T1032CalculateMaxSplitInc(CTaxData_Form* t1032)
 {
+    if (auto* f = as<TaxData_T1032_New>(t1032))
+        f->CalculateMaxSplitInc();
 }
 
-void CalcForms::T1032CalculateIncomeTax(CTaxData_Form*)
+void CalcForms::T1032CalculatePensionInc(CTaxData_Form* t1032)
 {
+    if (auto* f = as<TaxData_T1032_New>(t1032))
+        f->CalculatePensionInc();
 }
 
-double CalcForms::T1032F5344(const CTaxData_Form*)
+void CalcForms::T1032CalculateIncomeTax(CTaxData_Form* t1032)
 {
-    return 0.0;
+    if (auto* f = as<TaxData_T1032_New>(t1032))
+        f->CalculateIncomeTax();
+}
+
+double CalcForms::T1032F5344(const CTaxData_Form* t1032)
+{
+    const auto* f = as<const TaxData_T1032_New>(t1032);
+    return f ? f->getF5344() : 0.0;
 }
 
 void CalcForms::T1032CopyElection(CTaxData_Form* to, const CTaxData_Form* from)

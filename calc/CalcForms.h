@@ -43,6 +43,7 @@ public:
     static void T1032CopyElection(CTaxData_Form* to, const CTaxData_Form* from);
 
     static bool T4ContainsIndianItem(const CTaxData_Form* slip);
-    // The object is a slip of that slip type's class.
+    // The object is a slip of that slip type (for the T2202 and the T4FHSA:
+    // an object of that slip's class).
     static bool IsSlipOfType(const CTaxData_Form* slip, int slipType);
 };

@@ -7,6 +7,7 @@
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
+#include <VelkorUtils.h>
 
 namespace {
 namespace T1 = FormIds::T1;
@@ -128,8 +129,7 @@ void fillSchedule2(IndividualTaxData* receiver, CTaxData_Form* t1Receiver, Indiv
     namespace F = FormIds::Sch2;
     double factor = 1.0;
     if (!CalcForms::T1ShouldProrateAsImmigrant(t1Giver) && CalcForms::T1ShouldProrateAsImmigrant(t1Receiver)) {
-        const double days = t1Receiver->GetAmount(T1::DaysInYear);
-        factor = days == 0.0 ? 0.0 : t1Receiver->GetAmount(T1::ResidentDays) / days;
+        factor = div(t1Receiver->GetAmount(T1::ResidentDays), t1Receiver->GetAmount(T1::DaysInYear), 0.0);
     }
     for (int k = 0; k < F::TransferCount; ++k)
         sch2->SetAmount(F::Transfer[k], t1Giver->GetAmount(T1::Sch2Transferable[k]) * (k < 2 ? factor : 1.0));

@@ -5,62 +5,40 @@
 #include "CalcProvLinks.h"
 #include "CalcPassContext.h"
 
+#include <CStringField.h>
 #include <CTaxData_Form.h>
+#include <VelkorUtils.h>
 #include <FormTypes.h>
-
-#include <QDate>
-#include <QSet>
 
 namespace {
 namespace T1 = FormIds::T1;
 const int kSinLength = 9;
-
-QString sinDigits(const QString& text)
-{
-    QString digits;
-    for (const QChar c : text)
-        if (c.isDigit())
-            digits.append(c);
-    return digits.left(kSinLength);
-}
-
-int daysInYear(int year)
-{
-    return QDate(year, 1, 1).daysInYear();
-}
-
-// Days of the tax year spent in Canada between the date of entry and the date
-// of departure (either may be null).
-int daysInCanada(int year, const QDate& entry, const QDate& departure)
-{
-    const QDate first(year, 1, 1), last(year, 12, 31);
-    const QDate from = entry.isValid() && entry > first ? entry : first;
-    const QDate to = departure.isValid() && departure < last ? departure : last;
-    return from > to ? 0 : int(from.daysTo(to)) + 1;
-}
 }
 
 int IndividualTaxData::CalculatePass(bool changedWizard, int changedType, int pass, bool isSpouse)
 {
+    // Common steps of every pass: the SINs as their nine digits and the day
+    // counts of the tax year.
     CTaxData_Form* t1 = GetT1();
     if (!t1)
         return 0;
 
-    t1->SetText(T1::Sin, sinDigits(t1->GetText(T1::Sin)));
-    if (!t1->GetText(T1::SpouseSin).trimmed().isEmpty())
-        t1->SetText(T1::SpouseSin, sinDigits(t1->GetText(T1::SpouseSin)));
+    t1->SetText(T1::Sin, GetPureDigitStr(t1->GetText(T1::Sin)).left(kSinLength));
+    if (!CStringField(t1->GetText(T1::SpouseSin)).IsEmptyIfRemoveBlank())
+        t1->SetText(T1::SpouseSin, GetPureDigitStr(t1->GetText(T1::SpouseSin)).left(kSinLength));
 
     CalcPassContext ctx;
     ctx.changedWizard = changedWizard;
     ctx.changedType = changedType;
     ctx.pass = pass;
     ctx.isSpouse = isSpouse;
-    ctx.daysInYear = daysInYear(taxYear);
+    ctx.daysInYear = GetDaysInYear(taxYear);
     ctx.bankruptDays = CalcForms::T1BankruptDaysInTaxYear(t1);
     ctx.residentDays = CalcForms::T1ShouldProrateAsImmigrant(t1)
-        ? daysInCanada(taxYear, t1->GetDate(T1::DateOfEntry), t1->GetDate(T1::DateOfDeparture))
+        ? DaysInCanadaInTaxYear(taxYear, t1->GetDate(T1::DateOfEntry), t1->GetDate(T1::DateOfDeparture))
         : ctx.daysInYear;
 
+    // A pass number outside 0 to 6 ends after the common steps.
     switch (pass) {
     case 0: return CalcPass0(ctx);
     case 1: return CalcPass1(ctx);
@@ -81,8 +59,7 @@ int IndividualTaxData::SyncProvincialCounterpart(int type)
     const bool hasForm = HasForm(type);
     if (hasForm == HasForm(counterpart))
         return 0;
-    GetFormEntry(hasForm ? counterpart : type, 0, true);
-    return 1;
+    return GetFormEntry(hasForm ? counterpart : type, 0, true) ? 1 : 0;
 }
 
 int IndividualTaxData::SyncProvincialCounterparts()
@@ -90,10 +67,8 @@ int IndividualTaxData::SyncProvincialCounterparts()
     int added = SyncProvincialCounterpart(FORM_SCH2) + SyncProvincialCounterpart(FORM_SCH11);
     if (HasForm(FORM_T778)) {
         const int counterpart = GetProvCounterpartFormType(FORM_T778);
-        if (counterpart != 0 && !HasForm(counterpart)) {
-            GetFormEntry(counterpart, 0, true);
+        if (counterpart != 0 && !HasForm(counterpart) && GetFormEntry(counterpart, 0, true))
             ++added;
-        }
     }
     return added;
 }
@@ -113,8 +88,7 @@ int IndividualTaxData::EnsureCppForm(int electionKind)
     const int type = electionKind == 2 ? FORM_RC381 : electionKind == 1 ? FORM_SCH8 : 0;
     if (type == 0 || HasForm(type))
         return 0;
-    GetFormEntry(type, 0, true);
-    return 1;
+    return GetFormEntry(type, 0, true) ? 1 : 0;
 }
 
 int IndividualTaxData::RemoveUnneededCppForm()

@@ -1,6 +1,7 @@
 #include "CFieldForm.h"
 
 #include "CString.h"
+#include "FieldTablePage.h"
 #include "MyDataStream.h"
 
 CFieldForm::CFieldForm(int kind, quint16 type, const FieldTable& table, const char* title)
@@ -28,9 +29,27 @@ bool CFieldForm::SkipObjectData(MyDataStream& ar)
     return FieldValues::skip(ar);
 }
 
-int CFieldForm::BuildPages(QWidget*)
+QList<CFieldForm::PageSection> CFieldForm::pageSections() const
 {
-    return 0;
+    return {PageSection{title(), nullptr}};
+}
+
+int CFieldForm::BuildPages(QList<BaseTaxPage*>& pages, QWidget* parent)
+{
+    int made = 0;
+    for (const PageSection& section : pageSections()) {
+        auto* page = new FieldTablePage(this, section.title, parent);
+        for (const FieldDef& f : fieldTable())
+            if (!section.contains || section.contains(f.id))
+                page->addField(f);
+        if (page->bindingCount() == 0) {
+            delete page;
+            continue;
+        }
+        pages.append(page);
+        ++made;
+    }
+    return made;
 }
 
 void CFieldForm::CopyFrom(const CTaxData_Form* other)

@@ -43,8 +43,18 @@ public:
     // false when the data is damaged.
     static bool SkipObjectData(MyDataStream& ar);
 
+    // One page of the object: its title and which field ids it shows.
+    struct PageSection
+    {
+        QString title;
+        bool (*contains)(int id); // null: every field
+    };
+
     // ---- CTaxData_Form ----
-    int BuildPages(QWidget* parent) override;
+    // One page per section (pageSections), each with the fields of the table
+    // that the section holds, in table order; sections without a field make
+    // no page.
+    int BuildPages(QList<BaseTaxPage*>& pages, QWidget* parent) override;
     void CopyFrom(const CTaxData_Form* other) override;
     bool IsDifferent(const CTaxData_Form* other) const override;
     bool CanCarryForward(int edition, int mainProvince) const override;
@@ -52,6 +62,15 @@ public:
     void CopyFromShared(const CTaxData_Form* counterpart) override;
     bool Serialize(int fileVersion, const CString& marker, MyDataStream& ar) override;
     CString GetCaption() const override;
+    // The print engine's files, written from the field table: the blank
+    // form (every saved field with its id, kind and caption and no value),
+    // the template (the same with a "$$(" id ")" placeholder for each value)
+    // and a Java class with a constant per field id.
+    int writeBlankFormXml(const QString& folder, const QString& constName, const QString& fileName,
+                          int fileVersion) const override;
+    int writeJavaPrintSource(const QString& javaFolder, const QString& constName, int mode) const override;
+    int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
+                              int fileVersion) const override;
 
     bool HasField(int id) const override;
     double GetAmount(int id) const override;
@@ -64,6 +83,9 @@ public:
     bool SetDate(int id, const QDate& value) override;
 
 protected:
+    // The pages of the object; the default is one page of every field, titled
+    // with the form's name.
+    virtual QList<PageSection> pageSections() const;
     // GetCaption returns this text field's value (tells repeated forms apart).
     void setCaptionField(int id) { m_captionField = id; }
     void setCarryMode(CarryMode mode) { m_carryMode = mode; }

@@ -14,6 +14,8 @@ const FieldTable& CTaxData_T2205::Fields()
         QF_AMTC(CONTRIBUTOR_AMOUNT, "Amount included in the contributor's income"),
         QF_AMTC(ANNUITANT_AMOUNT, "Amount included in the annuitant's income"),
         QF_AMTC(RESULT_3, "Working amount"),
+        QF_FIELD(SPOUSE_NAME, Text, FieldComputed, "Contributing spouse's name"),
+        QF_AMTC(INCOME_AMOUNT, "Attributed amount that is pension income"),
     };
     return table;
 }

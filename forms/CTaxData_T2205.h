@@ -19,6 +19,8 @@ public:
         CONTRIBUTOR_AMOUNT = 900,
         ANNUITANT_AMOUNT = 901,
         RESULT_3 = 902,
+        SPOUSE_NAME = 13,
+        INCOME_AMOUNT = 903,
     };
 
     CTaxData_T2205();

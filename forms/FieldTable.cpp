@@ -22,8 +22,11 @@ FieldTable::FieldTable(std::initializer_list<FieldDef> fields) : m_fields(fields
         const FieldDef& f = m_fields[i];
         qint16& at = m_index[size_t(f.id - minId)];
         Q_ASSERT_X(at < 0, "FieldTable", "field id declared twice");
-        if (at >= 0)
+        if (at >= 0) {
             qWarning("FieldTable: field id %d declared twice", f.id);
+            if (m_duplicateId == 0)
+                m_duplicateId = f.id;
+        }
         at = qint16(i);
         m_slots[i] = m_slotCounts[size_t(f.kind)]++;
         if (f.isCarried())

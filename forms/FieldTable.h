@@ -24,7 +24,8 @@ enum FieldFlag : quint8 {
     FieldComputed = 0x01, // the program computes it; pages show it read-only
     FieldCarried = 0x02,  // carried into next year's return
     FieldNotSaved = 0x04, // kept in memory only (never written, not compared)
-    FieldShared = 0x08,   // copied from the spouse's counterpart of a shared form
+    FieldOwn = 0x08,      // the person's own value: a shared form's counterpart never takes it over
+    FieldLongText = 0x10, // a text of several lines (pages show a text box)
 };
 
 // One field of a class: id, kind, options, caption and, for a choice, its
@@ -45,7 +46,7 @@ struct FieldDef
     bool isComputed() const { return flags & FieldComputed; }
     bool isCarried() const { return flags & FieldCarried; }
     bool isSaved() const { return !(flags & FieldNotSaved); }
-    bool isShared() const { return flags & FieldShared; }
+    bool isOwn() const { return flags & FieldOwn; }
 };
 
 // The fields of one class (or of the rows of one table field), declared once.
@@ -75,6 +76,8 @@ public:
     int slotAt(int index) const { return m_slots[size_t(index)]; }
     int slotCount(FieldKind kind) const { return m_slotCounts[size_t(kind)]; }
     bool hasCarried() const { return m_hasCarried; }
+    // The first id declared twice (the later declaration wins), 0 when none.
+    int duplicateId() const { return m_duplicateId; }
 
     const FieldDef* begin() const { return m_fields.data(); }
     const FieldDef* end() const { return m_fields.data() + m_fields.size(); }
@@ -86,6 +89,7 @@ private:
     int m_minId = 0;
     int m_slotCounts[7] = {0, 0, 0, 0, 0, 0, 0};
     bool m_hasCarried = false;
+    int m_duplicateId = 0;
 };
 
 // Shorthands for field tables.
@@ -98,3 +102,5 @@ private:
 #define QF_FLAG(id, caption) FieldDef{(id), FieldKind::Flag, FieldEntered, caption}
 #define QF_ROWS(id, caption, columns) FieldDef{(id), FieldKind::Table, FieldEntered, caption, nullptr, &(columns)}
 #define QF_AMT_INIT(id, caption, initial) FieldDef{(id), FieldKind::Amount, FieldEntered, caption, nullptr, nullptr, initial}
+// A field of any kind with explicit options (FieldComputed | FieldOwn | ...).
+#define QF_FIELD(id, kind, flags, caption) FieldDef{(id), FieldKind::kind, quint8(flags), caption}

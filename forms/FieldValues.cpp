@@ -225,11 +225,11 @@ bool FieldValues::differs(const FieldValues& other) const
     return false;
 }
 
-void FieldValues::copyFrom(const FieldValues& other, bool onlyShared)
+void FieldValues::copyFrom(const FieldValues& other, bool counterpart)
 {
     if (&other == this)
         return;
-    if (!onlyShared && other.m_table == m_table) {
+    if (!counterpart && other.m_table == m_table) {
         *this = other;
         return;
     }
@@ -237,7 +237,7 @@ void FieldValues::copyFrom(const FieldValues& other, bool onlyShared)
         return;
     for (int i = 0; i < m_table->count(); ++i) {
         const FieldDef& f = m_table->at(i);
-        if ((onlyShared && !f.isShared()) || other.kindOf(f.id) != f.kind)
+        if ((counterpart && (f.isOwn() || f.isComputed())) || other.kindOf(f.id) != f.kind)
             continue;
         const size_t s = size_t(m_table->slotAt(i));
         switch (f.kind) {

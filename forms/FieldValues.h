@@ -53,9 +53,11 @@ public:
     // True when any saved field differs from other's (same table expected;
     // fields are matched by id otherwise).
     bool differs(const FieldValues& other) const;
-    // Copies every field that other has under the same id and kind; with
-    // onlyShared, only the fields marked shared.
-    void copyFrom(const FieldValues& other, bool onlyShared = false);
+    // Copies every field that other has under the same id and kind. With
+    // counterpart set it is the copy a shared form takes from the spouse's
+    // counterpart: the computed fields and those marked as the person's own
+    // are left as they are.
+    void copyFrom(const FieldValues& other, bool counterpart = false);
 
     // ---- the self-describing block ----
     // Writes: uint32 byte length of what follows, uint32 field count, then per

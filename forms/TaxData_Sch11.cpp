@@ -21,6 +21,9 @@ const FieldTable& TaxData_Sch11::Fields()
         QF_AMTC(TUITION_CARRY_NEXT, "Unused tuition amounts available for 2026"),
         QF_FLAG(PART_TIME_OWN, "Part-time months entered here"),
         QF_FLAG(FULL_TIME_OWN, "Full-time months entered here"),
+        QF_AMTC(INCOME_FIELD, "Line 11: taxable income, or the tax on it divided by 14.5%"),
+        QF_AMTC(CREDITS_BEFORE, "Line 12: credits before the tuition amount"),
+        QF_AMTC(TAX_AMOUNT, "Federal tax on taxable income (line 76)"),
     };
     return table;
 }

@@ -26,6 +26,9 @@ public:
         TUITION_CARRY_NEXT = 25,
         PART_TIME_OWN = 26,
         FULL_TIME_OWN = 27,
+        INCOME_FIELD = 28,
+        CREDITS_BEFORE = 29,
+        TAX_AMOUNT = 30,
     };
 
     TaxData_Sch11();

@@ -20,6 +20,11 @@ const FieldTable& TaxData_Sch2::Fields()
         QF_AMT(L_36100, "Spouse's taxable income"),
         QF_AMT(L_36200, "Spouse's non-refundable credits"),
         QF_AMTC(L_32600, "Amounts transferred from the spouse"),
+        QF_AMT(TRANSFER_5, "Spouse's further transferable amount 1"),
+        QF_AMT(TRANSFER_6, "Spouse's further transferable amount 2"),
+        QF_AMTC(SPOUSE_AGE_AMOUNT, "Spouse's age amount"),
+        FieldDef{DAYS_IN_YEAR, FieldKind::Int, quint8(FieldComputed), "Days in the tax year", nullptr, nullptr, 0.0},
+        FieldDef{RESIDENT_DAYS, FieldKind::Int, quint8(FieldComputed), "Days resident in Canada", nullptr, nullptr, 0.0},
     };
     return table;
 }

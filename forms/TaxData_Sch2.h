@@ -25,6 +25,11 @@ public:
         L_36100 = 36100,
         L_36200 = 36200,
         L_32600 = 32600,
+        TRANSFER_5 = 26,
+        TRANSFER_6 = 27,
+        SPOUSE_AGE_AMOUNT = 31,
+        DAYS_IN_YEAR = 28,
+        RESIDENT_DAYS = 29,
     };
 
     TaxData_Sch2();

@@ -57,6 +57,8 @@ public:
 
     TaxData_Sch3();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // Makes room for at least count share lines; returns the number of lines.
     int AllocateMoreEquityEntries(int count);

@@ -25,6 +25,10 @@ const FieldTable& TaxData_Sch5::Fields()
         QF_AMTC(L_30500, "Canada caregiver amount for infirm children"),
         QF_AMT(NET_INCOME, "Your net income"),
         QF_AMT(SPOUSE_NET_INCOME, "Spouse's net income"),
+        QF_DATE(MARITAL_CHANGE_DATE, "Date of the change in marital status"),
+        FieldDef{HAS_SPOUSE, FieldKind::Flag, quint8(FieldComputed), "A spouse on December 31", nullptr, nullptr, 0.0},
+        FieldDef{CAN_CLAIM, FieldKind::Flag, quint8(FieldComputed), "The spouse amount can be claimed", nullptr, nullptr, 0.0},
+        QF_FLAG(SPOUSE_INFIRM, "The spouse is infirm"),
     };
     return table;
 }

@@ -28,6 +28,10 @@ public:
         DEP_NET_INCOME = 4, // column of depRows
         DEP_INFIRM = 5, // column of depRows
         DEP_AMOUNT = 6, // column of depRows
+        MARITAL_CHANGE_DATE = 24,
+        HAS_SPOUSE = 26,
+        CAN_CLAIM = 27,
+        SPOUSE_INFIRM = 25,
     };
 
     TaxData_Sch5();

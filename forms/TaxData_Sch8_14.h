@@ -53,6 +53,8 @@ public:
 
     TaxData_Sch8_14();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     void getCPPRelatedAmounts(double amounts[6]) const;
     // Part 5 for a working CPP pensioner, else part 3.

@@ -3,8 +3,8 @@
 const FieldTable& TaxData_Sch9::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
         QF_FLAG(DECEASED, "Deceased"),
         QF_AMT(CURRENT_DONATIONS, "Donations made in 2025"),
         FieldDef{CARRIED_DONATIONS, FieldKind::Amount, quint8(FieldCarried), "Donations carried forward", nullptr, nullptr, 0.0},
@@ -19,10 +19,13 @@ const FieldTable& TaxData_Sch9::Fields()
         QF_AMT(L_34200, "Eligible amount of cultural and ecological gifts"),
         QF_AMT(L_34210, "Ecological gifts before February 2016"),
         QF_AMTC(L_34900, "Donations and gifts credit"),
-        QF_AMT(NET_INCOME, "Net income (line 23600)"),
-        QF_AMT(TAXABLE_INCOME, "Taxable income (line 26000)"),
+        QF_FIELD(NET_INCOME, Amount, FieldOwn, "Net income (line 23600)"),
+        QF_FIELD(TAXABLE_INCOME, Amount, FieldOwn, "Taxable income (line 26000)"),
         QF_AMTC(CREDIT, "Donations credit"),
         QF_AMTC(CARRY_AMOUNT, "Amount carried to the T1"),
+        QF_AMTC(SLIP_DONATIONS, "Donations reported on slips (box 46 of T4 slips)"),
+        QF_AMTC(SLIP_DONATIONS_K, "Further donations reported on T4 slips"),
+        QF_AMTC(LINE_22, "Line 22: donations at the lowest rate"),
     };
     return table;
 }

@@ -32,6 +32,9 @@ public:
         AMOUNT_2 = CARRIED_DONATIONS,
         AMOUNT_3 = SPOUSE_DONATIONS,
         AMOUNT_4 = OTHER_DONATIONS,
+        SLIP_DONATIONS = 24,
+        SLIP_DONATIONS_K = 25,
+        LINE_22 = 902,
     };
 
     TaxData_Sch9();

@@ -31,7 +31,7 @@ const FieldTable& TaxData_Slip_T3::Fields()
         QF_FLAG(FLAG_BOX26_A, "Other income is reported elsewhere"),
         QF_FLAG(FLAG_BOX26_B, "Other income is pension income"),
         QF_FLAG(FLAG_BOX26_C, "Other income is retiring allowance"),
-        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your share of the slip (%)", nullptr, nullptr, 100.0},
+        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your share of the slip (%)", nullptr, nullptr, 100.0},
         QF_AMTC(CALC_BOX_21, "Box 21 - Capital gains (your share)"),
         QF_AMTC(CALC_BOX_22, "Box 22 - Lump-sum pension benefits (your share)"),
         QF_AMTC(CALC_BOX_23, "Box 23 - Actual amount of dividends other than eligible dividends (your share)"),
@@ -58,21 +58,6 @@ const FieldTable& TaxData_Slip_T3::Fields()
     return table;
 }
 
-TaxData_Slip_T3::TaxData_Slip_T3() : CSlipForm(KindSlip, SLIP_T3, Fields(), "T3 - Statement of Trust Income Allocations and Designations")
+TaxData_Slip_T3::TaxData_Slip_T3() : CSharableTaxData_Form(KindSlip, SLIP_T3, Fields(), "T3 - Statement of Trust Income Allocations and Designations", SHARE_PERCENT)
 {
-}
-
-void TaxData_Slip_T3::RecalcOwnAmounts()
-{
-    RecalcSharedAmounts(SHARE_PERCENT);
-}
-
-bool TaxData_Slip_T3::HasSharedPart() const
-{
-    return HasSharedShare(SHARE_PERCENT);
-}
-
-double TaxData_Slip_T3::GetCalculated(int box) const
-{
-    return GetAmount(box + CalculatedOffset);
 }

@@ -68,7 +68,7 @@ const FieldTable& TaxData_Slip_T4::Fields()
         QF_AMT(BOX_95, "Box 95 - Status Indian (exempt) union dues"),
         QF_AMT(BOX_97, "Box 97 - Stock option cash-out expense"),
         QF_AMT(BOX_98, "Box 98 - Status Indian (exempt) pension adjustment"),
-        FieldDef{CHOICE_CODE, FieldKind::Int, quint8(FieldEntered), "Income of a placement agency worker, driver or barber", "Placement or employment agency (box 81)|Taxi or other passenger vehicle driver (box 82)|Barber or hairdresser (box 83)", nullptr, 0.0},
+        FieldDef{CHOICE_CODE, FieldKind::Int, quint8(FieldEntered), "Income of a placement agency worker, driver or barber", "Placement or employment agency (box 81)|Taxi or other passenger vehicle driver (box 82)|Barber or hairdresser (box 83)|None of these", nullptr, 3.0},
         FieldDef{CODE_G, FieldKind::Int, quint8(FieldEntered), "Code of the other taxable benefit (G)", "0|1", nullptr, 0.0},
         QF_AMT(AMOUNT_G, "Other taxable benefit (G)"),
         QF_AMT(AMOUNT_K, "Other information amount (K)"),

@@ -89,6 +89,8 @@ public:
 
     TaxData_Slip_T4();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // True when the slip reports an item exempt under the Indian Act.
     bool containIndianItem() const;

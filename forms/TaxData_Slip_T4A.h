@@ -114,4 +114,6 @@ public:
 
     TaxData_Slip_T4A();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 };

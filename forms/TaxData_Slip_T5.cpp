@@ -24,7 +24,7 @@ const FieldTable& TaxData_Slip_T5::Fields()
         QF_AMT(INTEREST_D, "Interest income (fourth amount)"),
         QF_FLAG(FLAG_BOX17, "Royalties are business income"),
         QF_FLAG(FLAG_BOX19, "Annuity income is qualifying pension income"),
-        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your share of the slip (%)", nullptr, nullptr, 100.0},
+        FieldDef{SHARE_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your share of the slip (%)", nullptr, nullptr, 100.0},
         QF_AMTC(CALC_BOX_10, "Box 10 - Actual amount of dividends other than eligible dividends (your share)"),
         QF_AMTC(CALC_BOX_11, "Box 11 - Taxable amount of dividends other than eligible dividends (your share)"),
         QF_AMTC(CALC_BOX_12, "Box 12 - Dividend tax credit for dividends other than eligible dividends (your share)"),
@@ -47,21 +47,6 @@ const FieldTable& TaxData_Slip_T5::Fields()
     return table;
 }
 
-TaxData_Slip_T5::TaxData_Slip_T5() : CSlipForm(KindSlip, SLIP_T5, Fields(), "T5 - Statement of Investment Income")
+TaxData_Slip_T5::TaxData_Slip_T5() : CSharableTaxData_Form(KindSlip, SLIP_T5, Fields(), "T5 - Statement of Investment Income", SHARE_PERCENT)
 {
-}
-
-void TaxData_Slip_T5::RecalcOwnAmounts()
-{
-    RecalcSharedAmounts(SHARE_PERCENT);
-}
-
-bool TaxData_Slip_T5::HasSharedPart() const
-{
-    return HasSharedShare(SHARE_PERCENT);
-}
-
-double TaxData_Slip_T5::GetCalculated(int box) const
-{
-    return GetAmount(box + CalculatedOffset);
 }

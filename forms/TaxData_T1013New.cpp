@@ -16,6 +16,9 @@ const FieldTable& TaxData_T1013New::Fields()
         QF_TEXT(CONFIRMATION, "Confirmation number"),
         QF_TEXT(ERROR_TEXT, "Error text"),
         QF_DATE(SIGN_DATE, "Date signed"),
+        QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "Taxpayer's first name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Taxpayer's last name"),
     };
     return table;
 }

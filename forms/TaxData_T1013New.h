@@ -22,6 +22,9 @@ public:
         CONFIRMATION = 26,
         ERROR_TEXT = 27,
         SIGN_DATE = 28,
+        SOFTWARE_CODE = 29,
+        FIRST_NAME = 30,
+        LAST_NAME = 31,
     };
 
     TaxData_T1013New();

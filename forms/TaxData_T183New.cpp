@@ -17,6 +17,11 @@ const FieldTable& TaxData_T183New::Fields()
         QF_TEXT(CONTACT, "Contact for signature"),
         QF_AMT(REFUND, "Refund"),
         QF_AMT(BALANCE, "Balance owing"),
+        QF_FIELD(REFILING, Int, FieldComputed, "Re-filed return"),
+        QF_FIELD(TAXPAYER_EMAIL, Text, FieldComputed, "Taxpayer's e-mail address"),
+        QF_TEXT(REP_ID, "Representative identifier (RepID)"),
+        QF_FIELD(EFILER_PASSWORD, Text, FieldComputed | FieldNotSaved, "EFILE password"),
+        QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
     };
     return table;
 }

@@ -22,6 +22,12 @@ public:
         CONTACT = 29,
         REFUND = 30,
         BALANCE = 31,
+        REFILING = 32,
+        TAXPAYER_EMAIL = 33,
+        REP_ID = 34,
+        // Kept in memory only: never written to a return file
+        EFILER_PASSWORD = 35,
+        SOFTWARE_CODE = 36,
     };
 
     TaxData_T183New();

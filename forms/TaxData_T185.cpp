@@ -13,6 +13,11 @@ const FieldTable& TaxData_T185::Fields()
         QF_DATE(DEBIT_DATE, "Date of the debit"),
         QF_TEXT(CONFIRMATION, "Confirmation number"),
         QF_TEXT(NOTE, "Note"),
+        QF_FIELD(BUSINESS_NAME, Text, FieldComputed, "Preparer's business name"),
+        QF_FIELD(EFILE_NUM, Text, FieldComputed, "EFILE number"),
+        QF_FIELD(EFILER_PASSWORD, Text, FieldComputed | FieldNotSaved, "EFILE password"),
+        QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
+        QF_INT(OVERRIDE, "Enter the debit amount by hand"),
     };
     return table;
 }

@@ -19,6 +19,12 @@ public:
         DEBIT_DATE = 24,
         CONFIRMATION = 25,
         NOTE = 26,
+        BUSINESS_NAME = 27,
+        EFILE_NUM = 28,
+        // Kept in memory only: never written to a return file
+        EFILER_PASSWORD = 29,
+        SOFTWARE_CODE = 30,
+        OVERRIDE = 40,
     };
 
     TaxData_T185();

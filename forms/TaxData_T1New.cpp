@@ -419,6 +419,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(MEDICAL_9, "Medical value 9"),
         QF_AMT(MEDICAL_10, "Medical value 10"),
         FieldDef{MED_TABLE, FieldKind::Table, quint8(FieldEntered), "Medical expenses of dependants", nullptr, &medRows, 0.0},
+        QF_AMTC(EXEMPT_WORKING_INCOME, "Tax-exempt working income (Canada workers benefit)"),
         FieldDef{PROV_NAME, FieldKind::Text, quint8(FieldComputed), "Province or territory of residence (name)", nullptr, nullptr, 0.0},
         FieldDef{DEP_INFIRM_ADULTS, FieldKind::Int, quint8(FieldComputed), "Infirm dependants 18 or older", nullptr, nullptr, 0.0},
         FieldDef{DEP_CHILDREN, FieldKind::Int, quint8(FieldComputed), "Children under 19", nullptr, nullptr, 0.0},
@@ -432,6 +433,11 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(CAPITAL_GAINS_AMOUNT, "Taxable capital gains of Schedule 3"),
         QF_AMTC(SPOUSE_NET_PLUS_TOSI, "Spouse's net income plus split income"),
         QF_AMTC(SPOUSE_TOSI_EQUIVALENT, "Spouse's split income as a credit amount"),
+        QF_AMTC(PRORATION_DAYS, "Days for proration"),
+        QF_AMTC(SE_WITHOUT_LOSS, "Self-employment income without losses"),
+        QF_AMT(PROV_AMOUNT_1, "Provincial amount 1 (Yukon)"),
+        QF_AMT(PROV_AMOUNT_2, "Provincial amount 2 (Yukon)"),
+        QF_AMTC(NET_FOR_TOSI, "Net income without split income (T1206)"),
     };
     return table;
 }
@@ -680,4 +686,37 @@ QString TaxData_T1New::ProvinceCode(int province)
 {
     static const char* const codes[] = {"", "AB", "BC", "MB", "NB", "NL", "NS", "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
     return province >= 1 && province <= 13 ? QString::fromLatin1(codes[province]) : QString();
+}
+
+namespace {
+bool isDeposit(int id)
+{
+    return id == TaxData_T1New::DEPOSIT_BRANCH || id == TaxData_T1New::DEPOSIT_INSTITUTION
+           || id == TaxData_T1New::DEPOSIT_ACCOUNT;
+}
+bool onIdentification(int id) { return id < 100 && !isDeposit(id) && id != TaxData_T1New::OTHER_INCOME_TEXT
+                                       && id != TaxData_T1New::PARTNERSHIP_TEXT
+                                       && id != TaxData_T1New::OTHER_DEDUCTIONS_TEXT
+                                       && id != TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT; }
+bool onIncome(int id)
+{
+    return (id >= 10000 && id <= 15000) || id == TaxData_T1New::OTHER_INCOME_TEXT
+           || id == TaxData_T1New::PARTNERSHIP_TEXT;
+}
+bool onDeductions(int id)
+{
+    return (id > 15000 && id < 30000) || id == TaxData_T1New::OTHER_DEDUCTIONS_TEXT
+           || id == TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT || id == TaxData_T1New::T1M_CARRY;
+}
+bool onCredits(int id) { return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE; }
+bool onRefund(int id) { return (id >= 40000 && id < 50000) || isDeposit(id); }
+}
+
+QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const
+{
+    return {PageSection{QStringLiteral("Identification"), &onIdentification},
+            PageSection{QStringLiteral("Total income"), &onIncome},
+            PageSection{QStringLiteral("Net and taxable income"), &onDeductions},
+            PageSection{QStringLiteral("Non-refundable tax credits"), &onCredits},
+            PageSection{QStringLiteral("Refund or balance owing"), &onRefund}};
 }

@@ -423,6 +423,7 @@ public:
         MED_AMOUNT_3 = 3, // column of medRows
         MED_AMOUNT_4 = 4, // column of medRows
         MED_AMOUNT_5 = 5, // column of medRows
+        EXEMPT_WORKING_INCOME = 5121,
         PROV_NAME = 99,
         DEP_INFIRM_ADULTS = 5095,
         DEP_CHILDREN = 5096,
@@ -436,12 +437,19 @@ public:
         CAPITAL_GAINS_AMOUNT = 5118,
         SPOUSE_NET_PLUS_TOSI = 5119,
         SPOUSE_TOSI_EQUIVALENT = 5120,
+        PRORATION_DAYS = 5140,
+        SE_WITHOUT_LOSS = 5122,
+        PROV_AMOUNT_1 = 5123,
+        PROV_AMOUNT_2 = 5124,
+        NET_FOR_TOSI = 5125,
     };
     enum { TaxYear = 2025 };
     static constexpr int SelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
 
     TaxData_T1New();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // Age at the end of the tax year; 0 without a birth date.
     int GetAge() const;
@@ -528,4 +536,8 @@ public:
     bool isCPT30AnswerNeeded() const;
     bool isField372Allowed(int choice) const;
     bool isField374Allowed(int choice) const;
+
+protected:
+    // Identification, income, deductions, credits and refund.
+    QList<PageSection> pageSections() const override;
 };

@@ -7,14 +7,14 @@ const FieldTable& TaxData_T2042New::Fields()
         QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FIRST_NAME, Text, FieldOwn, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldOwn, "Last name"),
+        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
         QF_TEXT(POSTCODE, "Postal code"),
         QF_TEXT(BUSINESS_NAME, "Name of the farm or business"),
         QF_DATE(FISCAL_START, "Fiscal period start"),
         QF_DATE(FISCAL_END, "Fiscal period end"),
-        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your percentage of the partnership", nullptr, nullptr, 100.0},
+        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your percentage of the partnership", nullptr, nullptr, 100.0},
         FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
         QF_AMT(GROSS_INCOME, "Gross income"),
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),

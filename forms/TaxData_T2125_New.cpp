@@ -7,8 +7,8 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
         QF_TEXT(POSTCODE, "Postal code"),
         QF_TEXT(ADDRESS, "Address"),
         QF_TEXT(BUSINESS_NAME, "Business name"),
@@ -16,7 +16,7 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_TEXT(INDUSTRY_CODE, "Industry code"),
         QF_DATE(FISCAL_START, "Fiscal period start"),
         QF_DATE(FISCAL_END, "Fiscal period end"),
-        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your percentage of the partnership", nullptr, nullptr, 100.0},
+        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your percentage of the partnership", nullptr, nullptr, 100.0},
         QF_AMT(GROSS_SALES, "Gross sales, commissions or fees"),
         QF_AMT(GST_INCLUDED, "GST/HST included in sales"),
         QF_AMT(OTHER_INCOME, "Other income"),

@@ -33,6 +33,8 @@ public:
 
     explicit TaxData_T2125_New(quint16 formType = FORM_T2125);
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
     void Calculate01();

@@ -13,6 +13,14 @@ const FieldTable& TaxData_T2209_2036::Fields()
         QF_AMT(BASIC_FED_TAX, "Basic federal tax"),
         QF_AMTC(CREDIT, "Federal foreign tax credit (line 40500)"),
         QF_AMTC(ADJUSTMENT, "Foreign tax adjustment"),
+        QF_FLAG(OWN_INCOME_FLAG, "Use the net income entered on this form"),
+        QF_AMTC(INCOME, "Income for the credit"),
+        QF_AMTC(TAX_AFTER_CREDITS, "Basic federal tax after credits"),
+        QF_AMTC(TAX, "Federal tax"),
+        QF_AMTC(MIN_TAX_VALUE_1, "Foreign non-business income (minimum tax)"),
+        QF_AMTC(MIN_TAX_VALUE_2, "Foreign non-business income tax paid (minimum tax)"),
+        QF_AMTC(MIN_TAX_NET_INCOME_COLUMN, "Net income (minimum tax column)"),
+        QF_AMTC(MIN_TAX_NET_INCOME, "Net income for minimum tax"),
     };
     return table;
 }

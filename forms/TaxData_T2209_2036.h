@@ -18,6 +18,14 @@ public:
         BASIC_FED_TAX = 25,
         CREDIT = 900,
         ADJUSTMENT = 901,
+        OWN_INCOME_FLAG = 26,
+        INCOME = 27,
+        TAX_AFTER_CREDITS = 28,
+        TAX = 29,
+        MIN_TAX_VALUE_1 = 902,
+        MIN_TAX_VALUE_2 = 903,
+        MIN_TAX_NET_INCOME_COLUMN = 904,
+        MIN_TAX_NET_INCOME = 905,
     };
 
     TaxData_T2209_2036();

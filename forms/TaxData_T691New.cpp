@@ -32,6 +32,12 @@ const FieldTable& TaxData_T691New::Fields()
         QF_AMTC(RESULT_3, "Minimum tax result 3"),
         QF_AMTC(CARRYOVER, "Minimum tax carryover"),
         QF_AMTC(RESULT, "Additional tax from minimum tax"),
+        QF_AMTC(FOREIGN_TAX_1, "Foreign non-business income (T2209)"),
+        QF_AMTC(FOREIGN_TAX_2, "Foreign non-business income tax paid (T2209)"),
+        QF_AMTC(FOREIGN_CREDIT, "Federal foreign tax credit"),
+        QF_AMTC(ADJUSTED_NET_INCOME, "Adjusted net income for minimum tax"),
+        QF_FIELD(FIRST_TRIGGER, Int, FieldComputed, "Rental or resource losses call for minimum tax"),
+        QF_FIELD(SECOND_TRIGGER, Int, FieldComputed, "Deductions or capital gains call for minimum tax"),
     };
     return table;
 }

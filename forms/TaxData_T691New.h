@@ -37,6 +37,12 @@ public:
         RESULT_3 = 902,
         CARRYOVER = 903,
         RESULT = 904,
+        FOREIGN_TAX_1 = 905,
+        FOREIGN_TAX_2 = 906,
+        FOREIGN_CREDIT = 907,
+        ADJUSTED_NET_INCOME = 908,
+        FIRST_TRIGGER = 909,
+        SECOND_TRIGGER = 910,
     };
 
     TaxData_T691New();

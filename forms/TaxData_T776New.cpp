@@ -7,14 +7,14 @@ const FieldTable& TaxData_T776New::Fields()
         QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
         QF_TEXT(POSTCODE, "Postal code"),
         QF_TEXT(ADDRESS, "Address"),
         QF_TEXT(BUSINESS_NAME, "Name of the business or property"),
         QF_DATE(FISCAL_START, "Fiscal period start"),
         QF_DATE(FISCAL_END, "Fiscal period end"),
-        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldEntered), "Your percentage of the partnership", nullptr, nullptr, 100.0},
+        FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your percentage of the partnership", nullptr, nullptr, 100.0},
         FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
         QF_AMT(GROSS_INCOME, "Gross income"),
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),

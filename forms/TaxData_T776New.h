@@ -29,6 +29,8 @@ public:
 
     TaxData_T776New();
     static const FieldTable& Fields();
+    // The object's own checks (forms/validation/); non-zero when it found a problem.
+    int Validate(int edition, QStringList& messages) const override;
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
     void Calculate01();

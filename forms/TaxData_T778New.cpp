@@ -11,15 +11,17 @@ const FieldTable& TaxData_T778New::Fields()
         QF_AMTC(DEP_AMOUNT, "Amount claimed"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
         FieldDef{CHILDREN, FieldKind::Table, quint8(FieldEntered), "Children and expenses", nullptr, &depRows, 0.0},
-        QF_FLAG(HIGHER_INCOME, "You have the higher net income"),
+        QF_FIELD(HIGHER_INCOME, Flag, FieldOwn, "You have the higher net income"),
         FieldDef{INDICATOR_2, FieldKind::Int, quint8(FieldEntered), "Spouse situation", "None|Student|Disabled|Confined|Separated", nullptr, 0.0},
         QF_AMT(ADDED_AMOUNT, "Amount added for the spouse"),
-        QF_AMT(INCOME, "Net income for the deduction"),
-        QF_AMT(EARNED_INCOME, "Earned income"),
+        QF_FIELD(INCOME, Amount, FieldOwn, "Net income for the deduction"),
+        QF_FIELD(EARNED_INCOME, Amount, FieldOwn, "Earned income"),
         QF_AMTC(L_21400, "Child care expenses deduction"),
+        QF_FIELD(EARNED_INCOME_ADJUSTMENT, Amount, FieldOwn, "Adjustment to earned income"),
+        QF_FIELD(SPOUSE_INCOME, Amount, FieldComputed, "Spouse's income compared"),
     };
     return table;
 }

@@ -23,6 +23,8 @@ public:
         DEP_NET_INCOME = 4, // column of depRows
         DEP_INFIRM = 5, // column of depRows
         DEP_AMOUNT = 6, // column of depRows
+        EARNED_INCOME_ADJUSTMENT = 26,
+        SPOUSE_INCOME = 27,
     };
 
     TaxData_T778New();

@@ -5,7 +5,7 @@ const FieldTable& TaxData_TaxNote::Fields()
     static const FieldTable table{
         QF_INT(KEY, "Key"),
         QF_TEXT(TITLE, "Title"),
-        QF_TEXT(TEXT, "Note"),
+        QF_FIELD(TEXT, Text, FieldLongText, "Note"),
     };
     return table;
 }

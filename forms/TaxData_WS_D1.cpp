@@ -36,6 +36,7 @@ const FieldTable& TaxData_WS_D1::Fields()
         QF_AMTC(SUPPORT_3, "Supporting amount 3"),
         QF_AMTC(SUPPORT_4, "Supporting amount 4"),
         QF_AMTC(SUPPORT_5, "Supporting amount 5"),
+        QF_AMTC(MIN_TAX_RENTAL, "Rental loss and capital cost allowance for minimum tax"),
         QF_AMTC(SLIP_OTHER_TAXABLE, "Taxable other than eligible dividends from T3 slips"),
         QF_AMTC(SLIP_ELIGIBLE_TAXABLE, "Taxable eligible dividends from T3 slips"),
         QF_AMTC(SLIP_INTEREST, "Interest and other investment income from slips"),

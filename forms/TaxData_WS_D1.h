@@ -39,6 +39,7 @@ public:
         DIV_PAYER = 1, // column of divRows
         DIV_ELIGIBLE = 2, // column of divRows
         DIV_OTHER = 3, // column of divRows
+        MIN_TAX_RENTAL = 906,
         SLIP_OTHER_TAXABLE = 30,
         SLIP_ELIGIBLE_TAXABLE = 31,
         SLIP_INTEREST = 32,

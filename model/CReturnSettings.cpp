@@ -35,6 +35,11 @@ void CReturnSettings::clearValues()
     state().values.clear();
 }
 
+QString CReturnSettings::efilerNumber()
+{
+    return value(debugMode() ? QStringLiteral("BusinessEFileNumDbg") : QStringLiteral("BusinessEFileNum"));
+}
+
 bool CReturnSettings::debugMode()
 {
     return state().debug;

@@ -19,6 +19,10 @@ public:
     static void setValue(const QString& key, const QString& value);
     static void clearValues();
 
+    // The preparer's EFILER number: the setting of the key the application
+    // publishes it under, BusinessEFileNumDbg while MODEDEBUG is on.
+    static QString efilerNumber();
+
     // The configuration switch MODEDEBUG.
     static bool debugMode();
     static void setDebugMode(bool on);

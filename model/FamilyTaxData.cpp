@@ -153,7 +153,8 @@ void FamilyTaxData::FormatBalanceText(const QString& name, double balance, QStri
     if (balance > 0)
         text = CString::sprintf2023("%s [Bal. Due: %.2f]", name.toUtf8().constData(), balance);
     else
-        text = CString::sprintf2023("%s [Refund: %.2f]", name.toUtf8().constData(), -balance);
+        // 0.0 - balance: a balance of 0 shows as 0.00, not -0.00.
+        text = CString::sprintf2023("%s [Refund: %.2f]", name.toUtf8().constData(), 0.0 - balance);
 }
 
 void FamilyTaxData::GetBalanceTexts(QString& selfText, QString& spouseText, QString& familyText) const
@@ -316,10 +317,11 @@ bool FamilyTaxData::SyncSpouseT778()
     return false;
 }
 
-void FamilyTaxData::UpdatePreparerInfo()
+int FamilyTaxData::UpdatePreparerInfo()
 {
     GetCurrentPerson()->UpdatePreparerInfo();
     GetOtherPerson()->UpdatePreparerInfo();
+    return 0;
 }
 
 // ---------------------------------------------------------------- forwarders
@@ -444,7 +446,7 @@ bool FamilyTaxData::IsSlipShared(const CTaxData_Form* slip) const
     return IsCoupled() && GetCurrentPerson()->GetSlipShareLink(slip) > 0;
 }
 
-void FamilyTaxData::ShareForm(CTaxData_Form* form)
+void FamilyTaxData::ShareForm(CTaxData_Form* form, int)
 {
     if (!form)
         return;
@@ -483,7 +485,7 @@ bool FamilyTaxData::UnshareForm(CTaxData_Form* form)
     return me->SetFormShareLink(form, 0);
 }
 
-void FamilyTaxData::ShareSlip(CTaxData_Form* slip)
+void FamilyTaxData::ShareSlip(CTaxData_Form* slip, int)
 {
     if (!slip)
         return;

@@ -90,7 +90,8 @@ public:
     void MakeTestPrintReturn();
     bool SyncSpouseMailingAddress();
     bool SyncSpouseT778();
-    void UpdatePreparerInfo();
+    // Both persons, the current one first; returns 0.
+    int UpdatePreparerInfo();
 
     // ---- whole-return operations ----
     // Rolls a prior-year household forward in place; the caller recalculates.
@@ -115,16 +116,16 @@ public:
     bool GetAmountById(int id, double& amount) const;
     bool GetIntById(int id, int& value) const;
     int SetStringById(int id, const QString& text);
-    int SetValueById(int id, int flag, double value);
+    int SetValueById(int id, int flag, double value = 0.0);
     CString GetNameForFile() const;
     void SetFilingResult(int formType, int result, const QString& text);
 
     // ---- sharing between spouses ----
     bool IsFormShared(const CTaxData_Form* form) const;
     bool IsSlipShared(const CTaxData_Form* slip) const;
-    void ShareForm(CTaxData_Form* form);
+    void ShareForm(CTaxData_Form* form, int unused = 0);
     bool UnshareForm(CTaxData_Form* form);
-    void ShareSlip(CTaxData_Form* slip);
+    void ShareSlip(CTaxData_Form* slip, int unused = 0);
     bool UnshareSlip(CTaxData_Form* slip);
 
     // ---- return file ----
@@ -151,6 +152,13 @@ public:
     int ExchangeSpouseData(int pass);
     // The household reminder for the Canada workers benefit.
     bool MayClaimCWB() const;
+    // Validates self or (coupled households only) the spouse into results,
+    // with the couple group when asked; the records plus the couple messages.
+    // fullName receives the validated person's name.
+    int ValidatePerson(unsigned char edition, QList<struct ValidationMsgStruct*>& results, CString& fullName,
+                       bool validateSpouse, bool withCoupleChecks);
+    // The couple cross-checks of the validated person; 0 when not coupled.
+    int CrossCheckSpouses(unsigned char edition, QStringList& texts, bool validateSpouse);
     // A new household from the new-return wizard's answers; the result of the
     // recalculation that ends it.
     int CreateFromWizard(const DataNewReturnBasic& data);

@@ -48,6 +48,11 @@ IndividualTaxData::IndividualTaxData(DependantInfoStruct* deps, int mode_)
     reservedArea = ModelLinks::newReservedArea();
 }
 
+IndividualTaxData::IndividualTaxData(int mode_, DependantInfoStruct* deps)
+    : IndividualTaxData(deps, mode_)
+{
+}
+
 IndividualTaxData::~IndividualTaxData()
 {
     Clear();

@@ -58,6 +58,8 @@ public:
     };
 
     explicit IndividualTaxData(DependantInfoStruct* dependants = nullptr, int mode = 0);
+    // The same with the mode first, as the workspace builds a person alone.
+    IndividualTaxData(int mode, DependantInfoStruct* dependants);
     virtual ~IndividualTaxData();
 
     IndividualTaxData(const IndividualTaxData&) = delete;
@@ -150,7 +152,7 @@ public:
     bool GetAmountById(int id, double& amount) const;
     bool GetFlagById(int id, int& value) const;
     bool GetIntById(int id, int& value) const;
-    int SetValueById(int id, int flag, double amount);
+    int SetValueById(int id, int flag, double amount = 0.0);
     int SetStringById(int id, const QString& text);
 
     CTaxData_Form* GetT1() const; // the T1 object, none without one
@@ -241,6 +243,8 @@ public:
     int CalcPass6(const struct CalcPassContext& ctx);
     // The closing fill of the return-information form (other: the spouse of a couple).
     void FillReturnInfoForm(bool copyPassword, IndividualTaxData* other);
+    // Lets the provincial managers add their estimates to the return-information form.
+    void UpdateProvReturnInfo(bool gstEstimated, IndividualTaxData* other);
     int SyncProvincialCounterpart(int type);
     int SyncProvincialCounterparts();
     void CopySch5MaritalChangeDate(bool changedWizard, int changedType);
@@ -251,6 +255,13 @@ public:
 
     // Slip totals and the form types the slips require (created when missing).
     void CalculateSlipTotals(struct SlipTotalsStruct& totals, QSet<int>& formTypes);
+
+    // Validation: the groups of the person's slips, forms and return-wide
+    // rules appended to results (the caller owns them); returns the number of
+    // records in results. The couple cross-checks against the other spouse's
+    // return append texts; returns the number of texts.
+    int ValidateReturn(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int CrossCheckSpouse(unsigned char edition, QStringList& texts, IndividualTaxData* other);
 
     // Pension plan contribution inputs.
     double SumQuebecT4CppEarnings(double cap) const;

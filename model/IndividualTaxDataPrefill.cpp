@@ -132,7 +132,7 @@ void IndividualTaxData::PrefillNewForm(CTaxData_Form* form)
         if (!dynamic_cast<TaxData_T183New*>(form))
             return;
         form->SetText(TaxData_T183New::BUSINESS_NAME, setting("BusinessName"));
-        const QString efileNum = setting("BusinessEFileNum");
+        const QString efileNum = CReturnSettings::efilerNumber();
         if (!efileNum.isEmpty())
             form->SetText(TaxData_T183New::EFILE_NUM, efileNum);
         const int pre = choiceSetting("PreAssessment");
@@ -150,7 +150,7 @@ void IndividualTaxData::PrefillNewForm(CTaxData_Form* form)
         form->SetText(CTaxData_T1153::BUSINESS_NAME, setting("BusinessName"));
         form->SetText(CTaxData_T1153::DISCOUNTER_CODE, setting("DiscounterCode"));
         form->SetText(CTaxData_T1153::STREET, setting("BusinessAddr"));
-        form->SetText(CTaxData_T1153::EFILE_NUM, setting("BusinessEFileNum"));
+        form->SetText(CTaxData_T1153::EFILE_NUM, CReturnSettings::efilerNumber());
         form->SetText(CTaxData_T1153::BUSINESS_CITY, setting("BusinessCity"));
         form->SetText(CTaxData_T1153::BUSINESS_PROVINCE, setting("BusinessProv"));
         form->SetText(CTaxData_T1153::BUSINESS_POSTCODE, setting("BusinessPostcode"));

@@ -272,9 +272,7 @@ void IndividualTaxData::UpdatePreparerInfo()
     if (!postcode.isEmpty())
         city += QLatin1Char(' ') + postcode;
     copy(T1Fields::PreparerCity, city);
-    copy(T1Fields::PreparerEfileNum,
-         CReturnSettings::value(CReturnSettings::debugMode() ? QStringLiteral("BusinessEFileNumDbg")
-                                                             : QStringLiteral("BusinessEFileNum")));
+    copy(T1Fields::PreparerEfileNum, CReturnSettings::efilerNumber());
 }
 
 void IndividualTaxData::SetFilingResult(int formType, int result, const QString& text)

@@ -14,7 +14,8 @@ public:
     // Selected-financial-data parts of a T5013 (pages when forPages is set).
     static int t5013SFDCount(const CTaxData_Form* t5013, bool forPages);
     static double t5013NonLossNetIncome(const CTaxData_Form* t5013);
-    // A T2125's business-or-professional choice: 0 business, 1 professional.
+    // A T2125's business-or-professional choice: 0 business, 1 professional;
+    // -1 for an object that is no T2125.
     static int t2125Choice(const CTaxData_Form* t2125);
     // The net income amount that applies to a self-employment form.
     static double netIncome(const CTaxData_Form* form);

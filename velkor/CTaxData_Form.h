@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class BaseTaxPage;
 class MyDataStream;
 class CString;
 class QWidget;
@@ -35,14 +37,21 @@ public:
     void setMainTaxProvince(int prov) { m_mainProvince = prov; }
     int getMainTaxProvince() const { return m_mainProvince; }
 
-    // Bit 0: filled in by the program (auto-added form); other bits free.
+    // The flags word, written with the object. Bit 0: the object was filled
+    // from downloaded tax data; other bits free.
+    enum Flag : quint32 { FlagDownloaded = 0x01 };
     quint32 getFlags() const { return m_flags; }
     void setFlags(quint32 flags) { m_flags = flags; }
 
+    // A form the user may not remove (needed by other forms or slips); kept
+    // in memory only, set by the program.
+    bool isNoRemoval() const { return m_noRemoval; }
+    void setNoRemoval(bool noRemoval) { m_noRemoval = noRemoval; }
+
     // ---- virtual operations, in slot order ----
-    // Builds the pages of this object into the given parent widget's tabs;
-    // returns the number of pages built.
-    virtual int BuildPages(QWidget* parent);
+    // Appends newly made pages of this object (children of parent) to pages;
+    // returns the number of pages made.
+    virtual int BuildPages(QList<BaseTaxPage*>& pages, QWidget* parent);
     // Copies every value from an object of the same class.
     virtual void CopyFrom(const CTaxData_Form* other);
     // True when any value differs from the other object's.
@@ -78,9 +87,15 @@ public:
     virtual void WriteNetfileCodes(NetfileGenObjParamStru& param) const;
     // Forms that read the dependants table get the person's record.
     virtual void SetDependantInfo(DependantInfoStruct* info);
-    virtual void WritePrintFile1(QStringList& out) const;
-    virtual void WritePrintFile2(QStringList& out) const;
-    virtual void WritePrintFile3(QStringList& out) const;
+    // The print engine's files of the object's class: the blank-form XML and
+    // the print XML template (both as folder/fileName), and the Java print
+    // source in the Java project folder. Each returns 0 when it wrote the
+    // file, non-zero when it could not.
+    virtual int writeBlankFormXml(const QString& folder, const QString& constName, const QString& fileName,
+                                  int fileVersion) const;
+    virtual int writeJavaPrintSource(const QString& javaFolder, const QString& constName, int mode) const;
+    virtual int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
+                                      int fileVersion) const;
     virtual void PrepareTestPrint();
 
     // ---- values by numeric field id ----
@@ -105,4 +120,5 @@ private:
     bool m_coupled = false;
     int m_mainProvince = 0;
     quint32 m_flags = 0;
+    bool m_noRemoval = false;
 };

@@ -1,5 +1,7 @@
 #include "PpgWizardPage.h"
 
+#include "DoubleLineEdit.h"
+
 #include "CBoolField.h"
 #include "CDateField.h"
 #include "CFloatField.h"
@@ -161,12 +163,8 @@ void PpgWizardPage::store(QObject* object)
     CField* field = m_fieldsByObject[kind].value(object);
     switch (kind) {
     case KindAmount: {
-        QString t = static_cast<QLineEdit*>(object)->text();
-        t.remove(QLatin1Char(',')).remove(QLatin1Char('$'));
-        t = t.trimmed();
-        bool ok = false;
-        const double v = t.isEmpty() ? 0.0 : t.toDouble(&ok);
-        if (t.isEmpty() || ok)
+        double v = 0.0;
+        if (DoubleLineEdit::parseAmount(static_cast<QLineEdit*>(object)->text(), v))
             static_cast<CFloatField*>(field)->SetValue(v);
         break;
     }

@@ -23,7 +23,7 @@ class CWSBaseData;
 //   QComboBox + CIntField     list choice (the current item's data, or its
 //                             index when it has none)
 //   QDateEdit + CDateField    date
-// Amount text ignores "," and "$"; text that is no number leaves the field.
+// Amount text follows the input rule of DoubleLineEdit; refused text leaves the field.
 class PpgWizardPage : public QWizardPage
 {
     Q_OBJECT

@@ -13,7 +13,7 @@ const FormInfo Global_Forms_Info[FORM_TYPE_MAX + 1] = {
     {6, "Schedule 5", "SCH5", "Amounts for Spouse or Common-Law Partner and Dependants", "sch5", FM_DEPENDANTS, 0},
     {7, "Schedule 7", "SCH7", "RRSP, PRPP and SPP Unused Contributions, Transfers, and HBP or LLP Activities", "sch7", 0, 0},
     {8, "Form 8", "RESERVED_8", "Unused form code", "", FM_EXPIRED, 0},
-    {9, "Schedule 9", "SCH9", "Donations and Gifts", "sch9", 0, 0},
+    {9, "Schedule 9", "SCH9", "Donations and Gifts", "sch9", FM_SHARABLE, 0},
     {10, "Schedule 10", "SCH10", "Schedule 10", "sch10", 0, 0},
     {11, "Schedule 11", "SCH11", "Federal Tuition, Education, and Textbook Amounts and Canada Training Credit", "sch11", 0, 0},
     {12, "T776", "T776", "Statement of Real Estate Rentals", "t776", FM_MULTIPLE|FM_SFD|FM_SHARABLE, 0},

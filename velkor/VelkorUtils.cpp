@@ -14,12 +14,12 @@ double div(double a, double b, double d)
     return b == 0.0 ? d : a / b;
 }
 
-int GetDaysOfYear(int year)
+int GetDaysInYear(int year)
 {
     return QDate::isLeapYear(year) ? 366 : 365;
 }
 
-int GetResidenceDays(int year, const QDate& entry, const QDate& departure)
+int DaysInCanadaInTaxYear(int year, const QDate& entry, const QDate& departure)
 {
     const QDate first(year, 1, 1);
     const QDate last(year, 12, 31);
@@ -28,7 +28,7 @@ int GetResidenceDays(int year, const QDate& entry, const QDate& departure)
     return from > to ? 0 : int(from.daysTo(to)) + 1;
 }
 
-QString GetDigitsOfString(const QString& text)
+QString GetPureDigitStr(const QString& text)
 {
     QString out;
     for (const QChar c : text)
@@ -267,11 +267,11 @@ void FormatQDate(QString& text, const QDate& date, int style)
 
 bool ChkPhoneStrHasSomething(const QString& phone)
 {
-    return !GetDigitsOfString(phone).isEmpty();
+    return !GetPureDigitStr(phone).isEmpty();
 }
 
 QString GetRawPhoneStr(const QString& phone, bool dropCountryCode)
 {
-    const QString digits = GetDigitsOfString(phone);
+    const QString digits = GetPureDigitStr(phone);
     return dropCountryCode && digits.size() == 11 && digits.startsWith(QLatin1Char('1')) ? digits.mid(1) : digits;
 }

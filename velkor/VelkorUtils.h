@@ -15,14 +15,22 @@ class QByteArray;
 double div(double a, double b, double d);
 
 // 365 or 366.
-int GetDaysOfYear(int year);
+int GetDaysInYear(int year);
 // Days of the year spent resident: from the entry date (or 1 January when
 // null or earlier) to the departure date (or 31 December when null or later),
 // both days counted; 0 when the two do not overlap the year.
-int GetResidenceDays(int year, const QDate& entry, const QDate& departure);
+int DaysInCanadaInTaxYear(int year, const QDate& entry, const QDate& departure);
 
 // The digits of a text, in order.
-QString GetDigitsOfString(const QString& text);
+QString GetPureDigitStr(const QString& text);
+
+// Earlier names of the three helpers above.
+inline int GetDaysOfYear(int year) { return GetDaysInYear(year); }
+inline int GetResidenceDays(int year, const QDate& entry, const QDate& departure)
+{
+    return DaysInCanadaInTaxYear(year, entry, departure);
+}
+inline QString GetDigitsOfString(const QString& text) { return GetPureDigitStr(text); }
 
 // The leading number of a text: blanks, an optional sign, digits with an
 // optional decimal point and exponent; the rest is ignored. 0 for empty or

@@ -151,8 +151,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     }
     V::Set(sch3, TaxData_Sch3::L_17400, 0.0);
     V::Set(sch3, TaxData_Sch3::L_17600, 0.0);
-    V::Set(sch9, TaxData_Sch9::OTHER_DONATIONS, 0.0);
-    V::Set(sch9, TaxData_Sch9::SPOUSE_DONATIONS, 0.0);
+    V::Set(sch9, TaxData_Sch9::SLIP_DONATIONS, 0.0);
+    V::Set(sch9, TaxData_Sch9::SLIP_DONATIONS_K, 0.0);
 
     // 7. Advance payments of the Canada workers benefit.
     if (sch6)
@@ -169,7 +169,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_11500, st.t3Box31);
     V::Add(t1, T1::L_45600, st.t3Box38);
     if (sch3)
-        sch3->SetAmount(TaxData_Sch3::L_17600, st.t3Box21Net);
+        sch3->SetAmount(TaxData_Sch3::L_17400, st.t3Box21Net);
 
     // T4.
     t1->SetAmount(T1::T4_EMPLOYMENT, st.t4Box14);
@@ -183,8 +183,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::L_24900, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
     V::Add(t1, T1::L_43700, st.t4Box22);
     if (sch9) {
-        V::Add(sch9, TaxData_Sch9::OTHER_DONATIONS, st.t4Box46 - st.t4AmountK);
-        V::Add(sch9, TaxData_Sch9::SPOUSE_DONATIONS, st.t4AmountK);
+        V::Add(sch9, TaxData_Sch9::SLIP_DONATIONS, st.t4Box46 - st.t4AmountK);
+        V::Add(sch9, TaxData_Sch9::SLIP_DONATIONS_K, st.t4AmountK);
     }
 
     // T90 when exempt employment income is reported.
@@ -265,7 +265,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_11500, st.t5Box19Pension);
     V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t5Box19Pension);
     if (sch3)
-        V::Add(sch3, TaxData_Sch3::L_17400, st.t5Box18);
+        V::Add(sch3, TaxData_Sch3::L_17600, st.t5Box18);
     if (ws) {
         t5DividendRows(*this, ws);
         ws->SetAmount(TaxData_WS_D1::SLIP_OTHER_TAXABLE, st.t3Box32);

@@ -310,12 +310,12 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         t1206->SetAmount(TaxData_T1206New::INPUT_1, t1->GetAmount(T1::L_15000));
         t1206->SetAmount(TaxData_T1206New::INPUT_2, t1->GetAmount(T1::L_26000));
         t1206->CalculateTOSI();
+        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::RESULT_2));
         t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_1));
-        t1->SetAmount(T1::T1206_AMOUNT, t1206->GetAmount(TaxData_T1206New::RESULT_2));
         t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_3));
     } else {
-        t1->SetAmount(T1::SPLIT_INCOME, t1->GetAmount(T1::L_23600));
-        t1->SetAmount(T1::T1206_AMOUNT, 0.0);
+        t1->SetAmount(T1::NET_FOR_TOSI, t1->GetAmount(T1::L_23600));
+        t1->SetAmount(T1::SPLIT_INCOME, 0.0);
         t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, 0.0);
     }
     t1->SetAmount(T1::SPOUSE_NET_PLUS_TOSI, t1->GetAmount(T1::SPOUSE_TOSI) + t1->GetAmount(T1::SPOUSE_NET_INCOME));

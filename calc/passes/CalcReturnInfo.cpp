@@ -1,49 +1,56 @@
 #include "IndividualTaxData.h"
 
 #include "CalcDependants.h"
-#include "CalcFieldIds.h"
-#include "CalcForms.h"
-#include "PassFieldIds.h"
-#include "PassValues.h"
+#include "PassForms.h"
+#include "PassProvManagers.h"
 
-#include <CTaxData_Form.h>
+#include <Amounts.h>
+#include <CString.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
+#include <TaxData_Sch3.h>
+#include <TaxData_T1ANew.h>
+#include <TaxData_T1KSNew.h>
+#include <TaxData_T1MNew.h>
+#include <TaxData_T1New.h>
 #include <federal/BenefitEstimates.h>
-#include <federal/FedAmount.h>
-#include <federal/T1Calc.h>
 
 #include <QDate>
 
-#include "PassProvManagers.h"
+#include <algorithm>
 
 namespace {
-using V = PassValues;
-namespace Info = PassIds::Info;
+using T1 = TaxData_T1New;
+using KS = TaxData_T1KSNew;
+using Amounts::RoundCents;
 
 // T1 lines the return-information form shows as they are.
-const int kCopiedLines[] = {10100, 11300, 11400, 11500, 11900, 12000, 12100, 12600, 12700, 13000, 13500,
-                            15000, 20800, 21400, 22215, 23600, 26000, 30000, 30300, 30800, 31200, 33500,
-                            35000, 40425, 42000, 42100, 42800, 42900, 43500, 43700, 44000, 44800, 45000,
-                            45300, 47600, 48200, 48400, 48500};
+const int kCopiedLines[] = {KS::L_10100, KS::L_11300, KS::L_11400, KS::L_11500, KS::L_11900, KS::L_12000,
+                            KS::L_12100, KS::L_12600, KS::L_12700, KS::L_13000, KS::L_13500, KS::L_15000,
+                            KS::L_20800, KS::L_21400, KS::L_22900, KS::L_23600, KS::L_26000, KS::L_30000,
+                            KS::L_33500, KS::L_35000, KS::L_42000, KS::L_42800, KS::L_43500, KS::L_43700,
+                            KS::L_48200, KS::L_48400, KS::L_48500};
 
-// The ten earned-income lines of the RRSP estimate.
-const int kEarnedLines[] = {10100, 10400, 12200, 12600, 13500, 13700, 13900, 14100, 14300, 12800};
+// The earned-income lines of the RRSP estimate.
+const int kEarnedLines[] = {T1::L_10100, T1::L_10400, T1::L_12200, T1::L_12600, T1::L_13500, T1::L_13700,
+                            T1::L_13900, T1::L_14100, T1::L_14300, T1::L_12800};
 
 double adjustedIncome(double net, double rdspRepayment, double rdspIncome)
 {
     return net + rdspRepayment - rdspIncome;
 }
 
-// Next year's RRSP deduction limit estimate.
-double rrspEstimate(const CTaxData_Form* t1)
+// Next year's RRSP deduction limit estimate: 18% of the earned income, at
+// most the 2026 dollar limit, less the pension adjustment.
+double rrspEstimate(const T1* t1)
 {
-    const double earned = T1Calc::SumLines(t1, kEarnedLines, int(sizeof(kEarnedLines) / sizeof(int)))
-        - t1->GetAmount(22000);
+    double earned = -t1->GetAmount(T1::L_22000);
+    for (int line : kEarnedLines)
+        earned += t1->GetAmount(line);
     if (earned < 0)
         return 0.0;
-    const double limit = std::min(FedAmount::Percent(earned, Tax2025::kRrspEarnedRate), Tax2025::kRrspNextYearLimit);
-    return std::max(0.0, limit - t1->GetAmount(20600));
+    const double limit = std::min(RoundCents(earned * Tax2025::kRrspEarnedRate), Tax2025::kRrspNextYearLimit);
+    return std::max(0.0, RoundCents(limit - t1->GetAmount(T1::L_20600)));
 }
 }
 
@@ -53,64 +60,74 @@ double rrspEstimate(const CTaxData_Form* t1)
 void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData* other)
 {
     // 1. The form.
-    CTaxData_Form* info = FindForm(FORM_T1KS);
+    auto* info = PassForms::Find<KS>(*this, FORM_T1KS);
     if (!info)
         return;
 
     // 2. Passwords.
-    const QString pw = info->GetText(Info::Password);
+    const QString pw = info->GetText(KS::PASSWORD);
     if (copyPassword)
         password = pw;
     if (other) {
         other->password = pw;
-        V::SetText(other->FindForm(FORM_T1KS), Info::Password, pw);
+        if (CTaxData_Form* otherInfo = other->FindForm(FORM_T1KS))
+            otherInfo->SetText(KS::PASSWORD, pw);
     }
 
-    // 3-4. The T1 part.
-    CTaxData_Form* t1 = GetT1();
-    CTaxData_Form* t1a = FindForm(FORM_T1A);
-    CTaxData_Form* sch3 = FindForm(FORM_SCH3);
-    if (!t1)
+    // 3-4. The T1 part; without a T1 the form's T1 part is cleared and
+    // nothing else is filled.
+    auto* t1 = dynamic_cast<T1*>(GetT1());
+    if (!t1) {
+        info->resetT1Part();
         return;
-    info->SetText(Info::FirstName, GetFirstName());
-    info->SetText(Info::LastName, GetLastName());
-    info->SetText(Info::FullName, CalcForms::T1ConstructFullName(t1));
-    info->SetText(Info::Sin, GetSIN());
-    info->SetDate(Info::BirthDate, GetBirthDate());
-    info->SetInt(Info::MaritalStatus, GetMaritalStatus());
-    info->SetInt(Info::Province, province);
-    info->SetText(Info::Address, CalcForms::T1FullAddressWithoutPostcode(t1));
-    info->SetAmount(Info::SpouseNetIncome, t1->GetAmount(FormIds::T1::SpouseNetIncome));
+    }
+    auto* t1a = PassForms::Find<TaxData_T1ANew>(*this, FORM_T1A);
+    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
+    const QString fullName = QString(t1->ConstructFullName());
+    info->SetInt(KS::PROVINCE, province);
+    info->SetText(KS::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+    info->SetText(KS::LAST_NAME, t1->GetText(T1::LAST_NAME));
+    for (int id : {int(KS::FULL_NAME), int(KS::FULL_NAME_2), int(KS::FULL_NAME_3)})
+        info->SetText(id, fullName);
+    info->SetText(KS::PHONE, t1->GetText(T1::PHONE));
+    info->SetText(KS::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(0)));
+    info->SetText(KS::SIN, t1->GetText(T1::SIN));
+    info->SetDate(KS::BIRTH_DATE, t1->GetDate(T1::BIRTH_DATE));
+    info->SetInt(KS::MARITAL_STATUS, t1->GetInt(T1::MARITAL_STATUS));
+    info->SetText(KS::SPOUSE_SIN, t1->GetText(T1::SPOUSE_SIN));
+    info->SetText(KS::SPOUSE_NAME, t1->GetText(T1::SPOUSE_FIRST_NAME));
+    info->SetAmount(KS::SPOUSE_NET_INCOME, t1->GetAmount(T1::SPOUSE_NET_INCOME));
     for (int line : kCopiedLines)
         info->SetAmount(line, t1->GetAmount(line));
-    info->SetText(Info::TaxYear, QStringLiteral("2025"));
-    info->SetInt(Info::ResultKind, FedAmount::IsPositive(t1->GetAmount(48500) - t1->GetAmount(48400)) ? 0 : 1);
-    const double total = t1->GetAmount(15000);
-    info->SetAmount(Info::TaxRate, FedAmount::IsPresent(total)
-                                       ? FedAmount::Round((t1->GetAmount(42000) + t1->GetAmount(42800)) / total * 100.0)
-                                       : 0.0);
-    info->SetAmount(Info::RrspEstimate, FedAmount::Round(rrspEstimate(t1)));
+    info->SetText(KS::TAX_YEAR, QStringLiteral("2025"));
+    double result = 0.0;
+    GetAmountById(483, result);
+    info->SetInt(KS::RESULT_KIND, Amounts::IsPositive(result) ? 0 : 1);
+    const double total = t1->GetAmount(T1::L_15000);
+    info->SetAmount(KS::TAX_RATE, Amounts::IsPresent(total) ? RoundCents(t1->GetAmount(T1::L_43500) / total * 100.0) : 0.0);
+    info->SetAmount(KS::RRSP_LIMIT_NEXT, rrspEstimate(t1));
 
     // 5. Capital loss.
     double capitalLoss = 0.0;
     if (sch3) {
-        const double gain = sch3->GetAmount(PassIds::Sch3NetGain);
-        capitalLoss = t1a ? t1a->GetAmount(Info::T1ACarryBack) : (gain < 0.009 ? -gain : 0.0);
+        const double gain = sch3->GetAmount(TaxData_Sch3::L_19200);
+        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : (gain < 0.009 ? -gain : 0.0);
     }
-    info->SetAmount(Info::CapitalLoss, capitalLoss);
+    info->SetAmount(KS::CAPITAL_LOSS, capitalLoss);
 
     // 6. GST/HST credit estimate.
-    const double own = adjustedIncome(t1->GetAmount(23600), t1->GetAmount(FormIds::T1::RdspRepayment),
-                                      t1->GetAmount(12500));
-    const double spouseIncome = adjustedIncome(t1->GetAmount(FormIds::T1::SpouseNetIncome),
-                                               t1->GetAmount(FormIds::T1::SpouseRdspRepayment),
-                                               t1->GetAmount(FormIds::T1::SpouseRdspIncome));
-    const int applicant = info->GetInt(Info::GstApplicant);
+    const double own = adjustedIncome(t1->GetAmount(T1::L_23600), t1->GetAmount(T1::L_23200), t1->GetAmount(T1::L_12500));
+    const double spouseIncome = adjustedIncome(t1->GetAmount(T1::SPOUSE_NET_INCOME), t1->GetAmount(T1::SPOUSE_RDSP_REPAY),
+                                               t1->GetAmount(T1::SPOUSE_RDSP));
+    const int applicant = info->GetInt(KS::GST_APPLICANT);
     int children = CalcDependants::ChildrenForLine305(dependants);
     double gst = 0.0;
     bool gstEstimated = false;
-    if (CalcForms::T1HasSpouse(t1)) {
-        const bool notCounted = t1->GetInt(TaxData_T1New::SPOUSE_NOT_COUNTED) != 0;
+    info->SetAmount(KS::GST_CREDIT, 0.0);
+    info->SetAmount(KS::GST_ESTIMATE_2, 0.0);
+    info->SetAmount(KS::GST_ESTIMATE_3, 0.0);
+    if (t1->HasSpouse()) {
+        const bool notCounted = t1->GetFlag(T1::SPOUSE_NOT_COUNTED);
         const bool spouseQualifies = other ? other->IsGSTCreditEligible(this) : !notCounted;
         if (IsGSTCreditEligible(other)) {
             const bool higher = spouseQualifies && own > spouseIncome;
@@ -126,35 +143,48 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
         gst = EstimateGSTHSTCredit(own, false, 0.0, children > 0, children - 1);
         gstEstimated = true;
     }
-    info->SetAmount(Info::GstEstimate, FedAmount::Round(gst));
+    info->SetAmount(KS::GST_CREDIT, RoundCents(gst));
 
     // Child benefit estimate.
     double ccb = 0.0;
-    if (info->GetInt(Info::ChildBenefitOptOut) == 0) {
-        const double family = CalcForms::T1HasSpouse(t1) ? own + spouseIncome : own;
+    if (info->GetInt(KS::CCB_OPT_OUT) == 0) {
+        const double family = t1->HasSpouse() ? own + spouseIncome : own;
         ccb = EstimateChildBenefit(province, CalcDependants::BetweenAges(dependants, 0, 5),
-                                   CalcDependants::BetweenAges(dependants, 6, 17), 0, family);
+                                   CalcDependants::BetweenAges(dependants, 6, 17),
+                                   CalcDependants::InfirmUnder18(dependants), family);
     }
-    info->SetAmount(Info::ChildBenefitEstimate, FedAmount::Round(ccb));
+    info->SetAmount(KS::CCB, RoundCents(ccb));
+    info->SetAmount(KS::OTHER_ESTIMATE, 0.0);
+    UpdateProvReturnInfo(gstEstimated, other);
 
     // 7. Moving expenses carried forward.
-    QList<TaxFormEntry*> t1ms;
-    GetFormEntriesOfType(FORM_T1M, t1ms);
     double t1m = 0.0;
-    for (TaxFormEntry* e : t1ms)
-        if (e->object)
-            t1m += std::max(0.0, e->object->GetAmount(Info::T1MExpenses) - e->object->GetAmount(21900));
-    info->SetAmount(Info::T1MCarry, FedAmount::Round(t1m));
+    for (TaxData_T1MNew* f : PassForms::All<TaxData_T1MNew>(*this, FORM_T1M))
+        t1m += std::max(0.0, f->GetAmount(TaxData_T1MNew::CARRY_AMOUNT));
+    info->SetAmount(KS::T1M_CARRY, RoundCents(t1m));
 
-    // 8. Date of a loss carry-back.
-    info->SetDate(Info::T1ADate, t1a ? QDate::currentDate() : QDate());
+    // 8. Sections fed by other forms; the date of a loss carry-back.
+    info->SetAmount(KS::SCH3_SECTION, sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0);
+    info->SetAmount(KS::T1A_SECTION, t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : 0.0);
+    info->SetDate(KS::DATE, t1a ? QDate::currentDate() : QDate());
 
-#ifdef QUILLORA_PROV_MANAGERS
     // 9. The provincial managers' part.
-    if (provMgr) {
+#ifdef QUILLORA_PROV_MANAGERS
+    if (provMgr)
         provMgr->FinishProvReturnInfo(info, 0, FindForm(FORM_SCH5), t1);
+#endif
+
+    // 10. The form's own lines.
+    info->Calculate01();
+}
+
+void IndividualTaxData::UpdateProvReturnInfo(bool gstEstimated, IndividualTaxData*)
+{
+#ifdef QUILLORA_PROV_MANAGERS
+    CTaxData_Form* t1 = GetT1();
+    CTaxData_Form* info = FindForm(FORM_T1KS);
+    if (provMgr && t1 && info)
         provMgr->UpdateProvReturnInfo(gstEstimated, t1, info);
-    }
 #else
     Q_UNUSED(gstEstimated);
 #endif

@@ -190,6 +190,18 @@ void TaxData_T1New::CalculateFedTax()
 // Lines 42200 and 43500.
 void TaxData_T1New::CalculateBeforeLine437(bool)
 {
+    // Line 45200: refundable medical expense supplement, for a person 18 or
+    // older with enough earned income, reduced by the family net income.
+    const double earned = std::max(0.0, GetAmount(L_10100) + GetAmount(L_10400) - GetAmount(L_20700)
+                                            - GetAmount(L_21200) - GetAmount(L_22900) - GetAmount(L_23100))
+        + getSelfEmploymentIncomeWithoutLoss();
+    double family = std::max(0.0, GetAmount(L_23600) + GetAmount(L_21300) + GetAmount(L_23200) - GetAmount(L_11700)
+                                      - GetAmount(L_12500));
+    if (HasSpouse())
+        family += std::max(0.0, GetAmount(SPOUSE_NET_INCOME) + GetAmount(SPOUSE_UCCB_REPAY) + GetAmount(SPOUSE_RDSP_REPAY)
+                                    - GetAmount(SPOUSE_UCCB) - GetAmount(SPOUSE_RDSP));
+    put(this, L_45200, GetAge() >= 18 ? FederalTax::MedicalSupplement(GetAmount(L_21500), GetAmount(L_33200), family, earned)
+                                      : 0.0);
     put(this, L_42200, GetAmount(L_23500));
     put(this, L_43500, sum(this, kPayableLines));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AppGlobals.h"
+#include "CReturnSettings.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "PrintResultBatch.h"
@@ -171,6 +172,9 @@ private slots:
         // The credentials of the earlier run were loaded.
         QCOMPARE(QString(app->config.BusinessEFileNum), QStringLiteral("EFN-SECRET-1"));
         QCOMPARE(QString(app->config.BusinessEFilePassword), QStringLiteral("PW-SECRET-2"));
+        // and reach the return's checks and filing forms through the return settings.
+        QCOMPARE(CReturnSettings::value(QStringLiteral("BusinessEFileNum")), QStringLiteral("EFN-SECRET-1"));
+        QCOMPARE(CReturnSettings::value(QStringLiteral("BusinessEFilePassword")), QStringLiteral("PW-SECRET-2"));
     }
 
     void logLines_data()

@@ -1,9 +1,9 @@
 #include "CalcFixture.h"
 
+#include <CFieldForm.h>
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
-#include <TaxData_T1New.h>
 
 QStringList FakeForm::log;
 QSet<int> FakeForm::watched;
@@ -11,10 +11,11 @@ QSet<int> FakeForm::watched;
 namespace CalcFixture {
 
 namespace {
-FakeForm* append(QList<TaxFormEntry*>& list, IndividualTaxData* person, int kind, int type, int id, int link,
-                 const QString& tag)
+CTaxData_Form* append(QList<TaxFormEntry*>& list, IndividualTaxData* person, int type, int id, int link,
+                      CTaxData_Form* object)
 {
-    auto* object = new FakeForm(kind, type, tag);
+    if (!object)
+        return nullptr;
     auto* entry = new TaxFormEntry;
     entry->type = type;
     entry->id = id > 0 ? id : person->GetNextId();
@@ -25,37 +26,47 @@ FakeForm* append(QList<TaxFormEntry*>& list, IndividualTaxData* person, int kind
 }
 }
 
-FakeForm* addForm(IndividualTaxData* person, int type, int id, int link, const QString& tag)
+CTaxData_Form* addForm(IndividualTaxData* person, int type, int id, int link)
 {
-    return append(person->forms, person, CTaxData_Form::KindForm, type, id, link, tag);
+    return append(person->forms, person, type, id, link, IndividualTaxData::CreateForm(type));
 }
 
-FakeForm* addSlip(IndividualTaxData* person, int slipType, int id, int link)
+CTaxData_Form* addSlip(IndividualTaxData* person, int slipType, int id, int link)
 {
-    return append(person->slips, person, CTaxData_Form::KindSlip, slipType, id, link, QString());
+    return append(person->slips, person, slipType, id, link, IndividualTaxData::CreateSlip(slipType));
 }
 
-namespace {
-void addT1(IndividualTaxData* person, bool fake, const QString& tag)
+FakeForm* addFakeForm(IndividualTaxData* person, int type, const QString& tag)
 {
-    person->province = 9;
-    if (fake) {
-        addForm(person, FORM_T1, 0, 0, tag);
-        return;
+    auto* fake = new FakeForm(CTaxData_Form::KindForm, type, tag);
+    append(person->forms, person, type, 0, 0, fake);
+    return fake;
+}
+
+bool set(CTaxData_Form* form, int id, double value)
+{
+    auto* f = dynamic_cast<CFieldForm*>(form);
+    if (!f)
+        return false;
+    switch (f->values().kindOf(id)) {
+    case FieldKind::Amount: return f->SetAmount(id, value);
+    case FieldKind::Int:
+    case FieldKind::Flag: return f->SetInt(id, int(value));
+    default: return false;
     }
-    auto* entry = new TaxFormEntry;
-    entry->type = FORM_T1;
-    entry->id = person->GetNextId();
-    entry->object = new TaxData_T1New;
-    person->forms.append(entry);
-}
 }
 
 void makeHousehold(FamilyTaxData& family, bool coupled, bool fakeT1)
 {
-    addT1(family.self, fakeT1, QStringLiteral("self"));
-    if (coupled)
-        addT1(family.spouse, fakeT1, QStringLiteral("spouse"));
+    for (IndividualTaxData* p : {family.self, family.spouse}) {
+        if (p == family.spouse && !coupled)
+            break;
+        p->province = 9;
+        if (fakeT1)
+            addFakeForm(p, FORM_T1, p == family.self ? QStringLiteral("self") : QStringLiteral("spouse"));
+        else
+            addForm(p, FORM_T1);
+    }
 }
 
 CTaxData_Form* t1Of(IndividualTaxData* person)

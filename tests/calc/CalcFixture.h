@@ -11,8 +11,9 @@
 class FamilyTaxData;
 class IndividualTaxData;
 
-// A form or slip that keeps every value by id and, for the watched ids,
-// records each write as "tag:id" in a shared log.
+// A form that keeps every value by id and, for the watched ids, records each
+// write as "tag:id" in a shared log: it shows the order in which the passes of
+// the two persons run.
 class FakeForm : public CTaxData_Form
 {
 public:
@@ -23,8 +24,6 @@ public:
 
     QString tag;
     QHash<int, QVariant> values;
-    int updates = 0;
-    int recalcs = 0;
 
     bool HasField(int) const override { return true; }
     double GetAmount(int id) const override { return values.value(id).toDouble(); }
@@ -35,10 +34,6 @@ public:
     bool SetText(int id, const QString& v) override { return put(id, v); }
     QDate GetDate(int id) const override { return values.value(id).toDate(); }
     bool SetDate(int id, const QDate& v) override { return put(id, v); }
-    void CopyFrom(const CTaxData_Form* o) override { values = static_cast<const FakeForm*>(o)->values; }
-    void CopyFromShared(const CTaxData_Form* o) override { CopyFrom(o); }
-    void Update() override { ++updates; }
-    void RecalcOwnAmounts() override { ++recalcs; }
 
 private:
     bool put(int id, const QVariant& v)
@@ -50,10 +45,15 @@ private:
     }
 };
 
-// Builds persons of a household from fake forms and slips.
+// Builds persons of a household from the forms library's classes. Entries go
+// straight into the lists (no prefill), with the given id and share link.
 namespace CalcFixture {
-FakeForm* addForm(IndividualTaxData* person, int type, int id = 0, int link = 0, const QString& tag = QString());
-FakeForm* addSlip(IndividualTaxData* person, int slipType, int id = 0, int link = 0);
+CTaxData_Form* addForm(IndividualTaxData* person, int type, int id = 0, int link = 0);
+CTaxData_Form* addSlip(IndividualTaxData* person, int slipType, int id = 0, int link = 0);
+FakeForm* addFakeForm(IndividualTaxData* person, int type, const QString& tag);
+// Sets a value of the form by its field's kind (amount, integer, flag); false
+// when the form has no such field, so that a test names only real fields.
+bool set(CTaxData_Form* form, int id, double value);
 // Gives both persons a T1 (a couple) or only self (a single return): the
 // forms library's T1, or with fakeT1 a FakeForm tagged "self" or "spouse".
 void makeHousehold(FamilyTaxData& family, bool coupled, bool fakeT1 = false);

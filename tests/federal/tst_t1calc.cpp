@@ -1,23 +1,14 @@
 #include <QtTest>
 #include <QHash>
 
-#include "CTaxData_Form.h"
+#include "TaxData_T1New.h"
 #include "federal/FederalTax.h"
 #include "federal/PensionPlanCalc.h"
-#include "federal/T1Calc.h"
 
-namespace {
-// A T1 stand-in that holds any line.
-class LineForm : public CTaxData_Form
-{
-public:
-    QHash<int, double> v;
-    bool HasField(int) const override { return true; }
-    double GetAmount(int id) const override { return v.value(id); }
-    bool SetAmount(int id, double value) override { v[id] = value; return true; }
-};
+#include <QDate>
 
-}
+using T1 = TaxData_T1New;
+
 struct Person {
     double employment = 0, cppPaid = 0, cpp2Paid = 0, eiPaid = 0, taxDeducted = 0, ppip = 0;
     double oas = 0, cppBenefit = 0, pension = 0, interest = 0, selfEmployment = 0;
@@ -27,47 +18,53 @@ struct Person {
 using ExpectedLines = QList<QPair<int, double>>;
 Q_DECLARE_METATYPE(Person)
 
-// The federal chain of a return, in the order of the passes.
 namespace {
-void run(LineForm& t1, const Person& p)
+// The T1's own steps in the order the passes call them.
+void run(T1& t1, const Person& p)
 {
-    t1.v[10100] = p.employment;
-    t1.v[11300] = p.oas;
-    t1.v[11400] = p.cppBenefit;
-    t1.v[11500] = p.pension;
-    t1.v[12100] = p.interest;
-    t1.v[13500] = p.selfEmployment;
-    t1.v[43700] = p.taxDeducted;
+    t1.SetDate(T1::BIRTH_DATE, QDate(p.age65 ? 1955 : 1985, 6, 15));
+    t1.SetAmount(10100, p.employment);
+    t1.SetAmount(11300, p.oas);
+    t1.SetAmount(11400, p.cppBenefit);
+    t1.SetAmount(11500, p.pension);
+    t1.SetAmount(12100, p.interest);
+    t1.SetAmount(13500, p.selfEmployment);
+    t1.SetAmount(43700, p.taxDeducted);
     PensionPlanCalc::Inputs in;
     in.pensionableEarnings = p.employment;
     in.paidBaseAndFirst = p.cppPaid;
     in.paidSecond = p.cpp2Paid;
     in.selfEmployment = p.selfEmployment;
     const auto cpp = PensionPlanCalc::Calculate(in, p.qpp ? PensionPlanCalc::Qpp() : PensionPlanCalc::Cpp());
-    t1.v[30800] = cpp.line30800;
-    t1.v[22215] = cpp.line22215;
-    t1.v[31000] = cpp.line31000;
-    t1.v[22200] = cpp.line22200;
-    t1.v[42100] = cpp.line42100;
-    t1.v[31200] = p.eiPaid;
-    t1.v[31205] = p.ppip;
-    T1Calc::TotalIncome(&t1);
-    T1Calc::NetIncomeBeforeAdjustments(&t1);
-    T1Calc::NetIncome(&t1);
-    T1Calc::TaxableIncome(&t1);
+    t1.SetAmount(30800, cpp.line30800);
+    t1.SetAmount(22215, cpp.line22215);
+    t1.SetAmount(31000, cpp.line31000);
+    t1.SetAmount(22200, cpp.line22200);
+    t1.SetAmount(42100, cpp.line42100);
+    t1.SetAmount(31200, p.eiPaid);
+    t1.SetAmount(31205, p.ppip);
+    t1.CalculateTotalIncome(true);
+    t1.CalculateNetIncomeAfterCCT(true);
+    t1.CalculateTaxableIncome(true);
     if (p.spouseNet >= 0)
-        t1.v[30300] = FederalTax::SpouseAmount(t1.v[23600], p.spouseNet, false);
-    T1Calc::CreditInputs ci;
-    ci.age65 = p.age65;
-    ci.eligiblePension = p.pension;
-    T1Calc::NonRefundableCredits(&t1, ci);
-    double tax = 0;
-    T1Calc::BasicFederalTax(&t1, &tax);
-    t1.v[1] = tax;
+        t1.SetAmount(30300, FederalTax::SpouseAmount(t1.GetAmount(23600), p.spouseNet, false));
+    t1.SetAmount(T1::NET_INCOME_COPY, t1.GetAmount(23600));
+    t1.SetAmount(T1::TAXABLE_INCOME_COPY, t1.GetAmount(26000));
+    t1.SetAmount(T1::PENSION_WS_SUM, p.pension);
+    t1.SetAmount(T1::EMPLOYMENT_BASE, p.employment);
+    t1.CalculateLine314ByWorkSheet();
+    t1.CalculateField338AndField410_414();
+    t1.CalculateField350();
+    t1.CalculateFedTax1stStep();
+    t1.CalculateField404();
+    t1.CalculateField429AndNonResiSurTax();
     if (p.qpp)
-        t1.v[44000] = FederalTax::QuebecAbatement(t1.v[42900]);
-    T1Calc::NetFederalTax(&t1);
-    T1Calc::Balance(&t1);
+        t1.SetAmount(44000, FederalTax::QuebecAbatement(t1.GetAmount(42900)));
+    t1.CalculateField406();
+    t1.CalculateField417(false);
+    t1.CalculateFedTax();
+    t1.CalculateBeforeLine437(true);
+    t1.CalculateBalance(true);
 }
 }
 
@@ -87,7 +84,7 @@ void TestT1Calc::returns_data()
     Person single;
     single.employment = 60100; single.cppPaid = 3367.70; single.eiPaid = 985.64; single.taxDeducted = 9000;
     QTest::newRow("single employee") << single
-        << L{{15000, 60100}, {22215, 566}, {23600, 59534}, {26000, 59534}, {1, 8761.97}, {35000, 3101.16},
+        << L{{15000, 60100}, {22215, 566}, {23600, 59534}, {26000, 59534}, {T1::TAX_ON_INCOME, 8761.97}, {35000, 3101.16},
              {42900, 5660.81}, {42000, 5660.81}, {48400, 3339.19}, {48500, 0}};
     Person senior;
     senior.oas = 8600; senior.cppBenefit = 9000; senior.pension = 28400; senior.taxDeducted = 2400;
@@ -99,7 +96,7 @@ void TestT1Calc::returns_data()
     couple.employment = 80000; couple.cppPaid = 4034.10; couple.cpp2Paid = 348; couple.eiPaid = 1077.48;
     couple.taxDeducted = 14000; couple.spouseNet = 5000;
     QTest::newRow("married employee") << couple
-        << L{{23600, 78974}, {30300, 11129}, {1, 12747.17}, {35000, 4808.57}, {42000, 7938.60}, {48400, 6061.40}};
+        << L{{23600, 78974}, {30300, 11129}, {T1::TAX_ON_INCOME, 12747.17}, {35000, 4808.57}, {42000, 7938.60}, {48400, 6061.40}};
     Person quebec;
     quebec.qpp = true; quebec.employment = 50010; quebec.cppPaid = 2976.64; quebec.eiPaid = 655.13;
     quebec.ppip = 247.05; quebec.taxDeducted = 3500;
@@ -116,11 +113,11 @@ void TestT1Calc::returns()
 {
     QFETCH(Person, person);
     QFETCH(ExpectedLines, expected);
-    LineForm t1;
+    T1 t1;
     run(t1, person);
     for (const auto& e : expected) {
-        if (qAbs(t1.v.value(e.first) - e.second) > 0.005)
-            QFAIL(qPrintable(QString("line %1: %2, expected %3").arg(e.first).arg(t1.v.value(e.first), 0, 'f', 2)
+        if (qAbs(t1.GetAmount(e.first) - e.second) > 0.005)
+            QFAIL(qPrintable(QString("line %1: %2, expected %3").arg(e.first).arg(t1.GetAmount(e.first), 0, 'f', 2)
                                  .arg(e.second, 0, 'f', 2)));
     }
 }

@@ -9,18 +9,21 @@
 #include <T1Fields.h>
 #include <TaxData_Slip_T4.h>
 #include <TaxData_T2125_New.h>
+#include <TaxData_Sch2.h>
+#include <TaxData_Sch3.h>
+#include <TaxData_Sch8_14.h>
+#include <TaxData_Sch9.h>
+#include <TaxData_T1KSNew.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T2042New.h>
+#include <TaxData_T776New.h>
+#include <TaxData_InstalmentCalc.h>
 
 #include <memory>
 
 // The issue figures of a whole household through one recalculation.
 namespace {
 using Lines = QList<QPair<int, double>>;
-
-struct Check {
-    bool spouse = false;   // read the spouse's T1
-    int line = 0;
-    double value = 0;
-};
 
 // The household without provincial libraries: federal figures alone.
 FamilyTaxData* federalOnly(ReturnFixtureBuilder& b)
@@ -67,6 +70,21 @@ private slots:
     void senior();
     void couple();
     void selfEmployed();
+    void edges_data();
+    void edges();
+    void oasRecovery_data();
+    void oasRecovery();
+    void overpayments();
+    void farmLoss_data();
+    void farmLoss();
+    void rentalRunningTotal();
+    void deathBenefits();
+    void deceasedCapitalLoss();
+    void bankruptSpouseTransfer();
+    void pass6RemovesSchedule8();
+    void instalments();
+    void provincialTaxReachesBalance();
+    void personWithoutT1();
 
 private:
     bool m_factory = false;
@@ -167,12 +185,300 @@ void TestPasses::selfEmployed()
     setBirthYear(b, 1985);
     b.form(FORM_T2125).amount(TaxData_T2125_New::GROSS_SALES, 40000);
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
-    h->CalculateReturns(-1, nullptr);
+    // Schedule 8 comes in pass 2 of the first sweep and counts once; the
+    // return is stable from then on.
+    QCOMPARE(h->CalculateReturns(-1, nullptr), 1);
+    QCOMPARE(h->CalculateReturns(-1, nullptr), 0);
     IndividualTaxData* p = h->self;
     const QString err = compareLines(p, {{42100, 4343.50}, {22200, 2536.75}, {23600, 37463.25}, {42000, 2831.49},
                                          {43500, 7174.99}, {48500, 7174.99}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
     QVERIFY(p->HasForm(FORM_SCH8));
+}
+
+// One T4 of employment income only (no contributions): the whole income is
+// taxable, so the brackets and credits can be read at exact incomes.
+static FamilyTaxData* employmentOnly(double income, int birthYear, double donations = 0)
+{
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, birthYear);
+    b.slip(SLIP_T4).amount(14, income);
+    if (donations > 0)
+        b.form(FORM_SCH9).amount(TaxData_Sch9::CURRENT_DONATIONS, donations);
+    FamilyTaxData* h = federalOnly(b);
+    h->CalculateReturns(-1, nullptr);
+    return h;
+}
+
+void TestPasses::edges_data()
+{
+    QTest::addColumn<double>("income");
+    QTest::addColumn<int>("birthYear");
+    QTest::addColumn<double>("donations");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("expected");
+    // Federal tax on taxable income (line 40400 without split income).
+    QTest::newRow("tax at 57,375") << 57375.0 << 1985 << 0.0 << 40400 << 8319.38;
+    QTest::newRow("tax at 57,376") << 57376.0 << 1985 << 0.0 << 40400 << 8319.58;
+    // Basic personal amount by net income.
+    QTest::newRow("BPA at 177,882") << 177882.0 << 1985 << 0.0 << 30000 << 16129.0;
+    QTest::newRow("BPA at 215,648") << 215648.0 << 1985 << 0.0 << 30000 << 15333.50;
+    QTest::newRow("BPA at 253,414") << 253414.0 << 1985 << 0.0 << 30000 << 14538.0;
+    // Age amount of a person born in 1955.
+    QTest::newRow("age amount at 45,522") << 45522.0 << 1955 << 0.0 << 30100 << 9028.0;
+    QTest::newRow("age amount at 105,709") << 105709.0 << 1955 << 0.0 << 30100 << 0.0;
+    QTest::newRow("no age amount at 64") << 30000.0 << 1961 << 0.0 << 30100 << 0.0;
+    // Donations: 14.5% on the first 200, 29% above.
+    QTest::newRow("donations 200") << 50000.0 << 1985 << 200.0 << 34900 << 29.0;
+    QTest::newRow("donations 201") << 50000.0 << 1985 << 201.0 << 34900 << 29.29;
+}
+
+void TestPasses::edges()
+{
+    QFETCH(double, income);
+    QFETCH(int, birthYear);
+    QFETCH(double, donations);
+    QFETCH(int, line);
+    QFETCH(double, expected);
+    std::unique_ptr<FamilyTaxData> h(employmentOnly(income, birthYear, donations));
+    QCOMPARE(h->self->GetT1()->GetAmount(26000), income);
+    const QString err = compareLines(h->self, {{line, expected}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::oasRecovery_data()
+{
+    QTest::addColumn<double>("netBeforeAdjustments");
+    QTest::addColumn<double>("repayment");
+    QTest::newRow("93,454: nothing") << 93454.0 << 0.0;
+    QTest::newRow("93,455: 15 cents") << 93455.0 << 0.15;
+    QTest::newRow("far above: the whole pension") << 160000.0 << 8600.0;
+}
+
+void TestPasses::oasRecovery()
+{
+    QFETCH(double, netBeforeAdjustments);
+    QFETCH(double, repayment);
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1955);
+    b.slip(SLIP_T4AOAS).amount(18, 8600);
+    b.slip(SLIP_T4).amount(14, netBeforeAdjustments - 8600);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    const QString err = compareLines(h->self, {{23400, netBeforeAdjustments}, {23500, repayment}, {42200, repayment},
+                                               {23600, netBeforeAdjustments - repayment}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::overpayments()
+{
+    {   // One T4 with more CPP and EI withheld than its earnings require.
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1985);
+        b.slip(SLIP_T4).amount(14, 30000).amount(24, 30000).amount(26, 30000).amount(16, 3000).amount(18, 1000);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        const QString err = compareLines(h->self, {{30800, 1311.75}, {22215, 265.00}, {44800, 1423.25},
+                                                   {31200, 492.00}, {45000, 508.00}});
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+    }
+    {   // Two T4s, each right for its employer, together over the maximums:
+        // the base overpayment first pays the second additional contributions.
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1985);
+        for (int i = 0; i < 2; ++i)
+            b.slip(SLIP_T4).amount(14, 50000).amount(24, 50000).amount(26, 50000).amount(16, 2766.75).amount(18, 820);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        const QString err = compareLines(h->self, {{30800, 3356.10}, {22215, 1074.00}, {44800, 1103.40},
+                                                   {31200, 1077.48}, {45000, 562.52}});
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+    }
+}
+
+void TestPasses::farmLoss_data()
+{
+    QTest::addColumn<double>("loss");
+    QTest::addColumn<double>("line14100");
+    QTest::addColumn<bool>("choiceKept");
+    QTest::newRow("-10,000: 2,500 plus half") << -10000.0 << -6250.0 << true;
+    QTest::newRow("-40,000: at most 17,500") << -40000.0 << -17500.0 << true;
+    QTest::newRow("-2,000: not restricted") << -2000.0 << -2000.0 << false;
+}
+
+void TestPasses::farmLoss()
+{
+    QFETCH(double, loss);
+    QFETCH(double, line14100);
+    QFETCH(bool, choiceKept);
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.person()->GetT1()->SetInt(TaxData_T1New::FARM_LOSS_CLAIM, 1);
+    b.form(FORM_T2042);
+    auto* farm = static_cast<TaxData_T2042New*>(b.current());
+    const int row = farm->AddRow(TaxData_T2042New::EXPENSES);
+    farm->GetRow(TaxData_T2042New::EXPENSES, row)->setAmount(TaxData_T2042New::ITEM_AMOUNT, -loss);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(h->self->GetT1()->GetAmount(14100), line14100);
+    QCOMPARE(h->self->GetT1()->GetInt(TaxData_T1New::FARM_LOSS_CLAIM) != 0, choiceKept);
+}
+
+void TestPasses::rentalRunningTotal()
+{
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.form(FORM_T776).amount(TaxData_T776New::GROSS_INCOME, 1000);
+    auto* first = b.current();
+    b.form(FORM_T776).amount(TaxData_T776New::GROSS_INCOME, 2000);
+    auto* second = b.current();
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(h->self->GetT1()->GetAmount(12600), 3000.0);
+    // A changed first form: the second sees the total with the first form's new result.
+    first->SetAmount(TaxData_T776New::GROSS_INCOME, 1500);
+    h->self->CalculatePass(false, 0, 1, false);
+    QCOMPARE(first->GetAmount(TaxData_T776New::TOTAL_RENTAL), 3000.0);
+    QCOMPARE(second->GetAmount(TaxData_T776New::TOTAL_RENTAL), 3500.0);
+    QCOMPARE(h->self->GetT1()->GetAmount(12600), 3500.0);
+}
+
+void TestPasses::deathBenefits()
+{
+    struct Case { int slip; int box; double amount; double otherIncome; };
+    const Case cases[] = {{SLIP_T3, 35, 10000, 0}, {SLIP_T3, 35, 12500, 2500}, {SLIP_T4A, 106, 8000, 0},
+                          {SLIP_T4A, 106, 10500, 500}};
+    for (const Case& c : cases) {
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1970);
+        b.slip(c.slip).amount(c.box, c.amount);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        QCOMPARE(h->self->GetT1()->GetAmount(13000), c.otherIncome);
+    }
+}
+
+void TestPasses::deceasedCapitalLoss()
+{
+    for (bool deceased : {false, true}) {
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1950);
+        if (deceased)
+            b.person()->GetT1()->SetDate(TaxData_T1New::DEATH_DATE, QDate(2025, 5, 1));
+        b.form(FORM_SCH3).amount(TaxData_Sch3::L_15300, -1000);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        QCOMPARE(h->self->GetT1()->GetAmount(12700), deceased ? -500.0 : 0.0);
+    }
+}
+
+void TestPasses::bankruptSpouseTransfer()
+{
+    // A pre-bankruptcy return of 100 days (January 1 to April 10).
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    CTaxData_Form* t1 = b.person()->GetT1();
+    t1->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
+    t1->SetDate(TaxData_T1New::BANKRUPTCY_DATE, QDate(2025, 4, 11));
+    t1->SetInt(TaxData_T1New::BANKRUPT_RETURN, 1);
+    b.form(FORM_SCH2).amount(TaxData_Sch2::L_35200, 3650);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(h->self->FindForm(FORM_SCH2)->GetAmount(TaxData_Sch2::L_32600), 3650.0);
+    QCOMPARE(h->self->GetT1()->GetAmount(TaxData_T1New::BANKRUPT_DAYS), 100.0);
+    QCOMPARE(h->self->GetT1()->GetAmount(32600), 1000.0);
+}
+
+void TestPasses::pass6RemovesSchedule8()
+{
+    ReturnFixtureBuilder b(11);
+    setBirthYear(b, 1985);
+    b.slip(SLIP_T4).amount(14, 50000).amount(16, 2766.75);
+    CTaxData_Form* slip = b.current();
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    IndividualTaxData* p = h->self;
+    QVERIFY(p->HasForm(FORM_SCH8));
+    // The slip turns out to be a Quebec one with QPP: RC381 comes in pass 1,
+    // Schedule 8 goes in pass 6.
+    slip->SetInt(10, 11);
+    slip->SetAmount(16, 0);
+    slip->SetAmount(17, 2976.00);
+    p->CalculatePass(false, 0, 1, false);
+    QVERIFY(p->HasForm(FORM_RC381));
+    QCOMPARE(p->CalculatePass(false, 0, 6, false), 1);
+    QVERIFY(!p->HasForm(FORM_SCH8));
+    QCOMPARE(p->CalculatePass(false, 0, 6, false), 0);
+    // Without T4 amounts the kind is 0 and nothing is removed.
+    slip->SetAmount(17, 0);
+    slip->SetAmount(14, 0);
+    p->CalculatePass(false, 0, 1, false);
+    QCOMPARE(p->CalculatePass(false, 0, 6, false), 0);
+    QVERIFY(p->HasForm(FORM_RC381));
+}
+
+void TestPasses::instalments()
+{
+    const int ids[4] = {TaxData_T1KSNew::INSTALMENT_1, TaxData_T1KSNew::INSTALMENT_2, TaxData_T1KSNew::INSTALMENT_3,
+                        TaxData_T1KSNew::INSTALMENT_4};
+    for (bool withForm : {false, true}) {
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1970);
+        b.form(FORM_T2125).amount(TaxData_T2125_New::GROSS_SALES, 40000);
+        if (withForm)
+            b.form(FORM_INSTALMENT);
+        b.on(FORM_T1KS);
+        for (int id : ids)
+            b.amount(id, 99);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        const CTaxData_Form* info = h->self->FindForm(FORM_T1KS);
+        // The self-employed return owes 7,174.99, a quarter of it each date.
+        for (int id : ids)
+            QCOMPARE(info->GetAmount(id), withForm ? 1793.75 : 0.0);
+    }
+}
+
+void TestPasses::provincialTaxReachesBalance()
+{
+    const QString lib = QCoreApplication::applicationDirPath() + QStringLiteral("/libProvRecording.so");
+    if (!QFile::exists(lib))
+        QSKIP("no recording provincial library in this build");
+    CMultiProvsTaxMgr::SetLibFileNameOverride(9, lib);
+    qApp->setProperty("provrec.nextProvince", 9);
+    qApp->setProperty("provrec.9.amount42800", 1000.0);
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    t4(b, 60100, 3367.70, 985.64, 9000).amount(24, 60100).amount(26, 60100);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    h->CalculateReturns(-1, nullptr);
+    CMultiProvsTaxMgr::SetLibFileNameOverride(9, QString());
+    const QString err = compareLines(h->self, {{42800, 1000.00}, {43500, 6660.81}, {48400, 2339.19}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::personWithoutT1()
+{
+    // A coupled household whose spouse holds the return-information form but
+    // no T1: every step of the spouse is skipped, the form's T1 part cleared.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    t4(b, 60100, 3367.70, 985.64, 9000).amount(24, 60100).amount(26, 60100);
+    b.spouse(9);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    IndividualTaxData* spouse = h->spouse;
+    spouse->RemoveForm(spouse->GetT1());
+    QVERIFY(!spouse->GetT1());
+    spouse->FindForm(FORM_T1KS)->SetAmount(TaxData_T1KSNew::L_15000, 123);
+    for (int shown : {-2, -1}) {
+        h->currentPerson = shown;
+        h->CalculateReturns(-1, nullptr);
+        QCOMPARE(h->self->GetT1()->GetAmount(15000), 60100.0);
+    }
+    spouse->FillReturnInfoForm(false, h->self);
+    QCOMPARE(spouse->FindForm(FORM_T1KS)->GetAmount(TaxData_T1KSNew::L_15000), 0.0);
+    for (int pass = 0; pass <= 6; ++pass)
+        QCOMPARE(spouse->CalculatePass(false, 0, pass, true), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPasses)

@@ -5,7 +5,7 @@
 // ("-" for none). Answers come from application properties the test sets:
 //   provrec.nextProvince        the province of the next manager made
 //   provrec.<p>.counterpart     "federal=provincial,..." counterpart types
-//   provrec.<p>.amount42800     the amount posted to line 42800 by CalcTax
+//   provrec.<p>.amount42800     the amount posted to line 42800 by CalcTax and CalcCredits
 //   provrec.<p>.warnings        the warnings (a string list)
 //   provrec.<p>.filingBlock     the filing block code
 //   provrec.<p>.release         the wizard record's release result (bool)
@@ -137,6 +137,10 @@ public:
     {
         rec("CalcCredits", {f(t1), f(form156), f(sch2), f(sch3), f(sch9), f(t1206), list(t2209), f(t691), f(t1219),
                             f(t2017)});
+        // The holder clears line 42800 before the credits; the tax is posted again.
+        const QVariant amount = script("amount42800");
+        if (t1 && amount.isValid())
+            t1->SetAmount(42800, amount.toDouble());
     }
     int BeforeFormCalculate(int type, CTaxData_Form* form) override
     {

@@ -92,6 +92,13 @@ ReturnFixtureBuilder& ReturnFixtureBuilder::text(int fieldId, const QString& val
     return *this;
 }
 
+ReturnFixtureBuilder& ReturnFixtureBuilder::date(int fieldId, const QDate& value)
+{
+    if (m_current)
+        m_current->SetDate(fieldId, value);
+    return *this;
+}
+
 IndividualTaxData* ReturnFixtureBuilder::person() const
 {
     return m_person;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,7 @@ public:
     ReturnFixtureBuilder& amount(int fieldId, double value);
     ReturnFixtureBuilder& integer(int fieldId, int value);
     ReturnFixtureBuilder& text(int fieldId, const QString& value);
+    ReturnFixtureBuilder& date(int fieldId, const QDate& value);
 
     IndividualTaxData* person() const;
     CTaxData_Form* current() const { return m_current; }

@@ -33,6 +33,7 @@ void TestTypeTables::formMarks_data()
     QTest::newRow("T777 sfd not sharable") << 59 << true << true << false << false << false << "T777";
     QTest::newRow("T2209 multiple only") << 35 << true << false << false << false << false << "T2209";
     QTest::newRow("T1032 sharable single") << 118 << false << false << true << false << false << "T1032";
+    QTest::newRow("Schedule 9 sharable") << 9 << false << false << true << false << false << "Schedule 9";
     QTest::newRow("Schedule 5 dependants") << 6 << false << false << false << true << false << "Schedule 5";
     QTest::newRow("placeholder 2") << 2 << false << false << false << false << true << "Unused 2";
     QTest::newRow("T777S expired") << 179 << false << false << false << false << true << "T777S";

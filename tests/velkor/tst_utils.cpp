@@ -72,8 +72,8 @@ void TestUtils::residenceDays()
     QFETCH(QDate, entry);
     QFETCH(QDate, departure);
     QFETCH(int, days);
-    QCOMPARE(GetResidenceDays(year, entry, departure), days);
-    QCOMPARE(GetDaysOfYear(2025), 365);
+    QCOMPARE(DaysInCanadaInTaxYear(year, entry, departure), days);
+    QCOMPARE(GetDaysInYear(2025), 365);
 }
 
 void TestUtils::stringToDouble_data()
@@ -169,7 +169,7 @@ void TestUtils::timeTexts()
     QCOMPARE(QString(t), QStringLiteral("2026-04-30T23:05:09"));
     QCOMPARE(getAmountString(1234.5), QStringLiteral("1,234.50"));
     QCOMPARE(getAmountString(-0.004), QStringLiteral("-0.00"));
-    QCOMPARE(GetDigitsOfString(QStringLiteral("(613) 555-0199")), QStringLiteral("6135550199"));
+    QCOMPARE(GetPureDigitStr(QStringLiteral("(613) 555-0199")), QStringLiteral("6135550199"));
 }
 
 void TestUtils::folders()
