@@ -1,4 +1,5 @@
 #include "CalcFieldIds.h"
+#include <algorithm>
 #include "CalcFixture.h"
 
 #include <FamilyTaxData.h>
@@ -72,7 +73,18 @@ void TestCalcHelpers::foreignTaxTotals()
     QCOMPARE(t1->GetAmount(T1::T2209Total2), 11.0);
     QCOMPARE(t1->GetAmount(T1::T2209Total3), 7.0);
     QCOMPARE(t1->GetAmount(T1::T2209Total4), -11.0);
-    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), 250.0); // capped at the basic federal tax
+    // The forms' own credits (computed by the T2209 step) add up.
+    const double sum = a->GetAmount(F::Credit) + b->GetAmount(F::Credit);
+    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), std::min(sum, 250.0));
+    QCOMPARE(t691->GetAmount(FormIds::T691::ForeignCredit), std::min(sum, 250.0));
+
+    // Credits above the basic federal tax are capped at it.
+    b->SetInt(F::OwnIncomeFlag, 0);
+    b->SetAmount(F::Value3, 39000.0);
+    b->SetAmount(F::Value4, 5000.0);
+    p->TotalT2209Forms();
+    QVERIFY(a->GetAmount(F::Credit) + b->GetAmount(F::Credit) > 250.0);
+    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), 250.0);
     QCOMPARE(t691->GetAmount(FormIds::T691::ForeignCredit), 250.0);
 }
 
