@@ -40,14 +40,14 @@ void addT4(SlipTotalsStruct& t, const CTaxData_Form* slip)
     const bool eiExempt = a.flag(I::EIExempt);
     const bool cppExempt = a.flag(I::CppExempt);
 
-    if (quebec && b16 < 0.009)
-        ++t.t4NoCppQuebecSlipCount;
-    else
-        ++t.t4CppSlipCount;
+    // A Quebec slip without CPP contributions (box 16 below 0.009 in
+    // magnitude) counts with the QPP; every other slip with the CPP.
     if (quebec && absent(b16)) {
+        ++t.t4NoCppQuebecSlipCount;
         t.t4Box26NoCppQuebec += a(26);
         t.t4NoCppQuebecExemptSeen = t.t4NoCppQuebecExemptSeen || cppExempt;
     } else {
+        ++t.t4CppSlipCount;
         t.t4Box26Cpp += a(26);
         t.t4CppExemptSeen = t.t4CppExemptSeen || cppExempt;
     }

@@ -62,6 +62,15 @@ public:
     void CopyFromShared(const CTaxData_Form* counterpart) override;
     bool Serialize(int fileVersion, const CString& marker, MyDataStream& ar) override;
     CString GetCaption() const override;
+    // The print engine's files, written from the field table: the blank
+    // form (every saved field with its id, kind and caption and no value),
+    // the template (the same with a "$$(" id ")" placeholder for each value)
+    // and a Java class with a constant per field id.
+    int writeBlankFormXml(const QString& folder, const QString& constName, const QString& fileName,
+                          int fileVersion) const override;
+    int writeJavaPrintSource(const QString& javaFolder, const QString& constName, int mode) const override;
+    int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
+                              int fileVersion) const override;
 
     bool HasField(int id) const override;
     double GetAmount(int id) const override;

@@ -2,22 +2,19 @@
 
 #include "CFieldForm.h"
 
-// Base of the slip classes: slips held jointly (T3, T5) keep for each amount
-// box the entered value and a calculated value (id + CalculatedOffset) that
-// is the entered value times the holder's share percentage.
+// Base of the slip classes.
 class CSlipForm : public CFieldForm
 {
     Q_OBJECT
 public:
+    // Id of a calculated twin: the amount box id + CalculatedOffset.
     enum { CalculatedOffset = 2000 };
 
     using CFieldForm::CFieldForm;
 
-protected:
-    // Sets every calculated twin to its entered amount x the percentage of
-    // the field percentId / 100, rounded to the cent.
-    void RecalcSharedAmounts(int percentId);
-    // True when the percentage is below 100 (part of the slip is the joint
-    // holder's).
-    bool HasSharedShare(int percentId) const;
+    // The slip's own calculation (its calculated boxes); the slip totals run
+    // it on every slip before they read any. The default has nothing to do.
+    virtual void CalculateSlip();
+    // For a slip, recalculating its own amounts is CalculateSlip.
+    void RecalcOwnAmounts() override;
 };

@@ -224,6 +224,18 @@ constexpr double kChildCareEarnedShare = 2.0 / 3.0;      // T778, two-thirds of 
 // ---- Foreign tax credit (T2209) ----
 constexpr double kForeignPropertyLimit = 0.15;           // T2209: 15% of foreign property income
 
+// ---- Pension split (T1032) ----
+constexpr double kPensionSplitShare = 0.5;               // T1032: at most half of the eligible pension income
+
+// ---- Ages of the pension plans and the RRSP ----
+constexpr int kPensionPlanMinAge = 18;                   // CPP and QPP contributions from 18
+constexpr int kCppMaxAge = 70;                           // CPP contributions to 70
+constexpr int kQppMaxAge = 72;                           // QPP contributions to 72
+constexpr int kRrspMaxAge = 71;                          // RRSP contributions to the end of the year of 71
+
+// ---- Scholarships on T4A slips ----
+constexpr double kScholarshipSlipExemption = 500.0;      // taken once from the code-0 box 105 total (slip totals)
+
 // ---- Days ----
 constexpr int kDaysInYear = 365;
 

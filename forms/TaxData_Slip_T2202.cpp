@@ -39,7 +39,7 @@ TaxData_Slip_T2202::TaxData_Slip_T2202() : CSlipForm(KindSlip, SLIP_T2202, Field
 {
 }
 
-void TaxData_Slip_T2202::RecalcOwnAmounts()
+void TaxData_Slip_T2202::CalculateSlip()
 {
     double tuition = 0, part = 0, full = 0;
     for (int n = 0; n < SessionCount; ++n) {

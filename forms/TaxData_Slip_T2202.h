@@ -41,7 +41,7 @@ public:
     static const FieldTable& Fields();
 
     // Totals of the four sessions.
-    void RecalcOwnAmounts() override;
+    void CalculateSlip() override;
     // Session 0 to 3.
     double GetSessionTuition(int session) const;
     double GetSessionPartTimeMonths(int session) const;

@@ -58,21 +58,6 @@ const FieldTable& TaxData_Slip_T3::Fields()
     return table;
 }
 
-TaxData_Slip_T3::TaxData_Slip_T3() : CSlipForm(KindSlip, SLIP_T3, Fields(), "T3 - Statement of Trust Income Allocations and Designations")
+TaxData_Slip_T3::TaxData_Slip_T3() : CSharableTaxData_Form(KindSlip, SLIP_T3, Fields(), "T3 - Statement of Trust Income Allocations and Designations", SHARE_PERCENT)
 {
-}
-
-void TaxData_Slip_T3::RecalcOwnAmounts()
-{
-    RecalcSharedAmounts(SHARE_PERCENT);
-}
-
-bool TaxData_Slip_T3::HasSharedPart() const
-{
-    return HasSharedShare(SHARE_PERCENT);
-}
-
-double TaxData_Slip_T3::GetCalculated(int box) const
-{
-    return GetAmount(box + CalculatedOffset);
 }

@@ -47,21 +47,6 @@ const FieldTable& TaxData_Slip_T5::Fields()
     return table;
 }
 
-TaxData_Slip_T5::TaxData_Slip_T5() : CSlipForm(KindSlip, SLIP_T5, Fields(), "T5 - Statement of Investment Income")
+TaxData_Slip_T5::TaxData_Slip_T5() : CSharableTaxData_Form(KindSlip, SLIP_T5, Fields(), "T5 - Statement of Investment Income", SHARE_PERCENT)
 {
-}
-
-void TaxData_Slip_T5::RecalcOwnAmounts()
-{
-    RecalcSharedAmounts(SHARE_PERCENT);
-}
-
-bool TaxData_Slip_T5::HasSharedPart() const
-{
-    return HasSharedShare(SHARE_PERCENT);
-}
-
-double TaxData_Slip_T5::GetCalculated(int box) const
-{
-    return GetAmount(box + CalculatedOffset);
 }

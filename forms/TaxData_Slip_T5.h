@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CSlipForm.h"
+#include "CSharableTaxData_Form.h"
 #include "FormTypes.h"
 
 // T5 slip: investment income.
-class TaxData_Slip_T5 : public CSlipForm
+class TaxData_Slip_T5 : public CSharableTaxData_Form
 {
 public:
     enum Field : int {
@@ -55,9 +55,4 @@ public:
     // The object's own checks (forms/validation/); non-zero when it found a problem.
     int Validate(int edition, QStringList& messages) const override;
 
-    // Calculated boxes = entered boxes x the share percentage.
-    void RecalcOwnAmounts() override;
-    bool HasSharedPart() const override;
-    // The calculated value of an amount box (entered x share).
-    double GetCalculated(int box) const;
 };

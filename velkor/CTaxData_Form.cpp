@@ -37,9 +37,9 @@ int CTaxData_Form::Validate(int, QStringList&) const { return 0; }
 void CTaxData_Form::PreCalculate() {}
 void CTaxData_Form::WriteNetfileCodes(NetfileGenObjParamStru&) const {}
 void CTaxData_Form::SetDependantInfo(DependantInfoStruct*) {}
-void CTaxData_Form::WritePrintFile1(QStringList&) const {}
-void CTaxData_Form::WritePrintFile2(QStringList&) const {}
-void CTaxData_Form::WritePrintFile3(QStringList&) const {}
+int CTaxData_Form::writeBlankFormXml(const QString&, const QString&, const QString&, int) const { return -1; }
+int CTaxData_Form::writeJavaPrintSource(const QString&, const QString&, int) const { return -1; }
+int CTaxData_Form::writePrintXmlTemplate(const QString&, const QString&, const QString&, int) const { return -1; }
 void CTaxData_Form::PrepareTestPrint() {}
 
 bool CTaxData_Form::HasField(int) const { return false; }

@@ -87,9 +87,15 @@ public:
     virtual void WriteNetfileCodes(NetfileGenObjParamStru& param) const;
     // Forms that read the dependants table get the person's record.
     virtual void SetDependantInfo(DependantInfoStruct* info);
-    virtual void WritePrintFile1(QStringList& out) const;
-    virtual void WritePrintFile2(QStringList& out) const;
-    virtual void WritePrintFile3(QStringList& out) const;
+    // The print engine's files of the object's class: the blank-form XML and
+    // the print XML template (both as folder/fileName), and the Java print
+    // source in the Java project folder. Each returns 0 when it wrote the
+    // file, non-zero when it could not.
+    virtual int writeBlankFormXml(const QString& folder, const QString& constName, const QString& fileName,
+                                  int fileVersion) const;
+    virtual int writeJavaPrintSource(const QString& javaFolder, const QString& constName, int mode) const;
+    virtual int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
+                                      int fileVersion) const;
     virtual void PrepareTestPrint();
 
     // ---- values by numeric field id ----

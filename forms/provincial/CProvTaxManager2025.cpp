@@ -5,6 +5,7 @@
 #include "ProvFormTypes.h"
 #include "ProvT1Fields.h"
 #include "ProvTaxCalc2025.h"
+#include "ProvincialConstants2025.h"
 
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
@@ -31,6 +32,28 @@ bool otherProvincesReturn(const CTaxData_Form* t1, int province)
 {
     const int main = t1 ? t1->getMainTaxProvince() : 0;
     return main != 0 && main != province;
+}
+
+// The household's dependants as the caregiver amounts see them.
+QList<ProvTax2025::CareDependant> careDependants(const DependantInfoStruct& deps)
+{
+    QList<ProvTax2025::CareDependant> list;
+    for (int i = 0; i < deps.nCount; ++i) {
+        const DependantInfo& d = deps.pData[i];
+        if (!d.IsUsed())
+            continue;
+        ProvTax2025::CareDependant c;
+        c.age = d.AgeAtYearEnd(DependantInfoStruct::TaxYear);
+        c.netIncome = d.amount;
+        c.infirm = d.IsInfirm();
+        c.livesWith = (d.flag & DEP_FLAG_LIVES_WITH) != 0;
+        c.parentOrGrandparent = d.code == DEP_REL_PARENT || d.code == DEP_REL_GRANDPARENT;
+        c.eligibleDependant = (d.flag & DEP_FLAG_ELIGIBLE_DEPENDANT) != 0;
+        c.child = d.IsChild();
+        c.relative = d.code != DEP_REL_OTHER;
+        list.append(c);
+    }
+    return list;
 }
 
 } // namespace
@@ -122,6 +145,17 @@ void CProvTaxManager2025::UpdateWizardData()
 
 CProvincialForm* CProvTaxManager2025::trackedForm(int role) const { return m_forms[role].data(); }
 
+double CProvTaxManager2025::tuitionTransferable() const
+{
+    // Of this year's amount (at most 5,000), what the student's own claim
+    // leaves: the claim takes last year's amount first.
+    const CProvincialForm* s11 = trackedForm(CProvincialForm::RoleSch11);
+    if (!s11 || !ProvTax2025::hasTuitionCredit(m_province))
+        return 0.0;
+    const double currentUsed = std::max(0.0, s11->GetAmount(S11_Claimed) - s11->GetAmount(S11_CarryForward));
+    return std::max(0.0, std::min(ProvTax2025::kTuitionTransferMax, s11->GetAmount(S11_CurrentYear)) - currentUsed);
+}
+
 double CProvTaxManager2025::tuitionCarryForward() const
 {
     // The person's Schedule 11 counterpart holds it (read from the return
@@ -172,6 +206,14 @@ void CProvTaxManager2025::CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form
         t1->SetAmount(kT1ProvincialRefundable, taxForm()->GetAmount(L_RefundableCredits));
 }
 
+void CProvTaxManager2025::PrepareCalc(bool, int, CTaxData_Form*)
+{
+    // Until the spouse exchange says otherwise, this return claims the
+    // family and dependants' amounts (as a single person does).
+    m_familyClaimant = true;
+    m_claimsDependants = true;
+}
+
 void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
 {
     auto* spouse = dynamic_cast<CProvTaxManager2025*>(other);
@@ -181,6 +223,23 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
         m_spouseNetIncome = spouse->m_t1->GetAmount(ProvT1Fields::kNetIncome);
     if (m_t1)
         spouse->m_spouseNetIncome = m_t1->GetAmount(ProvT1Fields::kNetIncome);
+
+    // One return of the couple claims the family amounts: the spouse with
+    // the higher net income (on a tie, the return this exchange starts
+    // from). Spouses in different provinces each claim their own province's.
+    const double mine = amountOf(m_t1, ProvT1Fields::kNetIncome);
+    const double theirs = amountOf(spouse->m_t1, ProvT1Fields::kNetIncome);
+    const bool higher = mine >= theirs;
+    const bool sameProvince = spouse->m_province == m_province;
+    m_familyClaimant = !sameProvince || higher;
+    spouse->m_familyClaimant = !sameProvince || !higher;
+    // The household's dependants are claimed where the federal caregiver
+    // amount for them (line 30450) is; when both or neither claim it, by the
+    // spouse with the higher net income.
+    const bool myClaim = amountOf(m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
+    const bool theirClaim = amountOf(spouse->m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
+    m_claimsDependants = myClaim != theirClaim ? myClaim : higher;
+    spouse->m_claimsDependants = !m_claimsDependants;
 }
 
 bool CProvTaxManager2025::GetAmountByCode(int code, double& amount)
@@ -225,7 +284,14 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         in.childrenUnder6 = m_depInfo->GetDepChildrenNumberBetweenAges(0, 5);
     }
     in.transferFromSpouse = amountOf(trackedForm(CProvincialForm::RoleSch2), S2_Total);
-    if (!ProvTax2025::Compute(m_province, in, *form)) {
+    in.familyClaimant = !in.hasSpouse || m_familyClaimant;
+    in.claimsDependants = !in.hasSpouse || m_claimsDependants;
+    if (m_depInfo)
+        in.dependants = careDependants(*m_depInfo);
+    CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
+    if (credits)
+        in.credits = ProvTax2025::ReadCreditEntries(m_province, *credits);
+    if (!ProvTax2025::Compute(m_province, in, *form, credits)) {
         form->ClearComputed();
         t1->SetAmount(kT1ProvincialTax, 0.0);
         return;
@@ -234,23 +300,27 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         // The provincial tuition amount: last year's unused amount and, where
         // the province still gives the credit, this year's fees. Only what
         // brings the tax to nil is claimed; the rest is carried forward.
-        if (ProvTax2025::hasTuitionCredit(m_province))
+        const bool hasCredit = ProvTax2025::hasTuitionCredit(m_province);
+        if (hasCredit)
             s11->SetAmount(S11_CurrentYear, amountOf(sch11, ProvT1Fields::kSch11CurrentTuition));
-        const double available = s11->GetAmount(S11_CarryForward) + s11->GetAmount(S11_CurrentYear);
+        const double carried = s11->GetAmount(S11_CarryForward);
+        const double current = s11->GetAmount(S11_CurrentYear);
+        const double available = carried + current;
         const double claimed = std::min(available, ProvTax2025::AmountToNilTax(m_province, *form));
+        // Of this year's amount the student does not use, up to 5,000 goes to
+        // the spouse as designated (last year's amount stays with the student).
+        const double transferred = std::min(tuitionTransferable(), std::max(0.0, s11->GetAmount(S11_DesignatedToSpouse)));
         s11->SetAmount(S11_Available, available);
         s11->SetAmount(S11_Claimed, claimed);
-        s11->SetAmount(S11_NextYear, available - claimed);
+        s11->SetAmount(S11_Transferred, transferred);
+        s11->SetAmount(S11_NextYear, available - claimed - transferred);
         if (claimed >= 0.009) {
             in.tuition = claimed;
-            ProvTax2025::Compute(m_province, in, *form);
+            ProvTax2025::Compute(m_province, in, *form, credits);
         }
     }
     t1->SetAmount(kT1ProvincialTax, form->GetAmount(L_ProvincialTax));
-    // The 479 and the ON428-A show their lines as the tax form computed them.
-    if (CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits))
-        for (int line : {L_SalesTaxCredit, L_SeniorsCareCredit, L_RefundableCredits})
-            credits->SetAmount(line, form->GetAmount(line));
+    // The ON428-A shows the line the tax form computed for it.
     if (CProvincialForm* lift = trackedForm(CProvincialForm::RoleLift))
         lift->SetAmount(L_Lift, form->GetAmount(L_Lift));
 }
@@ -264,7 +334,13 @@ void CProvTaxManager2025::ExchangeSpouseDataStep4(CProvincialTaxManager* other)
     if (!spouse || !s2)
         return;
     const CProvincialForm* theirs = spouse->taxForm();
-    const ProvTax2025::SpouseTransfer t = ProvTax2025::TransferableAmounts(spouse->m_province, *theirs);
+    ProvTax2025::SpouseTransfer t = ProvTax2025::TransferableAmounts(spouse->m_province, *theirs);
+    // This year's tuition amount the spouse designated, where this province
+    // still has the credit.
+    if (ProvTax2025::hasTuitionCredit(m_province)) {
+        t.tuition = amountOf(spouse->trackedForm(CProvincialForm::RoleSch11), S11_Transferred);
+        t.total += t.tuition;
+    }
     s2->SetAmount(S2_Age, t.age);
     s2->SetAmount(S2_Pension, t.pension);
     s2->SetAmount(S2_Disability, t.disability);
@@ -272,29 +348,59 @@ void CProvTaxManager2025::ExchangeSpouseDataStep4(CProvincialTaxManager* other)
     s2->SetAmount(S2_Total, t.total);
 }
 
-void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
+void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*,
                                         CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*)
 {
     const CProvincialForm* form = trackedForm(CProvincialForm::RoleTaxForm);
     if (form && (form->GetInt(L_ChildrenCount) < 0 || form->GetInt(L_ImpairedCount) < 0))
         messages.append(QStringLiteral("%1: the number of dependants cannot be negative.")
                             .arg(form->title()));
+    if (const CProvincialForm* s11 = trackedForm(CProvincialForm::RoleSch11)) {
+        const double designated = s11->GetAmount(S11_DesignatedToSpouse);
+        const double transferable = tuitionTransferable();
+        if (designated > transferable + 0.009)
+            messages.append(QStringLiteral("%1: the amount designated to your spouse or common-law partner (%2) is "
+                                           "more than this year's amount available to transfer (%3).")
+                                .arg(s11->title())
+                                .arg(designated, 0, 'f', 2)
+                                .arg(transferable, 0, 'f', 2));
+    }
+    const CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
+    if (credits && m_province == 9 && credits->GetAmount(ON_TransitPaid) >= 0.009 && t1 &&
+        !ProvT1Fields::readInput(*t1, nullptr, m_spouseNetIncome).age65)
+        messages.append(QStringLiteral("%1: the Ontario seniors' public transit tax credit is only for persons aged "
+                                       "65 or older at the end of the year.")
+                            .arg(credits->title()));
+    if (credits && m_province == 2 && credits->GetInt(BC_RentMonths) > 12)
+        messages.append(QStringLiteral("%1: the number of months rent was paid cannot be more than 12.")
+                            .arg(credits->title()));
 }
 
 void CProvTaxManager2025::CrossCheckCouple(QStringList& messages, CProvincialTaxManager* other)
 {
-    // Ontario: the reduction for dependants is claimed by one spouse only.
     auto* spouse = dynamic_cast<CProvTaxManager2025*>(other);
-    const CProvincialForm* mine = trackedForm(CProvincialForm::RoleTaxForm);
-    const CProvincialForm* theirs = spouse ? spouse->trackedForm(CProvincialForm::RoleTaxForm) : nullptr;
-    if (m_province != 9 || !spouse || spouse->m_province != 9 || !mine || !theirs)
+    if (!spouse || spouse->m_province != m_province)
         return;
+    // Ontario: the reduction for dependants is claimed by one spouse only.
+    const CProvincialForm* mine = trackedForm(CProvincialForm::RoleTaxForm);
+    const CProvincialForm* theirs = spouse->trackedForm(CProvincialForm::RoleTaxForm);
     auto claims = [](const CProvincialForm* f) {
         return f->GetInt(L_ChildrenCount) + f->GetInt(L_ImpairedCount) > 0;
     };
-    if (claims(mine) && claims(theirs))
+    if (m_province == 9 && mine && theirs && claims(mine) && claims(theirs))
         messages.append(QStringLiteral("Both spouses or common-law partners claimed the Ontario tax reduction for "
                                        "dependants. Only the one with the higher net income can claim it."));
+    // British Columbia: one home renovation credit for the couple, unless
+    // both lived apart for medical reasons and both ticked the box.
+    const CProvincialForm* myCredits = trackedForm(CProvincialForm::RoleCredits);
+    const CProvincialForm* theirCredits = spouse->trackedForm(CProvincialForm::RoleCredits);
+    if (m_province == 2 && myCredits && theirCredits &&
+        myCredits->GetAmount(BC_HomeRenovationExpenses) >= 0.009 &&
+        theirCredits->GetAmount(BC_HomeRenovationExpenses) >= 0.009 &&
+        !(myCredits->GetFlag(BC_SeparateResidences) && theirCredits->GetFlag(BC_SeparateResidences)))
+        messages.append(QStringLiteral("Both spouses or common-law partners claimed the British Columbia home "
+                                       "renovation tax credit. Only one of you can claim it, unless you occupied "
+                                       "separate principal residences for medical reasons and both tick box 60890."));
 }
 
 void CProvTaxManager2025::GetWarnings(CTaxData_Form*, CTaxData_Form*, QStringList& texts)

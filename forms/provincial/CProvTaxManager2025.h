@@ -34,6 +34,7 @@ public:
                      CTaxData_Form* t691, CTaxData_Form* t1219, CTaxData_Form* t2017) override;
     void CalcRefundableCredits(CTaxData_Form* t1, CTaxData_Form* unused, CTaxData_Form* sch5,
                                const QList<CTaxData_Form*>& t2209) override;
+    void PrepareCalc(bool changedWizard, int changedType, CTaxData_Form* t1) override;
     void ExchangeSpouseDataStep2(CProvincialTaxManager* other) override;
     void ExchangeSpouseDataStep4(CProvincialTaxManager* other) override;
 
@@ -53,6 +54,12 @@ public:
     // The spouse's net income as the other manager reported it in the
     // exchange (negative when unknown).
     double spouseNetIncome() const { return m_spouseNetIncome; }
+    // Whether this return claims the family amounts of a couple (Manitoba's
+    // family tax benefit, British Columbia's sales tax and renter's credits,
+    // the children's amounts) and the caregiver amounts for the household's
+    // dependants. Both are true for a single person.
+    bool familyClaimant() const { return m_familyClaimant; }
+    bool claimsDependants() const { return m_claimsDependants; }
 
 protected:
     // Fills the tax form from the return and writes the results to the T1.
@@ -61,11 +68,15 @@ protected:
 private:
     CProvincialForm* trackedForm(int role) const;
     double tuitionCarryForward() const;
+    // This year's provincial tuition amount the student may still transfer.
+    double tuitionTransferable() const;
 
     QPointer<CProvincialForm> m_forms[6]; // by role (the wizard record's slot stays empty)
     CProvincialForm* m_scratchTaxForm = nullptr;
     CProvincialForm* m_wizard = nullptr;
     double m_tuitionCarryForward = 0.0;
     double m_spouseNetIncome = -1.0;
+    bool m_familyClaimant = true;
+    bool m_claimsDependants = true;
     CTaxData_Form* m_sch11 = nullptr;
 };

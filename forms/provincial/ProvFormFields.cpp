@@ -26,8 +26,11 @@ const FieldTable kTaxForm{
     QF_AMTC(L_Age, "Age amount"),
     QF_AMTC(L_Spouse, "Spouse or common-law partner amount"),
     QF_AMTC(L_EligibleDependant, "Amount for an eligible dependant"),
-    QF_AMTC(L_Caregiver, "Caregiver, senior supplement or employment amount"),
+    QF_AMTC(L_OwnAmounts, "Senior supplement, child, young children or employment amount"),
+    QF_AMTC(L_BcCaregiver, "British Columbia caregiver amount"),
+    QF_AMTC(L_Caregiver, "Ontario caregiver amount (Yukon: Canada caregiver amounts)"),
     QF_AMTC(L_InfirmDependants, "Amount for infirm dependants age 18 or older"),
+    QF_AMTC(L_CaregiverAmount, "Caregiver amount"),
     QF_AMTC(L_CppEmployee, "CPP or QPP contributions (line 30800)"),
     QF_AMTC(L_CppSelfEmployed, "CPP or QPP contributions (line 31000)"),
     QF_AMTC(L_EiEmployee, "Employment insurance premiums (line 31200)"),
@@ -70,6 +73,7 @@ const FieldTable kSch11{
     QF_AMTC(S11_Available, "Total available"),
     QF_AMTC(S11_Claimed, "Amount claimed"),
     QF_AMTC(S11_Transferred, "Amount transferred"),
+    QF_AMT(S11_DesignatedToSpouse, "This year's amount designated to your spouse or common-law partner"),
     FieldDef{S11_NextYear, FieldKind::Amount, FieldComputed | FieldCarried, "Unused amount carried forward to next year"},
 };
 
@@ -85,6 +89,54 @@ const FieldTable kCredits{
     QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
     QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
     QF_AMTC(L_RefundableCredits, "Credits (line 47900 of the return)"),
+};
+
+const FieldTable kBcCredits{
+    QF_AMTC(BC_AdjustedFamilyIncome, "Adjusted family net income"),
+    QF_AMTC(BC_SalesBasic, "Basic sales tax credit"),
+    QF_AMTC(BC_SalesSpouse, "Additional credit for your spouse or common-law partner"),
+    QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
+    QF_FLAG(BC_SeparateResidences, "You and your spouse or common-law partner occupied separate principal residences "
+                                   "for medical reasons and both claim the home renovation tax credit"),
+    QF_AMT(BC_HomeRenovationExpenses, "Home renovation expenses (line 5 of Schedule BC(S12))"),
+    QF_AMTC(BC_HomeRenovation, "Home renovation tax credit for seniors and persons with disabilities"),
+    QF_AMT(BC_VccUnused, "Unused venture capital tax credit from your notice of assessment"),
+    QF_AMT(BC_VccShares1, "Venture capital tax credit, shares acquired from January 1 to March 3, 2025"),
+    QF_TEXT(BC_VccCertificate1, "Certificate number"),
+    QF_AMTC(BC_VccFirst, "Unused credit and shares to March 3 (maximum $120,000)"),
+    QF_AMT(BC_VccShares2, "Venture capital tax credit, shares acquired from March 4 to December 31, 2025"),
+    QF_TEXT(BC_VccCertificate2, "Certificate number"),
+    QF_AMT(BC_VccShares3, "Venture capital tax credit, shares acquired in the first 60 days of 2026"),
+    QF_TEXT(BC_VccCertificate3, "Certificate number"),
+    QF_AMTC(BC_VccTotal, "Venture capital tax credit (maximum $300,000)"),
+    QF_AMT(BC_Mining, "Mining exploration tax credit (line 23 of Form T88)"),
+    QF_AMT(BC_MiningRenounced, "Line 22 of Form T88"),
+    QF_AMT(BC_CleanBuildings, "Clean buildings tax credit (line 6 of Form T1356)"),
+    QF_AMT(BC_CleanBuildingsPartnership, "Clean buildings tax credit from a partnership"),
+    QF_AMTC(BC_CleanBuildingsTotal, "Clean buildings tax credit"),
+    QF_AMT(BC_TrainingIndividual, "Training tax credit (individuals)"),
+    QF_AMT(BC_TrainingEmployer, "Training tax credit (employers)"),
+    QF_AMT(BC_Shipbuilding, "Shipbuilding and ship repair industry tax credit (employers)"),
+    QF_AMTC(BC_TrainingTotal, "Training tax credits"),
+    QF_INT(BC_RentMonths, "Number of months rent was paid for all rental units"),
+    QF_AMTC(BC_Renter, "Renter's tax credit"),
+    QF_AMTC(L_RefundableCredits, "British Columbia credits (line 47900 of the return)"),
+};
+
+const FieldTable kOnCredits{
+    QF_AMT(ON_FertilityExpenses, "Eligible medical expenses for fertility treatment"),
+    QF_AMTC(ON_Fertility, "Ontario fertility treatment tax credit"),
+    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
+    QF_AMT(ON_TransitPaid, "Amount paid for eligible seniors' use of Ontario public transit services"),
+    QF_AMTC(ON_Transit, "Ontario seniors' public transit tax credit"),
+    QF_AMT(ON_FlowThroughExpenses, "Total expenses from Form T1221"),
+    QF_AMTC(ON_FlowThrough, "Ontario focused flow-through share tax credit"),
+    QF_INT(ON_CoopPlacements, "Number of eligible work placements"),
+    QF_CHOICE(ON_CoopPartnership, "Claiming as a member of a partnership", "|Yes|No"),
+    QF_TEXT(ON_CoopBusinessNumber, "Business number"),
+    QF_AMT(ON_CoopClaimed, "Total amount claimed for all qualifying work placements"),
+    QF_AMTC(ON_Coop, "Ontario co-operative education tax credit"),
+    QF_AMTC(L_RefundableCredits, "Ontario credits (line 47900 of the return)"),
 };
 
 const FieldTable kLift{
@@ -127,7 +179,7 @@ const char* const kTaxTitles[14] = {
 
 } // namespace
 
-const FieldTable& tableFor(int role)
+const FieldTable& tableFor(int role, int province)
 {
     switch (role) {
     case 1:
@@ -137,7 +189,7 @@ const FieldTable& tableFor(int role)
     case 3:
         return kWizard;
     case 4:
-        return kCredits;
+        return province == 2 ? kBcCredits : province == 9 ? kOnCredits : kCredits;
     case 5:
         return kLift;
     default:

@@ -23,13 +23,17 @@ enum TaxFormLine {
     L_AgeTaxCredit = 57012,      // Nova Scotia age tax credit
     L_SupplementCredit = 57013,  // Alberta supplemental credit, line 61545
     L_SeniorsCareCredit = 57014, // Ontario seniors care at home credit (ON479 line 63095)
+    L_OwnAmounts = 57015,        // the province's own amounts: Saskatchewan senior supplement and
+                                 // child amount, Island young children amount, Yukon employment amount
 
     L_BasicPersonal = 58040,
     L_Age = 58080,
     L_Spouse = 58120,
     L_EligibleDependant = 58160,
-    L_Caregiver = 58185,
+    L_BcCaregiver = 58175,       // British Columbia caregiver amount
+    L_Caregiver = 58185,         // Ontario caregiver amount; Yukon: the federal caregiver amounts
     L_InfirmDependants = 58200,
+    L_CaregiverAmount = 58400,   // caregiver amount of the other provinces
     L_CppEmployee = 58240,
     L_CppSelfEmployed = 58280,
     L_EiEmployee = 58300,
@@ -58,6 +62,51 @@ enum TaxFormLine {
     L_Lift = 62140,
 };
 
+// ---- the province's credits form (479): entries and lines of their own ----
+// Ids are the form's line numbers where it prints one; the unnumbered lines
+// have named ids from 57101 on.
+enum CreditsLine {
+    // British Columbia (BC479)
+    BC_SalesBasic = 60330,          // line 9
+    BC_SalesSpouse = 60350,         // line 10
+    BC_SeparateResidences = 60890,  // box: spouses in separate residences for medical reasons
+    BC_HomeRenovationExpenses = 60480,
+    BC_HomeRenovation = 57101,      // line 14
+    BC_VccUnused = 57102,           // line 17: unused venture capital credit from the notice of assessment
+    BC_VccShares1 = 60489,          // line 18: shares of 1 January to 3 March
+    BC_VccCertificate1 = 60488,
+    BC_VccFirst = 57103,            // line 20
+    BC_VccShares2 = 60490,          // line 21: shares of 4 March to 31 December
+    BC_VccCertificate2 = 60491,
+    BC_VccShares3 = 60495,          // line 23: shares of the first 60 days of next year
+    BC_VccCertificate3 = 60496,
+    BC_VccTotal = 57104,            // line 25
+    BC_Mining = 60510,              // line 26
+    BC_MiningRenounced = 60530,     // line 27
+    BC_CleanBuildings = 60545,      // line 28
+    BC_CleanBuildingsPartnership = 60546, // line 29
+    BC_CleanBuildingsTotal = 57105, // line 30
+    BC_TrainingIndividual = 60550,  // line 31
+    BC_TrainingEmployer = 60560,    // line 32
+    BC_Shipbuilding = 60570,        // line 33
+    BC_TrainingTotal = 57106,       // line 34
+    BC_RentMonths = 60575,          // line 37
+    BC_AdjustedFamilyIncome = 57107,// line 6
+    BC_Renter = 60576,              // line 44
+    // Ontario (ON479)
+    ON_FertilityExpenses = 61268,
+    ON_Fertility = 57111,           // line 1
+    ON_TransitPaid = 63100,
+    ON_Transit = 57112,             // line 14
+    ON_FlowThroughExpenses = 63220,
+    ON_FlowThrough = 57113,         // line 17
+    ON_CoopPlacements = 63260,
+    ON_CoopPartnership = 63265,     // 1 yes, 2 no
+    ON_CoopBusinessNumber = 63270,
+    ON_CoopClaimed = 63300,
+    ON_Coop = 57114,                // line 20
+};
+
 // ---- the counterpart of Schedule 2 (amounts transferred from the spouse) ----
 enum Sch2Line {
     S2_Age = 1,
@@ -75,6 +124,7 @@ enum Sch11Line {
     S11_Claimed = 4,      // line 58560 of the 428
     S11_Transferred = 5,
     S11_NextYear = 6,     // unused amount carried to next year
+    S11_DesignatedToSpouse = 7, // this year's amount the student designates to the spouse
 };
 
 // ---- the provincial wizard record (type 6) ----
@@ -84,8 +134,9 @@ enum WizardLine {
     W_ImpairedCount = 3,
 };
 
-// The field table of a provincial form role (CProvincialForm::Role).
-const FieldTable& tableFor(int role);
+// The field table of a provincial form role (CProvincialForm::Role) for a
+// province (the credits forms differ by province).
+const FieldTable& tableFor(int role, int province);
 // The title of the role's form for a province, e.g. "Ontario Tax (ON428)".
 const char* titleFor(int role, int province);
 

@@ -54,7 +54,13 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.fedAge = a(30100);
     in.fedSpouse = a(30300);
     in.fedEligibleDependant = a(30400);
-    in.fedCaregiver = a(30425) + a(30450) + a(30500);
+    in.fedCaregiver = a(kCaregiverSpouse) + a(kCaregiverOthers) + a(30500);
+    // The spouse counts as infirm for the provincial caregiver amounts when
+    // the federal caregiver amount is claimed for them.
+    in.spouseInfirm = in.hasSpouse && a(kCaregiverSpouse) >= 0.009;
+    // British Columbia's adjusted family net income: UCCB repayment (21300)
+    // added back, UCCB (11700) and RDSP (12500) income taken out.
+    in.bcIncomeAdjustment = a(21300) - a(11700) - a(12500);
     if (sch9) {
         // Schedule 9 lines 13 (the first 200) and 14 (the rest) of line 12.
         const double gifts = sch9->GetAmount(kSch9Donations) + sch9->GetAmount(kSch9Gifts);

@@ -11,6 +11,8 @@ namespace ProvT1Fields {
 enum {
     kNetIncome = 23600,
     kTaxableIncome = 26000,
+    kCaregiverSpouse = 30425,     // Canada caregiver amount for a spouse or eligible dependant
+    kCaregiverOthers = 30450,     // Canada caregiver amount for other infirm dependants
     kSch11CurrentTuition = 32000, // Schedule 11: eligible tuition fees of the year
     kSch9Donations = 34000,       // Schedule 9: allowable charitable donations
     kSch9Gifts = 34200,           // Schedule 9: ecological and cultural gifts

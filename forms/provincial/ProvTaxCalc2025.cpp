@@ -34,6 +34,91 @@ double ageAmount(const ProvinceRules& r, const Input& in)
     return cents(pos(r.ageMax - kAgeReductionRate * pos(in.netIncome - r.ageThreshold)));
 }
 
+// An amount that falls dollar for dollar with the dependant's net income
+// above the threshold.
+double reducedByIncome(double maximum, double threshold, double netIncome)
+{
+    return cents(pos(maximum - pos(netIncome - threshold)));
+}
+
+// The eligible dependant of line 58160 as the dependants record shows them
+// (none when the record marks no one).
+const CareDependant* eligibleDependantOf(const Input& in)
+{
+    if (!in.hasEligibleDependant)
+        return nullptr;
+    for (const CareDependant& d : in.dependants)
+        if (d.eligibleDependant)
+            return &d;
+    return nullptr;
+}
+
+// The caregiver and infirm-dependant amounts of Part B.
+struct CareAmounts
+{
+    double federalStyle = 0; // Ontario 58185, British Columbia 58175
+    double infirm = 0;       // 58200
+    double caregiver = 0;    // 58400
+};
+
+CareAmounts careAmounts(const ProvinceRules& r, const Input& in, double spouseLine, double dependantLine)
+{
+    CareAmounts c;
+    const CareRules& k = kCare[r.code];
+    if (k.caregiverMax <= 0.0)
+        return c;
+    const CareDependant* eligible = eligibleDependantOf(in);
+    if (k.federalStyle) {
+        // As the federal Schedule 5: the infirm spouse or eligible dependant
+        // (the amount less what line 58120 or 58160 already gives), then each
+        // other infirm dependant 18 or older.
+        double total = 0.0;
+        if (in.hasSpouse && in.spouseInfirm)
+            total += pos(reducedByIncome(k.caregiverMax, k.caregiverThreshold, in.spouseNetIncome) - spouseLine);
+        else if (eligible && eligible->infirm && eligible->age >= kCareAdultAge)
+            total += pos(reducedByIncome(k.caregiverMax, k.caregiverThreshold, eligible->netIncome) - dependantLine);
+        if (in.claimsDependants)
+            for (const CareDependant& d : in.dependants)
+                if (&d != eligible && d.infirm && d.relative && d.age >= kCareAdultAge)
+                    total += reducedByIncome(k.caregiverMax, k.caregiverThreshold, d.netIncome);
+        c.federalStyle = cents(total);
+        return c;
+    }
+    if (!in.claimsDependants)
+        return c;
+    // One amount per dependant: the caregiver amount for one living with you
+    // (infirm, or a parent or grandparent of 65 or older), else the
+    // infirm-dependant amount (not for the eligible dependant of line 58160).
+    for (const CareDependant& d : in.dependants) {
+        if (!d.relative || d.age < kCareAdultAge)
+            continue;
+        const bool caredFor = d.livesWith && (d.infirm || (d.parentOrGrandparent && d.age >= kCaregiverParentAge));
+        if (caredFor)
+            c.caregiver += reducedByIncome(k.caregiverMax, k.caregiverThreshold, d.netIncome);
+        else if (d.infirm && &d != eligible)
+            c.infirm += reducedByIncome(k.infirmMax, k.infirmThreshold, d.netIncome);
+    }
+    c.caregiver = cents(c.caregiver);
+    c.infirm = cents(c.infirm);
+    return c;
+}
+
+// Manitoba's family tax benefit (Schedule MB428-A), an amount of Part B.
+double manitobaFamilyBenefit(const Input& in)
+{
+    if (!in.familyClaimant)
+        return 0.0;
+    double base = kMbFamilyBenefitBase;
+    if (in.hasSpouse || in.hasEligibleDependant)
+        base += kMbFamilyBenefitSpouse;
+    const CareDependant* eligible = eligibleDependantOf(in);
+    for (const CareDependant& d : in.dependants)
+        if (d.child && d.age >= 0 && d.age < kCareAdultAge && &d != eligible)
+            base += kMbFamilyBenefitChild;
+    const double family = in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0);
+    return cents(pos(base - cents(kMbFamilyBenefitRate * pos(family))));
+}
+
 double basicPersonalAmount(const ProvinceRules& r, const Input& in)
 {
     if (r.code == 13)
@@ -61,30 +146,37 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     } else if (in.hasEligibleDependant) {
         dependant = dependantAmount(r, in.dependantNetIncome);
     }
-    // The province's own further amounts on the caregiver line: the
-    // Saskatchewan senior supplement and child amount, Prince Edward
-    // Island's young children amount, and for Yukon the Canada employment
-    // amount and the federal caregiver amounts.
-    double supplement = 0.0;
+    // The province's own further amounts: the Saskatchewan senior
+    // supplement and child amount, Prince Edward Island's young children
+    // amount (the children's amounts on one return of a couple), and for
+    // Yukon the Canada employment amount.
+    double ownAmounts = 0.0;
     if (r.code == 12)
-        supplement = (in.age65 ? kSkSeniorSupplement : 0.0) + kSkChildAmount * in.childrenUnder18;
-    if (r.code == 10)
-        supplement = kPeYoungChildAmount * in.childrenUnder6;
+        ownAmounts = (in.age65 ? kSkSeniorSupplement : 0.0) +
+                     (in.familyClaimant ? kSkChildAmount * in.childrenUnder18 : 0.0);
+    if (r.code == 10 && in.familyClaimant)
+        ownAmounts = kPeYoungChildAmount * in.childrenUnder6;
     if (yukon)
-        supplement = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)) + in.fedCaregiver);
+        ownAmounts = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)));
+    // Caregiver amounts: Yukon's are the federal lines.
+    const CareAmounts care = careAmounts(r, in, spouse, dependant);
+    const double bcCaregiver = r.code == 2 ? care.federalStyle : 0.0;
+    const double caregiver = yukon ? cents(in.fedCaregiver) : r.code == 9 ? care.federalStyle : 0.0;
     const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
     const double disability = in.disabilityClaimed ? r.disability : 0.0;
     const double medicalFloor = cents(std::min(r.medicalCap, kMedicalRate * pos(in.netIncome)));
     const double medical = cents(pos(in.medicalExpenses - medicalFloor) + pos(in.medicalOther));
-    double familyBenefit = 0.0;
-    if (r.code == 3 && !in.hasSpouse)
-        familyBenefit = cents(pos(kMbFamilyBenefitBase - kMbFamilyBenefitRate * in.netIncome));
+    const double familyBenefit = r.code == 3 ? manitobaFamilyBenefit(in) : 0.0;
 
     f.SetAmount(L_BasicPersonal, bpa);
     f.SetAmount(L_Age, age);
     f.SetAmount(L_Spouse, spouse);
     f.SetAmount(L_EligibleDependant, dependant);
-    f.SetAmount(L_Caregiver, supplement);
+    f.SetAmount(L_OwnAmounts, ownAmounts);
+    f.SetAmount(L_BcCaregiver, bcCaregiver);
+    f.SetAmount(L_Caregiver, caregiver);
+    f.SetAmount(L_InfirmDependants, care.infirm);
+    f.SetAmount(L_CaregiverAmount, care.caregiver);
     f.SetAmount(L_CppEmployee, in.cppEmployee);
     f.SetAmount(L_CppSelfEmployed, in.cppSelfEmployed);
     f.SetAmount(L_EiEmployee, in.eiEmployee);
@@ -101,7 +193,8 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_MedicalAllowable, medical);
     f.SetAmount(L_FamilyTaxBenefit, familyBenefit);
 
-    const double total = bpa + age + spouse + dependant + supplement + in.cppEmployee + in.cppSelfEmployed +
+    const double total = bpa + age + spouse + dependant + ownAmounts + bcCaregiver + caregiver + care.infirm +
+                         care.caregiver + in.cppEmployee + in.cppSelfEmployed +
                          in.eiEmployee + in.eiSelfEmployed + in.adoption + pension + disability +
                          in.disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
                          familyBenefit + medical;
@@ -136,7 +229,104 @@ double ontarioLift(const Input& in)
     return cents(pos(maxCredit - kOnLiftReductionRate * excess));
 }
 
+// Writes a line of the credits form when there is one.
+void put(CTaxData_Form* form, int id, double value)
+{
+    if (form)
+        form->SetAmount(id, value);
+}
+
+// Ontario credits (ON479): lines 1, 13, 14, 17 and 20 (the CARE credit of
+// Schedule ON479-A and the political contribution credit of Worksheet ON479
+// are not computed). Returns line 21.
+double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* form, double& seniorsCare)
+{
+    const CreditEntries& e = in.credits;
+    const double fertility = std::min(kOnFertilityMax, cents(kOnFertilityRate * pos(e.fertility)));
+    // Seniors care at home (lines 3 to 13).
+    seniorsCare = 0.0;
+    if (in.age70) {
+        const double family = in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0);
+        const double credit = std::min(kOnSeniorsCareMax, cents(kOnSeniorsCareRate * medicalAllowable));
+        seniorsCare = cents(pos(credit - cents(kOnSeniorsCareReduction * pos(family - kOnSeniorsCareBase))));
+    }
+    const double transit = in.age65 ? cents(kOnTransitRate * std::min(kOnTransitMax, pos(e.transit))) : 0.0;
+    const double flowThrough = cents(kOnFlowThroughRate * pos(e.flowThrough));
+    const double coop = std::min(pos(e.coopClaimed), kOnCoopMaxPerPlacement * std::max(0, e.coopPlacements));
+    put(form, ON_Fertility, fertility);
+    put(form, ON_Transit, transit);
+    put(form, ON_FlowThrough, flowThrough);
+    put(form, ON_Coop, coop);
+    return cents(fertility + seniorsCare + transit + flowThrough + coop);
+}
+
+// British Columbia credits (BC479). Returns line 45.
+double britishColumbiaCredits(const Input& in, CTaxData_Form* form, double& salesTax)
+{
+    const CreditEntries& e = in.credits;
+    // Lines 1 to 6: adjusted family net income, each column at least nil.
+    const double family =
+        pos(in.netIncome + in.bcIncomeAdjustment) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0);
+    // Sales tax credit (lines 7 to 13) and renter's credit (lines 37 to 44):
+    // one spouse claims them for both.
+    double basic = 0.0, forSpouse = 0.0, renter = 0.0;
+    salesTax = 0.0;
+    if (in.familyClaimant) {
+        basic = kBcSalesTaxCredit;
+        forSpouse = in.hasSpouse ? kBcSalesTaxCredit : 0.0;
+        const double threshold = in.hasSpouse ? kBcSalesTaxThresholdFamily : kBcSalesTaxThresholdSingle;
+        salesTax = cents(pos(basic + forSpouse - cents(kBcSalesTaxRate * pos(family - threshold))));
+        if (e.rentMonths > 0 && family < kBcRenterCeiling)
+            renter = cents(pos(kBcRenterCredit - cents(kBcRenterRate * pos(family - kBcRenterThreshold))));
+    }
+    const double renovation =
+        cents(kBcHomeRenovationRate * std::min(kBcHomeRenovationMax, pos(e.homeRenovation)));
+    const double vccFirst = std::min(kBcVentureCapitalFirstMax, pos(e.vccUnused) + pos(e.vccShares1));
+    const double vcc = cents(std::min(kBcVentureCapitalMax, vccFirst + pos(e.vccShares2) + pos(e.vccShares3)));
+    const double mining = pos(e.mining);
+    const double clean = cents(pos(e.cleanBuildings) + pos(e.cleanBuildingsPartnership));
+    const double training = cents(pos(e.trainingIndividual) + pos(e.trainingEmployer) + pos(e.shipbuilding));
+    put(form, BC_AdjustedFamilyIncome, cents(family));
+    put(form, BC_SalesBasic, basic);
+    put(form, BC_SalesSpouse, forSpouse);
+    put(form, BC_HomeRenovation, renovation);
+    put(form, BC_VccFirst, cents(vccFirst));
+    put(form, BC_VccTotal, vcc);
+    put(form, BC_CleanBuildingsTotal, clean);
+    put(form, BC_TrainingTotal, training);
+    put(form, BC_Renter, renter);
+    return cents(salesTax + renovation + vcc + mining + clean + training + renter);
+}
+
 } // namespace
+
+CreditEntries ReadCreditEntries(int province, const CTaxData_Form& f)
+{
+    CreditEntries e;
+    auto a = [&](int id) { return f.GetAmount(id); };
+    if (province == 2) {
+        e.homeRenovation = a(BC_HomeRenovationExpenses);
+        e.vccUnused = a(BC_VccUnused);
+        e.vccShares1 = a(BC_VccShares1);
+        e.vccShares2 = a(BC_VccShares2);
+        e.vccShares3 = a(BC_VccShares3);
+        e.mining = a(BC_Mining);
+        e.cleanBuildings = a(BC_CleanBuildings);
+        e.cleanBuildingsPartnership = a(BC_CleanBuildingsPartnership);
+        e.trainingIndividual = a(BC_TrainingIndividual);
+        e.trainingEmployer = a(BC_TrainingEmployer);
+        e.shipbuilding = a(BC_Shipbuilding);
+        e.rentMonths = f.GetInt(BC_RentMonths);
+    }
+    if (province == 9) {
+        e.fertility = a(ON_FertilityExpenses);
+        e.transit = a(ON_TransitPaid);
+        e.flowThrough = a(ON_FlowThroughExpenses);
+        e.coopPlacements = f.GetInt(ON_CoopPlacements);
+        e.coopClaimed = a(ON_CoopClaimed);
+    }
+    return e;
+}
 
 double TaxOnIncome(int province, double taxableIncome)
 {
@@ -193,8 +383,10 @@ SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& f)
         return t;
     // The spouse keeps what their taxable income above their base amounts
     // needs; the rest of the age, pension and disability amounts transfers.
-    const double base = f.GetAmount(L_BasicPersonal) + f.GetAmount(L_CppEmployee) + f.GetAmount(L_CppSelfEmployed) +
-                        f.GetAmount(L_EiEmployee) + f.GetAmount(L_EiSelfEmployed) + f.GetAmount(L_Caregiver);
+    double base = 0.0;
+    for (int line : {L_BasicPersonal, L_CppEmployee, L_CppSelfEmployed, L_EiEmployee, L_EiSelfEmployed, L_OwnAmounts,
+                     L_BcCaregiver, L_Caregiver, L_InfirmDependants, L_CaregiverAmount})
+        base += f.GetAmount(line);
     double needed = pos(f.GetAmount(L_TaxableIncome) - base);
     auto take = [&](double amount) {
         const double used = std::min(amount, needed);
@@ -234,7 +426,7 @@ void AppendIncomeThresholds(int province, QList<double>& thresholds)
     }
 }
 
-bool Compute(int province, const Input& in, CTaxData_Form& f)
+bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* creditsForm)
 {
     const ProvinceRules* rp = rulesFor(province);
     if (!rp)
@@ -334,22 +526,21 @@ bool Compute(int province, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_ProvincialTax, cents(tax));
 
     // Refundable credits (479).
+    double refundable = 0.0;
     double seniorsCare = 0.0;
-    if (ontario && in.age70) {
-        const double family = in.netIncome + (in.hasSpouse ? in.spouseNetIncome : 0.0);
-        const double credit = std::min(kOnSeniorsCareMax, cents(kOnSeniorsCareRate * f.GetAmount(L_MedicalAllowable)));
-        seniorsCare = cents(pos(credit - kOnSeniorsCareReduction * pos(family - kOnSeniorsCareBase)));
-    }
-    f.SetAmount(L_SeniorsCareCredit, seniorsCare);
     double salesTax = 0.0;
-    if (province == 2) {
-        const double family = pos(in.netIncome) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0);
-        const double threshold = in.hasSpouse ? kBcSalesTaxThresholdFamily : kBcSalesTaxThresholdSingle;
-        const double full = kBcSalesTaxCredit + (in.hasSpouse ? kBcSalesTaxCredit : 0.0);
-        salesTax = cents(pos(full - kBcSalesTaxRate * pos(family - threshold)));
-    }
+    if (ontario)
+        refundable = ontarioCredits(in, f.GetAmount(L_MedicalAllowable), creditsForm, seniorsCare);
+    if (province == 2)
+        refundable = britishColumbiaCredits(in, creditsForm, salesTax);
+    f.SetAmount(L_SeniorsCareCredit, seniorsCare);
     f.SetAmount(L_SalesTaxCredit, salesTax);
-    f.SetAmount(L_RefundableCredits, cents(salesTax + seniorsCare));
+    f.SetAmount(L_RefundableCredits, refundable);
+    if (creditsForm) {
+        creditsForm->SetAmount(L_SeniorsCareCredit, seniorsCare);
+        creditsForm->SetAmount(L_SalesTaxCredit, salesTax);
+        creditsForm->SetAmount(L_RefundableCredits, refundable);
+    }
     return true;
 }
 

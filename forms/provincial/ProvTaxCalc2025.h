@@ -9,6 +9,44 @@ class CTaxData_Form;
 // results are written to the province's tax form (ProvFormFields ids).
 namespace ProvTax2025 {
 
+// A dependant of the household, as the caregiver and infirm-dependant
+// amounts see them (from the household's dependants record).
+struct CareDependant
+{
+    int age = -1;                 // at the end of the year; -1 unknown
+    double netIncome = 0;
+    bool infirm = false;          // impairment in physical or mental functions
+    bool livesWith = false;       // lived with the person
+    bool parentOrGrandparent = false;
+    bool eligibleDependant = false; // the dependant of line 30400
+    bool child = false;           // a child or grandchild
+    bool relative = true;         // a relation these amounts accept (not "other")
+};
+
+// Entries of the province's credits form (479) that its own lines compute from.
+struct CreditEntries
+{
+    // British Columbia
+    double homeRenovation = 0;     // line 60480
+    double vccUnused = 0;          // line 17
+    double vccShares1 = 0;         // line 60489
+    double vccShares2 = 0;         // line 60490
+    double vccShares3 = 0;         // line 60495
+    double mining = 0;             // line 60510
+    double cleanBuildings = 0;     // lines 60545 and 60546
+    double cleanBuildingsPartnership = 0;
+    double trainingIndividual = 0; // lines 60550, 60560, 60570
+    double trainingEmployer = 0;
+    double shipbuilding = 0;
+    int rentMonths = 0;            // line 60575
+    // Ontario
+    double fertility = 0;          // line 61268
+    double transit = 0;            // line 63100
+    double flowThrough = 0;        // line 63220
+    int coopPlacements = 0;        // line 63260
+    double coopClaimed = 0;        // line 63300
+};
+
 struct Input
 {
     double taxableIncome = 0;       // line 26000
@@ -50,6 +88,18 @@ struct Input
     double fedSpouse = 0;           // line 30300
     double fedEligibleDependant = 0;// line 30400
     double fedCaregiver = 0;        // lines 30425, 30450 and 30500
+    // Caregiver and infirm-dependant amounts.
+    bool spouseInfirm = false;      // the federal caregiver amount for the spouse (line 30425) is claimed
+    bool claimsDependants = true;   // this return claims the household's dependants (one return of a couple)
+    QList<CareDependant> dependants;
+    // Family amounts claimed on one return of a couple: Manitoba's family tax
+    // benefit, the British Columbia sales tax and renter's credits, the
+    // Saskatchewan child amount and the Island's young children amount.
+    bool familyClaimant = true;
+    // British Columbia adjusted family net income: this person's own
+    // adjustments to net income (UCCB and RDSP repayments less income).
+    double bcIncomeAdjustment = 0;
+    CreditEntries credits;
 };
 
 // Tax on taxable income by the province's brackets, rounded to the cent.
@@ -79,8 +129,12 @@ SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& spouseForm
 // Appends the incomes at which the province's tax or credits change rate.
 void AppendIncomeThresholds(int province, QList<double>& thresholds);
 
-// Computes every line of the province's tax form into form. Returns false
-// for a province without tax on the federal return (Quebec, unknown codes).
-bool Compute(int province, const Input& in, CTaxData_Form& form);
+// Reads the entries of the province's credits form (479).
+CreditEntries ReadCreditEntries(int province, const CTaxData_Form& credits);
+
+// Computes every line of the province's tax form into form, and the lines of
+// its credits form (479) into credits when given. Returns false for a
+// province without tax on the federal return (Quebec, unknown codes).
+bool Compute(int province, const Input& in, CTaxData_Form& form, CTaxData_Form* credits = nullptr);
 
 } // namespace ProvTax2025

@@ -130,6 +130,77 @@ constexpr ProvinceRules kRules[14] = {
 constexpr bool kHasTuitionCredit[14] = {false, false, false, true, true, true, false,
                                         true,  true,  false, true, false, false, true};
 
+// ---- Caregiver and infirm-dependant amounts ----
+// Ontario (line 58185) and British Columbia (line 58175) follow the federal
+// Canada caregiver amount: for an infirm spouse or eligible dependant, the
+// amount less what the spouse or dependant line already gives; for each other
+// infirm dependant 18 or older, the maximum less the dependant's net income
+// above the threshold. The other provinces keep the two older amounts: line
+// 58200 for an infirm dependant 18 or older, line 58400 (caregiver) for a
+// dependant 18 or older living with you who is infirm, or is your parent or
+// grandparent aged 65 or older. Yukon takes the federal lines.
+//
+// None of these figures is on a 2025 form at hand. Thresholds the province's
+// own figures for which are not at hand are the federal thresholds of the
+// older amounts carried to 2025 by the federal indexation (check):
+//   caregiver 15,940 (2016) -> 20,197, the 2025 Canada caregiver threshold;
+//   infirm dependant 6,807 (2016) -> 8,625.
+constexpr double kDerivedCaregiverThreshold = Tax2025::kCaregiverThreshold; // (check)
+constexpr double kDerivedInfirmThreshold = 8625.0;                           // (check)
+
+struct CareRules
+{
+    bool federalStyle;         // one caregiver line (ON 58185, BC 58175)
+    double caregiverMax;       // line 58185 / 58175 / 58400 maximum
+    double caregiverThreshold; // net income above which the amount falls dollar for dollar
+    double infirmMax;          // line 58200 maximum
+    double infirmThreshold;
+};
+
+// clang-format off
+constexpr CareRules kCare[14] = {
+    {false, 0, 0, 0, 0},
+    // Alberta: 12,922 (check: 2024 12,669 recalled, x 1.02); thresholds derived (check).
+    {false, 12922, kDerivedCaregiverThreshold, 12922, kDerivedInfirmThreshold},
+    // British Columbia: 5,817 and 19,681 (check: 2024 5,659 and 19,145 recalled, x 1.028).
+    {true, 5817, 19681, 0, 0},
+    // Manitoba, not indexed for 2025: caregiver 3,605 above 12,312, infirm
+    // dependant 3,605 above 5,115 (check: 2024 figures recalled).
+    {false, 3605, 12312, 3605, 5115},
+    // New Brunswick: 5,839 [table]; thresholds derived (check).
+    {false, 5839, kDerivedCaregiverThreshold, 5839, kDerivedInfirmThreshold},
+    // Newfoundland and Labrador: 3,515 [table]; thresholds derived (check).
+    {false, 3515, kDerivedCaregiverThreshold, 3515, kDerivedInfirmThreshold},
+    // Nova Scotia, first year of indexing (1.031, as 2,798 -> 2,885 of the
+    // table): infirm dependant 2,885 [table] above 5,859; caregiver 5,050 above
+    // 14,101 (check: 2024 5,683, 4,898 and 13,677 recalled, x 1.031).
+    {false, 5050, 14101, 2885, 5859},
+    // Northwest Territories: 5,307 (check: 2024 5,167 recalled, x 1.027); thresholds derived (check).
+    {false, 5307, kDerivedCaregiverThreshold, 5307, kDerivedInfirmThreshold},
+    // Nunavut: 5,710 (check: 2024 5,560 recalled, x 1.027); thresholds derived (check).
+    {false, 5710, kDerivedCaregiverThreshold, 5710, kDerivedInfirmThreshold},
+    // Ontario: 6,099 and 20,850 (check: 2024 5,933 and 20,282 recalled, x 1.028).
+    {true, 6099, 20850, 0, 0},
+    // Prince Edward Island, not indexed: caregiver 2,446 above 11,953, infirm
+    // dependant 2,446 above 4,966 (check: figures recalled).
+    {false, 2446, 11953, 2446, 4966},
+    // Quebec: no provincial tax on the federal return.
+    {false, 0, 0, 0, 0},
+    // Saskatchewan: 13,986 [table]; thresholds derived (check).
+    {false, 13986, kDerivedCaregiverThreshold, 13986, kDerivedInfirmThreshold},
+    // Yukon: the federal lines 30425, 30450 and 30500.
+    {false, 0, 0, 0, 0},
+};
+// clang-format on
+// Age from which a parent or grandparent living with you qualifies for the
+// caregiver amount (line 58400) without an impairment.
+constexpr int kCaregiverParentAge = 65;
+constexpr int kCareAdultAge = 18;
+
+// Tuition transferred to a spouse: at most this much of the current year's
+// provincial tuition amount (check: as the federal 5,000).
+constexpr double kTuitionTransferMax = 5000.0;
+
 inline const ProvinceRules* rulesFor(int province)
 {
     return province >= 1 && province <= 13 && kRules[province].bracketCount > 0 ? &kRules[province] : nullptr;
@@ -150,13 +221,32 @@ constexpr double kBcSalesTaxCredit = 75.0;      // lines 60330 and 60350
 constexpr double kBcSalesTaxRate = 0.02;
 constexpr double kBcSalesTaxThresholdSingle = 15000.0;
 constexpr double kBcSalesTaxThresholdFamily = 18000.0;
+// Home renovation tax credit for seniors and persons with disabilities (line 14).
+constexpr double kBcHomeRenovationMax = 10000.0;
+constexpr double kBcHomeRenovationRate = 0.10;
+// Venture capital tax credit: unused credit and shares to 3 March (line 20),
+// then the whole (line 25).
+constexpr double kBcVentureCapitalFirstMax = 120000.0;
+constexpr double kBcVentureCapitalMax = 300000.0;
+// Renter's tax credit (lines 38 to 44): 400 less 2% of adjusted family net
+// income above 64,764, nothing from 84,764.
+constexpr double kBcRenterCredit = 400.0;
+constexpr double kBcRenterThreshold = 64764.0;
+constexpr double kBcRenterRate = 0.02;
+constexpr double kBcRenterCeiling = 84764.0;
 
 // ---- Manitoba [form MB428] ----
 // Basic personal amount phased out between these net incomes (check).
 constexpr double kMbPhaseOutStart = 200000.0;
 constexpr double kMbPhaseOutEnd = 400000.0;
-// Family tax benefit for a single person (line 61470): 2,065 less 9% of net income (check).
+// Family tax benefit (Schedule MB428-A, line 61470), added to the credit
+// amounts: 2,065 for you, 2,065 for a spouse or eligible dependant and 2,752
+// for each other dependent child under 18, less 9% of family net income;
+// claimed on one return of a couple (check: the single-person rule is the
+// table's, the spouse and child amounts are recalled).
 constexpr double kMbFamilyBenefitBase = 2065.0;
+constexpr double kMbFamilyBenefitSpouse = 2065.0; // (check)
+constexpr double kMbFamilyBenefitChild = 2752.0;  // (check)
 constexpr double kMbFamilyBenefitRate = 0.09;
 
 // ---- Nova Scotia [table] ----
@@ -202,6 +292,14 @@ constexpr double kOnSeniorsCareRate = 0.25;
 constexpr double kOnSeniorsCareMax = 1500.0;
 constexpr double kOnSeniorsCareBase = 35000.0;
 constexpr double kOnSeniorsCareReduction = 0.05;
+// ON479 lines with entries of their own [form ON479].
+constexpr double kOnFertilityRate = 0.25;   // line 1
+constexpr double kOnFertilityMax = 5000.0;
+constexpr double kOnTransitMax = 3000.0;    // line 14: paid for eligible seniors' use, at most 3,000
+constexpr double kOnTransitRate = 0.15;
+constexpr int kOnTransitAge = 65;           // a senior: 65 or older at the end of the year (check)
+constexpr double kOnFlowThroughRate = 0.05; // line 17
+constexpr double kOnCoopMaxPerPlacement = 3000.0; // line 20
 // LIFT credit (ON428-A).
 constexpr double kOnLiftRate = 0.0505;
 constexpr double kOnLiftMax = 875.0;

@@ -1,12 +1,41 @@
-// Calculation steps of TaxData_T1032_New that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Calculation steps of TaxData_T1032_New: the pension split limits.
 
 #include "TaxData_T1032_New.h"
 
-void TaxData_T1032_New::CalculateMaxSplitInc() {}
+#include "Amounts.h"
+#include "TaxConstants2025.h"
+#include "VelkorUtils.h"
 
-void TaxData_T1032_New::CalculatePensionInc() {}
+#include <algorithm>
 
-void TaxData_T1032_New::CalculateIncomeTax() {}
+// The most that can be split is half the pensioner's eligible pension
+// income; the elected amount is kept between 0 and that limit.
+void TaxData_T1032_New::CalculateMaxSplitInc()
+{
+    const double eligible = std::max(0.0, GetAmount(ELIGIBLE_PENSION));
+    const double maximum = Amounts::RoundCents(eligible * Tax2025::kPensionSplitShare);
+    SetAmount(MAX_SPLIT, maximum);
+    SetAmount(SPLIT_AMOUNT, std::clamp(GetAmount(SPLIT_AMOUNT), 0.0, maximum));
+}
 
-void TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment() {}
+// The pension that stays with the pensioner and the one the transferee
+// reports: the split amount moves from the first to the second.
+void TaxData_T1032_New::CalculatePensionInc()
+{
+    const double split = GetAmount(SPLIT_AMOUNT);
+    SetAmount(PENSIONER_PENSION, std::max(0.0, GetAmount(ELIGIBLE_PENSION) - split));
+    SetAmount(TRANSFEREE_PENSION, split + std::max(0.0, GetAmount(TRANSFEREE_OWN_PENSION)));
+    SetAmount(L_5344, split);
+}
+
+// The tax deducted goes with the split income, in the same proportion.
+void TaxData_T1032_New::CalculateIncomeTax()
+{
+    const double share = div(GetAmount(SPLIT_AMOUNT), GetAmount(ELIGIBLE_PENSION), 0.0);
+    SetAmount(TAX_TRANSFER, Amounts::RoundCents(std::max(0.0, GetAmount(TAX_DEDUCTED)) * share));
+}
+
+void TaxData_T1032_New::CalculateIncomeTaxAfterAdjustment()
+{
+    CalculateIncomeTax();
+}

@@ -1,38 +1,35 @@
-// Calculation steps of TaxData_T2209_2036: the federal foreign tax credit of
-// one country (non-business and business income).
+// Calculation steps of TaxData_T2209_2036: the foreign tax credit of one country.
 
 #include "TaxData_T2209_2036.h"
 
 #include "Amounts.h"
 #include "TaxConstants2025.h"
+#include "VelkorUtils.h"
 
 #include <algorithm>
 
-using Amounts::RoundCents;
-
-namespace {
-// The share of the income: foreign income over the income for the credit, at most 1.
-double share(double foreign, double income)
-{
-    return income > 0.0 && foreign > 0.0 ? std::min(1.0, foreign / income) : 0.0;
-}
-}
-
-// Non-business tax on property income beyond 15% of that income is not
-// creditable; it is deductible instead (the adjustment).
+// Foreign tax on property income above 15 % of that income is not credited;
+// the excess is the adjustment (deducted from income instead).
 void TaxData_T2209_2036::Adjust15Percent()
 {
-    const double limit = RoundCents(std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_INCOME)) * Tax2025::kForeignPropertyLimit);
-    SetAmount(ADJUSTMENT, RoundCents(std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_TAX) - limit)));
+    const double income = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_INCOME));
+    const double paid = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_TAX));
+    SetAmount(ADJUSTMENT, Amounts::RoundCents(std::max(0.0, paid - income * Tax2025::kForeignPropertyLimit)));
 }
 
+// The credit: for non-business income the lesser of the tax paid (less the
+// adjustment) and the federal tax in the proportion of that income to the
+// form's income; for business income the same against the tax left after
+// credits and the non-business credit.
 void TaxData_T2209_2036::Calculate01()
 {
     const double income = GetAmount(INCOME);
-    const double nonBusinessTax = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_TAX) - GetAmount(ADJUSTMENT));
-    const double nonBusiness = std::min(nonBusinessTax, RoundCents(share(GetAmount(FOREIGN_NONBUSINESS_INCOME), income)
-                                                                   * GetAmount(TAX_AFTER_CREDITS)));
-    const double business = std::min(std::max(0.0, GetAmount(FOREIGN_BUSINESS_TAX)),
-                                     RoundCents(share(GetAmount(FOREIGN_BUSINESS_INCOME), income) * GetAmount(TAX)));
-    SetAmount(CREDIT, RoundCents(nonBusiness + business));
+    const double nbIncome = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_INCOME));
+    const double nbPaid = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_TAX) - GetAmount(ADJUSTMENT));
+    const double nbCredit = std::max(0.0, std::min(nbPaid, div(nbIncome, income, 0.0) * GetAmount(TAX)));
+    const double bIncome = std::max(0.0, GetAmount(FOREIGN_BUSINESS_INCOME));
+    const double bPaid = std::max(0.0, GetAmount(FOREIGN_BUSINESS_TAX));
+    const double bLimit = div(bIncome, income, 0.0) * std::max(0.0, GetAmount(TAX_AFTER_CREDITS) - nbCredit);
+    const double bCredit = std::max(0.0, std::min(bPaid, bLimit));
+    SetAmount(CREDIT, Amounts::RoundCents(nbCredit + bCredit));
 }

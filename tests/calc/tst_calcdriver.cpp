@@ -440,6 +440,7 @@ void TestCalcDriver::pass0PreparerForms()
     QCOMPARE(t1->GetInt(T1::Choice49000), 0);
     QCOMPARE(t1->GetAmount(T1::T2205Deduction), 0.0);
     QCOMPARE(t1->GetAmount(T1::T2205Income65), 0.0);
+    QCOMPARE(t1->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Roy Tax")); // no override: from the settings
 
     // A representative id already on the T183 stays; an EFILER number setting replaces the form's.
     t183->SetText(FormIds::T183::RepresentativeId, QStringLiteral("OWN"));
@@ -450,6 +451,12 @@ void TestCalcDriver::pass0PreparerForms()
     QCOMPARE(t183->GetText(FormIds::T183::EfilerNumber), QStringLiteral("K9999"));
     QCOMPARE(t185->GetText(FormIds::T185::EfilerNumber), QStringLiteral("K9999"));
     QCOMPARE(t1->GetInt(T1::Choice49000), 1);
+
+    // Preparer details entered on the T1 by hand stay.
+    t1->SetInt(T1::PreparerOverride, 1);
+    t1->SetText(TaxData_T1New::PREP_NAME, QStringLiteral("Own"));
+    p->CalculatePass(false, 0, 0, false);
+    QCOMPARE(t1->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Own"));
 }
 
 // The EFILER password that pass 0 puts into the T183 and the T185 stays in

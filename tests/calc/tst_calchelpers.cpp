@@ -1,10 +1,11 @@
 #include "CalcFieldIds.h"
-#include <algorithm>
 #include "CalcFixture.h"
 
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
+#include <SlipTotalsStruct.h>
+#include <TaxData_T1032_New.h>
 
 #include <QtTest>
 
@@ -17,6 +18,10 @@ class TestCalcHelpers : public QObject
 private slots:
     void foreignTaxTotalsWithoutForms();
     void foreignTaxTotals();
+    void foreignPropertyAdjustment();
+    void t1032Limits_data();
+    void t1032Limits();
+    void amountNetOfSelfEmployment_data();
     void amountNetOfSelfEmployment();
     void t1032Transferee();
     void t1032PensionCap();
@@ -26,6 +31,7 @@ private slots:
     void gstCreditEligibility();
     void householdCwbReminder();
     void spouseInfo();
+    void personWithoutT1();
 };
 
 void TestCalcHelpers::foreignTaxTotalsWithoutForms()
@@ -53,14 +59,12 @@ void TestCalcHelpers::foreignTaxTotals()
     CTaxData_Form* t691 = addForm(p, FORM_T691);
     CTaxData_Form* a = addForm(p, FORM_T2209);
     CTaxData_Form* b = addForm(p, FORM_T2209);
-    a->SetAmount(F::Value1, 100.0);
+    a->SetAmount(F::Value1, 39000.0);
     a->SetAmount(F::Value2, 10.5);
     a->SetAmount(F::Value4, -10.5);
-    a->SetAmount(F::Credit, 200.0);
     b->SetAmount(F::Value1, 50.0);
     b->SetAmount(F::Value2, -0.004);
     b->SetAmount(F::Value3, 7.0);
-    b->SetAmount(F::Credit, 120.0);
     b->SetInt(F::OwnIncomeFlag, 1);
     b->SetAmount(F::NetIncome, 12345.0);
     p->TotalT2209Forms();
@@ -69,34 +73,114 @@ void TestCalcHelpers::foreignTaxTotals()
     QCOMPARE(a->GetAmount(F::BasicTax), 250.0);
     QCOMPARE(t691->GetAmount(FormIds::T691::ForeignTax1), 50.0); // the last form wins
     QCOMPARE(t691->GetAmount(FormIds::T691::ForeignTax2), -0.004);
-    QCOMPARE(t1->GetAmount(T1::T2209Total1), 150.0);
-    QCOMPARE(t1->GetAmount(T1::T2209Total2), 11.0);
+    QCOMPARE(t1->GetAmount(T1::T2209Total1), 39050.0);
+    QCOMPARE(t1->GetAmount(T1::T2209Total2), 11.0);  // 10.5 + (-0.004), each to whole dollars
     QCOMPARE(t1->GetAmount(T1::T2209Total3), 7.0);
-    QCOMPARE(t1->GetAmount(T1::T2209Total4), -11.0);
-    // The forms' own credits (computed by the T2209 step) add up.
-    const double sum = a->GetAmount(F::Credit) + b->GetAmount(F::Credit);
-    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), std::min(sum, 250.0));
-    QCOMPARE(t691->GetAmount(FormIds::T691::ForeignCredit), std::min(sum, 250.0));
+    QCOMPARE(t1->GetAmount(T1::T2209Total4), -11.0); // -10.5
+    // All of the first form's income is foreign: its credit is the tax paid.
+    QCOMPARE(a->GetAmount(F::Credit), 10.5);
+    QCOMPARE(b->GetAmount(F::Credit), 0.0);
+    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), 10.5);
 
-    // Credits above the basic federal tax are capped at it.
-    b->SetInt(F::OwnIncomeFlag, 0);
-    b->SetAmount(F::Value3, 39000.0);
-    b->SetAmount(F::Value4, 5000.0);
+    // Two credits of 250 each: the total never exceeds the basic federal tax.
+    a->SetAmount(F::Value2, 5000.0);
+    b->SetAmount(F::Value1, 12345.0);
+    b->SetAmount(F::Value2, 1000.0);
     p->TotalT2209Forms();
-    QVERIFY(a->GetAmount(F::Credit) + b->GetAmount(F::Credit) > 250.0);
+    QCOMPARE(a->GetAmount(F::Credit), 250.0);
+    QCOMPARE(b->GetAmount(F::Credit), 250.0);
     QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), 250.0);
     QCOMPARE(t691->GetAmount(FormIds::T691::ForeignCredit), 250.0);
 }
 
-void TestCalcHelpers::amountNetOfSelfEmployment()
+void TestCalcHelpers::foreignPropertyAdjustment()
 {
+    namespace F = FormIds::T2209;
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    IndividualTaxData* p = family.self;
+    CTaxData_Form* a = addForm(p, FORM_T2209);
+    CTaxData_Form* b = addForm(p, FORM_T2209);
+    a->SetAmount(F::Value1, 1000.0);
+    a->SetAmount(F::Value2, 200.0); // 50 above 15 % of the income
+    b->SetAmount(F::Value1, 1000.0);
+    b->SetAmount(F::Value2, 100.0);
+    p->AdjustT2209Forms();
+    QCOMPARE(a->GetAmount(F::Adjustment15), 50.0);
+    QCOMPARE(b->GetAmount(F::Adjustment15), 0.0);
+    QCOMPARE(t1Of(p)->GetAmount(T1::ForeignTaxAdjustment), 50.0);
+}
+
+void TestCalcHelpers::t1032Limits_data()
+{
+    QTest::addColumn<double>("eligible");
+    QTest::addColumn<double>("elected");
+    QTest::addColumn<double>("taxDeducted");
+    QTest::addColumn<double>("split");
+    QTest::addColumn<double>("kept");
+    QTest::addColumn<double>("taxMoved");
+    QTest::newRow("within half") << 5000.0 << 1500.0 << 1000.0 << 1500.0 << 3500.0 << 300.0;
+    QTest::newRow("above half") << 5000.0 << 3000.0 << 1000.0 << 2500.0 << 2500.0 << 500.0;
+    QTest::newRow("negative election") << 5000.0 << -5.0 << 1000.0 << 0.0 << 5000.0 << 0.0;
+    QTest::newRow("no eligible pension") << 0.0 << 800.0 << 100.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("odd cents") << 3333.33 << 5000.0 << 333.33 << 1666.67 << 1666.66 << 166.67;
+}
+
+void TestCalcHelpers::t1032Limits()
+{
+    QFETCH(double, eligible);
+    QFETCH(double, elected);
+    QFETCH(double, taxDeducted);
+    QFETCH(double, split);
+    QFETCH(double, kept);
+    QFETCH(double, taxMoved);
+    namespace F = FormIds::T1032;
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    t1->SetAmount(13500, -5000.0);
-    t1->SetAmount(13700, 1200.0);
-    QCOMPARE(family.self->GetAmountNetOfSelfEmployment(3000.0), 1800.0);
-    QCOMPARE(family.self->GetAmountNetOfSelfEmployment(1000.0), 0.0);
+    t1->SetAmount(T1::EligiblePensionIncome, eligible);
+    CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
+    t1032->SetInt(F::Role, 0);
+    t1032->SetAmount(F::ElectedAmount, elected);
+    t1032->SetAmount(TaxData_T1032_New::TAX_DEDUCTED, taxDeducted);
+    family.self->FillT1032Parties();
+    family.self->ApplyT1032Split();
+    QCOMPARE(t1032->GetAmount(F::SplitAmount), split);
+    QCOMPARE(t1->GetAmount(21000), split);
+    QCOMPARE(t1032->GetAmount(F::PensionerPension), kept);
+    QCOMPARE(t1->GetAmount(31400), std::min(2000.0, kept));
+    QCOMPARE(t1->GetAmount(T1::SplitTax), -taxMoved);
+}
+
+void TestCalcHelpers::amountNetOfSelfEmployment_data()
+{
+    // The five net self-employment lines 13500, 13700, 13900, 14100, 14300;
+    // only those of at least 0.009 count.
+    QTest::addColumn<QList<double>>("lines");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("withoutLoss");
+    QTest::addColumn<double>("netOf");
+    QTest::newRow("business loss ignored") << QList<double>{-5000, 1200, 0, 0, 0} << 3000.0 << 1200.0 << 1800.0;
+    QTest::newRow("floored at 0") << QList<double>{0, 1200, 0, 0, 0} << 1000.0 << 1200.0 << 0.0;
+    QTest::newRow("all five") << QList<double>{100, 200, 300, 400, 500} << 2000.0 << 1500.0 << 500.0;
+    QTest::newRow("below a cent") << QList<double>{0.008, 0, 0, 0, -0.008} << 10.0 << 0.0 << 10.0;
+    QTest::newRow("only losses") << QList<double>{-1, -2, -3, -4, -5} << 10.0 << 0.0 << 10.0;
+}
+
+void TestCalcHelpers::amountNetOfSelfEmployment()
+{
+    QFETCH(QList<double>, lines);
+    QFETCH(double, amount);
+    QFETCH(double, withoutLoss);
+    QFETCH(double, netOf);
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    CTaxData_Form* t1 = t1Of(family.self);
+    const int ids[] = {13500, 13700, 13900, 14100, 14300};
+    for (int k = 0; k < 5; ++k)
+        t1->SetAmount(ids[k], lines[k]);
+    QCOMPARE(static_cast<TaxData_T1New*>(t1)->getSelfEmploymentIncomeWithoutLoss(), withoutLoss);
+    QCOMPARE(family.self->GetAmountNetOfSelfEmployment(amount), netOf);
 }
 
 void TestCalcHelpers::t1032Transferee()
@@ -111,6 +195,7 @@ void TestCalcHelpers::t1032Transferee()
     CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
     t1032->SetInt(F::Role, 1);
     t1032->SetText(F::PensionerAddress, QStringLiteral("somewhere"));
+    t1032->SetAmount(F::PensionerPensionInput, 1500.0); // the pensioner's, through the exchange
     t1032->SetAmount(F::SplitAmount, 600.0);
     t1->SetAmount(21000, 5.0);
     family.self->FillT1032Parties();
@@ -135,16 +220,20 @@ void TestCalcHelpers::t1032PensionCap()
     CTaxData_Form* t1 = t1Of(family.self);
     CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
     t1032->SetInt(F::Role, 0);
-    t1032->SetAmount(F::PensionerPension, 3500.0);
-    t1032->SetAmount(F::TaxTransfer, 400.0);
+    t1032->SetAmount(F::PensionerPensionInput, 5000.0);
+    t1032->SetAmount(F::SplitAmount, 1500.0);
+    t1032->SetAmount(TaxData_T1032_New::TAX_DEDUCTED, 1000.0);
     family.self->ApplyT1032Split();
-    QCOMPARE(t1->GetAmount(31400), 2000.0);
-    QCOMPARE(t1->GetAmount(T1::SplitTax), -400.0);
+    QCOMPARE(t1032->GetAmount(F::PensionerPension), 3500.0);
+    QCOMPARE(t1->GetAmount(31400), 2000.0); // the pensioner keeps 3,500: capped
+    QCOMPARE(t1->GetAmount(T1::SplitTax), -300.0);
     t1032->SetInt(F::Role, 1);
-    t1032->SetAmount(F::TransfereePension, 900.0);
+    t1032->SetAmount(F::TransfereePensionInput, 200.0);
     family.self->ApplyT1032Split();
-    QCOMPARE(t1->GetAmount(31400), 900.0);
-    QCOMPARE(t1->GetAmount(T1::SplitTax), 400.0);
+    QCOMPARE(t1032->GetAmount(F::TransfereePension), 1700.0);
+    QCOMPARE(t1->GetAmount(31400), 1700.0);
+    QCOMPARE(t1->GetAmount(T1::SplitTax), 300.0);
+    QCOMPARE(t1->GetAmount(T1::TransfereeAmount), 1500.0);
 }
 
 void TestCalcHelpers::minimumTaxFlags_data()
@@ -232,6 +321,44 @@ void TestCalcHelpers::spouseInfo()
     QVERIFY(!family.self->HasSpouseInfo());
     addForm(family.self, FORM_T1032);
     QVERIFY(family.self->HasSpouseInfo());
+}
+
+// Every helper tests for the T1 before it reads one: a person without a T1
+// (the spouse record of a single return) gets the neutral answers.
+void TestCalcHelpers::personWithoutT1()
+{
+    FamilyTaxData family;
+    makeHousehold(family, false);
+    IndividualTaxData* p = family.spouse;
+    addForm(p, FORM_T2209);
+    addForm(p, FORM_T1032);
+    addForm(p, FORM_T778);
+    addForm(p, FORM_T691);
+    addSlip(p, SLIP_T4AP)->SetAmount(14, 100.0);
+    addSlip(p, SLIP_T5)->SetAmount(19, 10.0);
+    SlipTotalsStruct totals;
+    QSet<int> types;
+    p->CalculateSlipTotals(totals, types);
+    QCOMPARE(totals.t4apBox14, 100.0);
+    QCOMPARE(totals.t5Box19, 10.0); // no age: not 65 or older
+    p->AdjustT2209Forms();
+    p->TotalT2209Forms();
+    p->CopyT2209MinTaxColumns();
+    p->FillT1032Parties();
+    p->ApplyT1032Split();
+    p->FlagMinimumTaxForms();
+    QCOMPARE(p->GetAmountNetOfSelfEmployment(5.0), 5.0);
+    QCOMPARE(p->GetEarnedIncome(), 0.0);
+    QCOMPARE(p->GetT778IncomeAdjustment(), 0.0);
+    QCOMPARE(p->GetCPPContributoryMonths(0, 0), 0);
+    QCOMPARE(p->GetQPPContributoryMonths(0, 0), 0);
+    QVERIFY(!p->MayClaimCWB());
+    QVERIFY(!p->IsLikelyCWBEligible());
+    QVERIFY(!p->HasSpouseInfo());
+    QVERIFY(!p->IsGSTCreditEligible());
+    QVERIFY(!p->IsUnderRRSPAgeLimit());
+    QCOMPARE(p->CalculatePass(false, 0, 0, true), 0);
+    QCOMPARE(family.ExchangeSpouseData(1), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCalcHelpers)

@@ -5,6 +5,7 @@
 
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
+#include <CFieldForm.h>
 #include <IndividualTaxData.h>
 
 #include <QtTest>
@@ -136,6 +137,189 @@ CTaxData_Form* slipWith(IndividualTaxData* p, int type, const std::vector<Value>
     return s;
 }
 
+// Every total of the record, by kind.
+const std::vector<std::pair<const char*, double SlipTotalsStruct::*>>& amountTotals()
+{
+    using T = SlipTotalsStruct;
+    static const std::vector<std::pair<const char*, double SlipTotalsStruct::*>> all = {
+        {"rc62Box10", &T::rc62Box10}, {"rc62Box12", &T::rc62Box12}, {"rc210Box10", &T::rc210Box10},
+        {"rc210Box11", &T::rc210Box11}, {"t3Box21", &T::t3Box21}, {"t3Box21Net", &T::t3Box21Net},
+        {"t3Box21Flagged", &T::t3Box21Flagged}, {"t3Box22", &T::t3Box22}, {"t3Box23", &T::t3Box23},
+        {"t3Box24", &T::t3Box24}, {"t3Box24Unflagged", &T::t3Box24Unflagged}, {"t3Box25", &T::t3Box25},
+        {"t3Box25WithTaxPaid", &T::t3Box25WithTaxPaid}, {"t3OtherIncomeNet", &T::t3OtherIncomeNet},
+        {"t3Box26FlagB", &T::t3Box26FlagB}, {"t3Box26FlagC", &T::t3Box26FlagC}, {"t3Box30", &T::t3Box30},
+        {"t3Box31", &T::t3Box31}, {"t3Box32", &T::t3Box32}, {"t3Box33", &T::t3Box33}, {"t3Box34", &T::t3Box34},
+        {"t3Box35", &T::t3Box35}, {"t3Box37", &T::t3Box37}, {"t3Box38", &T::t3Box38}, {"t3Box39", &T::t3Box39},
+        {"t3Box49", &T::t3Box49}, {"t3Box50", &T::t3Box50}, {"t3Box51", &T::t3Box51}, {"t4Box14", &T::t4Box14},
+        {"t4Box14EIExempt", &T::t4Box14EIExempt}, {"t4Box16", &T::t4Box16}, {"t4Box14Quebec", &T::t4Box14Quebec},
+        {"t4Box14OutsideQuebec", &T::t4Box14OutsideQuebec}, {"t4Box16A", &T::t4Box16A}, {"t4Box18", &T::t4Box18},
+        {"t4Box20", &T::t4Box20}, {"t4Box22", &T::t4Box22}, {"t4Box24", &T::t4Box24},
+        {"t4Choice0Amount", &T::t4Choice0Amount}, {"t4Choice1Amount", &T::t4Choice1Amount},
+        {"t4Choice2Amount", &T::t4Choice2Amount}, {"t4Box30", &T::t4Box30}, {"t4AmountG0", &T::t4AmountG0},
+        {"t4AmountG1", &T::t4AmountG1}, {"t4AmountH", &T::t4AmountH}, {"t4AmountI", &T::t4AmountI},
+        {"t4Box42", &T::t4Box42}, {"t4AmountJ", &T::t4AmountJ}, {"t4Box44", &T::t4Box44}, {"t4Box46", &T::t4Box46},
+        {"t4AmountK", &T::t4AmountK}, {"t4Box52", &T::t4Box52}, {"t4Box55", &T::t4Box55},
+        {"t4Box55EIExempt", &T::t4Box55EIExempt}, {"t4Box17", &T::t4Box17}, {"t4Box17A", &T::t4Box17A},
+        {"t4Box26", &T::t4Box26}, {"t4Box26NoCppQuebec", &T::t4Box26NoCppQuebec}, {"t4Box26Cpp", &T::t4Box26Cpp},
+        {"t4AmountQ", &T::t4AmountQ}, {"t4QuebecRetiringIncome", &T::t4QuebecRetiringIncome},
+        {"t4Box66", &T::t4Box66}, {"t4Box67", &T::t4Box67}, {"t4Box71", &T::t4Box71}, {"t4AmountL", &T::t4AmountL},
+        {"t4Box85", &T::t4Box85}, {"t4Box85Flagged", &T::t4Box85Flagged}, {"t4Box87", &T::t4Box87},
+        {"t4Box88", &T::t4Box88}, {"t4Box90", &T::t4Box90}, {"t4Box91", &T::t4Box91}, {"t4Box92", &T::t4Box92},
+        {"t4RetiringWithTaxNoSalary", &T::t4RetiringWithTaxNoSalary},
+        {"t4Box14SpecialWithTax", &T::t4Box14SpecialWithTax}, {"t5Box10", &T::t5Box10}, {"t5Box11", &T::t5Box11},
+        {"t5Box12", &T::t5Box12}, {"t5Interest", &T::t5Interest}, {"t5Box13", &T::t5Box13},
+        {"t5InterestB", &T::t5InterestB}, {"t5InterestC", &T::t5InterestC}, {"t5InterestD", &T::t5InterestD},
+        {"t5Box14", &T::t5Box14}, {"t5Box15", &T::t5Box15}, {"t5Box16", &T::t5Box16},
+        {"t5Box17Flagged", &T::t5Box17Flagged}, {"t5Box17", &T::t5Box17}, {"t5Box18", &T::t5Box18},
+        {"t5Box19Pension", &T::t5Box19Pension}, {"t5Box19", &T::t5Box19}, {"t5Box24", &T::t5Box24},
+        {"t5Box25", &T::t5Box25}, {"t5Box26", &T::t5Box26}, {"t5Box34", &T::t5Box34}, {"t4eBox7", &T::t4eBox7},
+        {"t4eBox14Net", &T::t4eBox14Net}, {"t4eBox14NetQuebec", &T::t4eBox14NetQuebec}, {"t4eBox15", &T::t4eBox15},
+        {"t4eBox17", &T::t4eBox17}, {"t4eBox18", &T::t4eBox18}, {"t4eBox20", &T::t4eBox20},
+        {"t4eBox21", &T::t4eBox21}, {"t4eBox22", &T::t4eBox22}, {"t4eBox23", &T::t4eBox23},
+        {"t4eBox26", &T::t4eBox26}, {"t4eBox30", &T::t4eBox30}, {"t4eAmountR", &T::t4eAmountR},
+        {"t4eBox33", &T::t4eBox33}, {"t4eAmountS", &T::t4eAmountS}, {"t4eBox37", &T::t4eBox37},
+        {"t4eBox14WithTax", &T::t4eBox14WithTax}, {"t4eBox18Exempt", &T::t4eBox18Exempt},
+        {"t4rspBox16Qualifying", &T::t4rspBox16Qualifying}, {"t4rspBox16", &T::t4rspBox16},
+        {"t4rspBox18", &T::t4rspBox18}, {"t4rspBox20", &T::t4rspBox20}, {"t4rspBox22", &T::t4rspBox22},
+        {"t4rspBox25", &T::t4rspBox25}, {"t4rspBox26", &T::t4rspBox26}, {"t4rspBox27", &T::t4rspBox27},
+        {"t4rspBox28Income", &T::t4rspBox28Income}, {"t4rspBox28Deduction", &T::t4rspBox28Deduction},
+        {"t4rspBox30", &T::t4rspBox30}, {"t4rspBox34", &T::t4rspBox34},
+        {"t4rspSpousalAmounts", &T::t4rspSpousalAmounts}, {"t4aoasBox18", &T::t4aoasBox18},
+        {"t4aoasBox19", &T::t4aoasBox19}, {"t4aoasBox20", &T::t4aoasBox20}, {"t4aoasBox21", &T::t4aoasBox21},
+        {"t4aoasBox22", &T::t4aoasBox22}, {"t4aoasBox23", &T::t4aoasBox23}, {"t4apBox14", &T::t4apBox14},
+        {"t4apBox15", &T::t4apBox15}, {"t4apBox16", &T::t4apBox16}, {"t4apBox17", &T::t4apBox17},
+        {"t4apBox18", &T::t4apBox18}, {"t4apBox19", &T::t4apBox19}, {"t4apBox20MinusBox18", &T::t4apBox20MinusBox18},
+        {"t4apMaxBox21", &T::t4apMaxBox21}, {"t4apMaxBox21Unflagged", &T::t4apMaxBox21Unflagged},
+        {"t4apBox22", &T::t4apBox22}, {"t4apAmountT", &T::t4apAmountT},
+        {"t4apBox20WithAmountT", &T::t4apBox20WithAmountT}, {"t4apBox20Exempt", &T::t4apBox20Exempt},
+        {"t4apMaxBox23", &T::t4apMaxBox23}, {"t4apMaxBox23Unflagged", &T::t4apMaxBox23Unflagged},
+        {"t4apBox18WithTax", &T::t4apBox18WithTax}, {"t4aBox16", &T::t4aBox16}, {"t4aBox18", &T::t4aBox18},
+        {"t4aBox20", &T::t4aBox20}, {"t4aBox22", &T::t4aBox22}, {"t4aBox24Qualifying", &T::t4aBox24Qualifying},
+        {"t4aBox24", &T::t4aBox24}, {"t4aBox24Flagged", &T::t4aBox24Flagged}, {"t4aBox28A", &T::t4aBox28A},
+        {"t4aBox28B", &T::t4aBox28B}, {"t4aAmountU", &T::t4aAmountU}, {"t4aAmountV", &T::t4aAmountV},
+        {"t4aNetResearchGrants", &T::t4aNetResearchGrants}, {"t4aAmountW", &T::t4aAmountW},
+        {"t4aBox30", &T::t4aBox30}, {"t4aBox34", &T::t4aBox34}, {"t4aAmountX", &T::t4aAmountX},
+        {"t4aBox40", &T::t4aBox40}, {"t4aBox42", &T::t4aBox42}, {"t4aBox46", &T::t4aBox46},
+        {"t4aIncomeWithTaxDeducted", &T::t4aIncomeWithTaxDeducted}, {"t4aBox124Code0", &T::t4aBox124Code0},
+        {"t4aBox124Code1", &T::t4aBox124Code1}, {"t4aBox48", &T::t4aBox48}, {"t4aBox105Other", &T::t4aBox105Other},
+        {"t4aBox105Code1", &T::t4aBox105Code1}, {"t4aBox105Code0", &T::t4aBox105Code0},
+        {"t4aTaxableScholarships", &T::t4aTaxableScholarships}, {"t4aBox106", &T::t4aBox106},
+        {"t4aBox107", &T::t4aBox107}, {"t4aBox109", &T::t4aBox109}, {"t4aAmountY", &T::t4aAmountY},
+        {"t4aBox118", &T::t4aBox118}, {"t4aBox119", &T::t4aBox119}, {"t4aAmountZ", &T::t4aAmountZ},
+        {"t4aBox125", &T::t4aBox125}, {"t4aBox127", &T::t4aBox127}, {"t4aBox128", &T::t4aBox128},
+        {"t4aAmount2A", &T::t4aAmount2A}, {"t4aAmount2B", &T::t4aAmount2B}, {"t4aBox131", &T::t4aBox131},
+        {"t4aAmount2C", &T::t4aAmount2C}, {"t4aPensionAQualifying", &T::t4aPensionAQualifying},
+        {"t4aPensionA", &T::t4aPensionA}, {"t4aAmount2D", &T::t4aAmount2D}, {"t4aBox135", &T::t4aBox135},
+        {"t4aBox135Flagged", &T::t4aBox135Flagged}, {"t4aAmount2E", &T::t4aAmount2E},
+        {"t4aAmount2F", &T::t4aAmount2F}, {"t4aAmount2G", &T::t4aAmount2G}, {"t4aAmount2H", &T::t4aAmount2H},
+        {"t4aAmount2I", &T::t4aAmount2I}, {"t4aPensionBQualifying", &T::t4aPensionBQualifying},
+        {"t4aPensionB", &T::t4aPensionB}, {"t4aBox197", &T::t4aBox197}, {"t4aBox198", &T::t4aBox198},
+        {"t4aBox199", &T::t4aBox199}, {"t4aBox200", &T::t4aBox200}, {"t4aBox201", &T::t4aBox201},
+        {"t4aBox202", &T::t4aBox202}, {"t4aBox203", &T::t4aBox203}, {"t4aBox204", &T::t4aBox204},
+        {"t4aAmount2J", &T::t4aAmount2J}, {"t4aBox210", &T::t4aBox210}, {"t4aBox211", &T::t4aBox211},
+        {"t4aExemptBox197And203", &T::t4aExemptBox197And203}, {"t2202PartTimeMonths", &T::t2202PartTimeMonths},
+        {"t2202FullTimeMonths", &T::t2202FullTimeMonths}, {"t2202TuitionPartTime", &T::t2202TuitionPartTime},
+        {"t2202TuitionOther", &T::t2202TuitionOther}, {"t5003Amount", &T::t5003Amount},
+        {"t5007Box10", &T::t5007Box10}, {"t5007Box10Exempt", &T::t5007Box10Exempt}, {"t5007Box11", &T::t5007Box11},
+        {"t5007ManitobaMinRatio", &T::t5007ManitobaMinRatio}, {"t5013AmountA", &T::t5013AmountA},
+        {"t5013AmountB", &T::t5013AmountB}, {"t5013AmountC", &T::t5013AmountC}, {"t5013AmountD", &T::t5013AmountD},
+        {"t5013AmountE", &T::t5013AmountE}, {"t5013AmountF", &T::t5013AmountF}, {"t5013AmountG", &T::t5013AmountG},
+        {"t5013AmountH", &T::t5013AmountH}, {"t5013AmountI", &T::t5013AmountI}, {"t5013AmountJ", &T::t5013AmountJ},
+        {"t5013AmountK", &T::t5013AmountK}, {"t5013AmountL", &T::t5013AmountL}, {"t5013Box137", &T::t5013Box137},
+        {"t5013AmountM", &T::t5013AmountM}, {"t5013AmountNUnflagged", &T::t5013AmountNUnflagged},
+        {"t5013AmountNFlagged", &T::t5013AmountNFlagged}, {"t5013AmountO", &T::t5013AmountO},
+        {"t5013Box151", &T::t5013Box151}, {"t5013AmountP", &T::t5013AmountP}, {"t5013AmountQ", &T::t5013AmountQ},
+        {"t5013AmountR", &T::t5013AmountR}, {"t5013AmountS", &T::t5013AmountS}, {"t5013AmountT", &T::t5013AmountT},
+        {"t5013AmountU", &T::t5013AmountU}, {"t5013AmountV", &T::t5013AmountV}, {"t5013AmountW", &T::t5013AmountW},
+        {"t4rifBox16Qualifying", &T::t4rifBox16Qualifying}, {"t4rifBox16", &T::t4rifBox16},
+        {"t4rifBox18", &T::t4rifBox18}, {"t4rifBox20Qualifying", &T::t4rifBox20Qualifying},
+        {"t4rifBox20", &T::t4rifBox20}, {"t4rifBox22Qualifying", &T::t4rifBox22Qualifying},
+        {"t4rifBox22", &T::t4rifBox22}, {"t4rifBox22Deduction", &T::t4rifBox22Deduction},
+        {"t4rifBox24", &T::t4rifBox24}, {"t4rifBox28", &T::t4rifBox28}, {"t4rifAmountX", &T::t4rifAmountX},
+        {"t4rifBox16WithAmountX", &T::t4rifBox16WithAmountX}, {"t4rifIncomeWithTax", &T::t4rifIncomeWithTax},
+        {"t4psAmountA", &T::t4psAmountA}, {"t4psAmountB", &T::t4psAmountB}, {"t4psAmountC", &T::t4psAmountC},
+        {"t4psAmountD", &T::t4psAmountD}, {"t4psAmountE", &T::t4psAmountE}, {"t4psAmountF", &T::t4psAmountF},
+        {"t4psAmountGFlagged", &T::t4psAmountGFlagged}, {"t4psAmountG", &T::t4psAmountG},
+        {"t4psAmountH", &T::t4psAmountH}, {"t4psAmountI", &T::t4psAmountI}, {"t4psAmountJ", &T::t4psAmountJ},
+        {"t4psAmountK", &T::t4psAmountK}, {"t4psAmountL", &T::t4psAmountL}, {"t4psAmountM", &T::t4psAmountM},
+        {"t5006NetA", &T::t5006NetA}, {"t5006NetB", &T::t5006NetB}, {"t5006Amount", &T::t5006Amount},
+        {"t4arcaAmountA", &T::t4arcaAmountA}, {"t4arcaAmountB", &T::t4arcaAmountB},
+        {"t4arcaAmountC", &T::t4arcaAmountC}, {"t4arcaAmountD", &T::t4arcaAmountD},
+        {"t4arcaAmountE", &T::t4arcaAmountE}, {"t4arcaAmountF", &T::t4arcaAmountF},
+        {"t4arcaAmountG", &T::t4arcaAmountG}, {"t1204ContractServices", &T::t1204ContractServices},
+        {"t1204ServicesAndGoods", &T::t1204ServicesAndGoods}, {"mbShelterAmount", &T::mbShelterAmount},
+        {"prppEmployeeCurrent", &T::prppEmployeeCurrent}, {"prppEmployeePrior", &T::prppEmployeePrior},
+        {"prppExemptCurrent", &T::prppExemptCurrent}, {"prppExemptPrior", &T::prppExemptPrior},
+        {"prppEmployer", &T::prppEmployer}, {"pensionTaxDeducted", &T::pensionTaxDeducted},
+        {"nr4AmountA", &T::nr4AmountA}, {"nr4AmountB", &T::nr4AmountB}, {"nr4AmountC", &T::nr4AmountC},
+        {"nr4AmountD", &T::nr4AmountD}, {"t4fhsaBox18", &T::t4fhsaBox18}, {"t4fhsaBox20", &T::t4fhsaBox20},
+        {"t4fhsaBox22", &T::t4fhsaBox22}, {"t4fhsaBox24", &T::t4fhsaBox24}, {"t4fhsaBox26", &T::t4fhsaBox26},
+        {"t4fhsaBox26Other", &T::t4fhsaBox26Other}, {"t4fhsaBox28", &T::t4fhsaBox28},
+        {"t4fhsaBox30", &T::t4fhsaBox30}, {"t4fhsaBox32", &T::t4fhsaBox32}, {"t4fhsaBox34", &T::t4fhsaBox34},
+        {"t4fhsaBox36", &T::t4fhsaBox36}, {"t4fhsaBox38", &T::t4fhsaBox38},
+    };
+    return all;
+}
+
+const std::vector<std::pair<const char*, qint32 SlipTotalsStruct::*>>& countTotals()
+{
+    using T = SlipTotalsStruct;
+    static const std::vector<std::pair<const char*, qint32 SlipTotalsStruct::*>> all = {
+        {"t4NoCppQuebecSlipCount", &T::t4NoCppQuebecSlipCount}, {"t4CppSlipCount", &T::t4CppSlipCount}, {"t1204SlipCount", &T::t1204SlipCount}
+    };
+    return all;
+}
+
+const std::vector<std::pair<const char*, bool SlipTotalsStruct::*>>& flagTotals()
+{
+    using T = SlipTotalsStruct;
+    static const std::vector<std::pair<const char*, bool SlipTotalsStruct::*>> all = {
+        {"hasIndianExemptIncome", &T::hasIndianExemptIncome}, {"t4Choice0Present", &T::t4Choice0Present},
+        {"t4Choice1Present", &T::t4Choice1Present}, {"t4Choice2Present", &T::t4Choice2Present},
+        {"t4CppExemptSeen", &T::t4CppExemptSeen}, {"t4NoCppQuebecExemptSeen", &T::t4NoCppQuebecExemptSeen},
+        {"t4AllEIExempt", &T::t4AllEIExempt}, {"t4SpecialFlagSeen", &T::t4SpecialFlagSeen},
+        {"t4apBox14FlagSeen", &T::t4apBox14FlagSeen}, {"t5007ManitobaAssistance", &T::t5007ManitobaAssistance},
+    };
+    return all;
+}
+
+// One way of filling every field of a slip: amounts of one sign (each its
+// own number), every code and every flag the same.
+struct Fill
+{
+    double sign;
+    int code;
+    int flag;
+    int age;
+};
+
+void fillEveryField(CTaxData_Form* slip, const Fill& fill)
+{
+    auto* f = dynamic_cast<CFieldForm*>(slip);
+    int k = 0;
+    for (const FieldDef& d : f->fieldTable()) {
+        ++k;
+        if (d.isComputed())
+            continue;
+        if (d.kind == FieldKind::Amount)
+            f->SetAmount(d.id, fill.sign * (10 + k));
+        else if (d.kind == FieldKind::Int)
+            f->SetInt(d.id, fill.code);
+        else if (d.kind == FieldKind::Flag)
+            f->SetInt(d.id, fill.flag);
+    }
+    // Quebec T4s without CPP contributions, T4s elsewhere without QPP ones,
+    // and Manitoba assistance with its ratio.
+    if (fill.code == 11 && slip->getFormType() == SLIP_T4)
+        f->SetAmount(16, 0.0);
+    if (fill.code == 2 && slip->getFormType() == SLIP_T4) {
+        f->SetAmount(17, 0.0);
+        f->SetAmount(SlipIds::T4::Box17A, 0.0);
+    }
+    if (fill.code == 3 && slip->getFormType() == SLIP_T5007)
+        f->SetAmount(SlipIds::T5007::Ratio, 0.5);
+}
+
 void setAge(FamilyTaxData& family, int age)
 {
     t1Of(family.self)->SetDate(FormIds::T1::BirthDate, QDate(2025 - age, 6, 1));
@@ -153,6 +337,7 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
     void everyKind();
+    void everyTotalIsFilled();
     void noSlips();
     void quebecT4_data();
     void quebecT4();
@@ -180,6 +365,61 @@ void TestSlipTotals::everyKind()
         QVERIFY2(qAbs(actual - row.expected) < 1e-9,
                  qPrintable(QStringLiteral("%1: %2 instead of %3").arg(row.name).arg(actual).arg(row.expected)));
     }
+}
+
+// The slips of all kinds, filled in a few ways, and the rows of the table of
+// everyKind reach every total of the record between them, and the fills
+// every form type the slips can require.
+void TestSlipTotals::everyTotalIsFilled()
+{
+    const Fill fills[] = {{1, 0, 0, 40}, {1, 1, 1, 70}, {1, 2, 0, 40}, {-1, 0, 0, 40}, {1, 11, 1, 40}, {1, 3, 1, 40}};
+    const SlipTotalsStruct fresh;
+    QSet<QString> reached;
+    QSet<int> types;
+    QList<SlipTotalsStruct> results;
+    for (const Fill& fill : fills) {
+        FamilyTaxData family;
+        makeHousehold(family, false);
+        setAge(family, fill.age);
+        for (int type = 1; type <= 26; ++type)
+            if (CTaxData_Form* slip = addSlip(family.self, type))
+                fillEveryField(slip, fill);
+        QCOMPARE(family.self->slips.size(), 23);
+        results.append(SlipTotalsStruct());
+        family.self->CalculateSlipTotals(results.last(), types);
+    }
+    for (const Row& row : rows()) {
+        FamilyTaxData family;
+        makeHousehold(family, false);
+        slipWith(family.self, row.slipType, row.values);
+        QSet<int> unused;
+        results.append(SlipTotalsStruct());
+        family.self->CalculateSlipTotals(results.last(), unused);
+    }
+    for (const SlipTotalsStruct& totals : results) {
+        for (const auto& t : amountTotals())
+            if (totals.*t.second != fresh.*t.second)
+                reached << QLatin1String(t.first);
+        for (const auto& t : countTotals())
+            if (totals.*t.second != fresh.*t.second)
+                reached << QLatin1String(t.first);
+        for (const auto& t : flagTotals())
+            if (totals.*t.second != fresh.*t.second)
+                reached << QLatin1String(t.first);
+    }
+    QStringList missed;
+    for (const auto& t : amountTotals())
+        if (!reached.contains(QLatin1String(t.first)))
+            missed << QLatin1String(t.first);
+    for (const auto& t : countTotals())
+        if (!reached.contains(QLatin1String(t.first)))
+            missed << QLatin1String(t.first);
+    for (const auto& t : flagTotals())
+        if (!reached.contains(QLatin1String(t.first)))
+            missed << QLatin1String(t.first);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
+    QCOMPARE(types, QSet<int>({FORM_SCH3, FORM_WS_D1, FORM_T2209, FORM_RC381, FORM_SCH8, FORM_T2204, FORM_SCH9,
+                               FORM_SCH11, FORM_SCH6, FORM_SCH7, FORM_T1172, FORM_SCH15, FORM_T90}));
 }
 
 void TestSlipTotals::noSlips()

@@ -107,6 +107,7 @@ private slots:
     void damagedBlocks();
     void unknownIdIsSkipped();
     void unknownObjectIsSteppedOver();
+    void printFiles();
 };
 
 void TestFactory::factoriesRefuseOtherCodes()
@@ -261,6 +262,34 @@ void TestFactory::unknownObjectIsSteppedOver()
     std::unique_ptr<CTaxData_Form> back(CreateSlip(1));
     QVERIFY(back->Serialize(66098, CString(), ar));
     QCOMPARE(back->GetAmount(14), 1.5);
+}
+
+void TestFactory::printFiles()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<CTaxData_Form> t4(CreateSlip(1));
+    std::unique_ptr<CTaxData_Form> sch5(CreateForm(6));
+    QCOMPARE(t4->writeBlankFormXml(dir.path(), QStringLiteral("T4"), QStringLiteral("t4.xml"), 66098), 0);
+    QCOMPARE(t4->writePrintXmlTemplate(dir.path(), QStringLiteral("T4"), QStringLiteral("t4t.xml"), 66098), 0);
+    QCOMPARE(sch5->writeJavaPrintSource(dir.filePath(QStringLiteral("java")), QStringLiteral("SCH5"), 0), 0);
+    auto read = [&](const QString& name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray blank = read(QStringLiteral("t4.xml"));
+    QVERIFY(blank.contains("<field id=\"14\" kind=\"amount\""));
+    QVERIFY(!blank.contains("$$("));
+    QVERIFY(read(QStringLiteral("t4t.xml")).contains(">$$(14)</field>"));
+    const QByteArray java = read(QStringLiteral("java/CONST_SCH5.java"));
+    QVERIFY(java.contains("public final class CONST_SCH5"));
+    QVERIFY(java.contains("public static final int F_30300 = 30300;"));
+    QVERIFY(java.contains("F_21_1 = 1;")); // a column of the dependants table
+    // A folder that cannot be made is reported.
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(t4->writeBlankFormXml(dir.filePath(QStringLiteral("file/sub")), QStringLiteral("T4"),
+                                  QStringLiteral("x.xml"), 66098) != 0);
 }
 
 QTEST_GUILESS_MAIN(TestFactory)

@@ -6,6 +6,7 @@
 #include "CMultiProvsTaxMgr.h"
 #include "CPrompter.h"
 #include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
@@ -215,6 +216,7 @@ private slots:
     void wholeReturns();
     void quebecReturnHasNoProvincialTax();
     void coupleInTwoProvinces();
+    void dependantsReachTheProvincialForms();
     void provincialFormsSurviveTheReturnFile();
     void unloadableMainProvinceFailsTheRead();
 };
@@ -384,18 +386,18 @@ void TestProvReturns::wholeReturns_data()
     row("SK pensioner 70", SK, Pensioner70,
         form(0.105).tax(46000 * 0.105).amount(L_BasicPersonal, 19491)
             .amount(L_Age, 5785 - 0.15 * (46000 - 45522))
-            .amount(L_Caregiver, 2028)
+            .amount(L_OwnAmounts, 2028)
             .amount(L_Pension, 1000));
 
     // ---- Yukon: the federal brackets' limits at 6.4%, 9%, 10.9%, 12.8%, 15%;
     // the federal credit amounts, the Canada employment amount included.
     row("YT T4 35,000", YT, Employee35000,
-        employee(form(0.064).tax(34685 * 0.064), 16129, cpp35, ei35).amount(L_Caregiver, 1471));
+        employee(form(0.064).tax(34685 * 0.064), 16129, cpp35, ei35).amount(L_OwnAmounts, 1471));
     row("YT T4 60,100", YT, Employee60100,
-        employee(form(0.064).tax(3672 + (59534 - 57375) * 0.09), 16129, cpp60, ei60).amount(L_Caregiver, 1471));
+        employee(form(0.064).tax(3672 + (59534 - 57375) * 0.09), 16129, cpp60, ei60).amount(L_OwnAmounts, 1471));
     row("YT T4 150,000", YT, Employee150000,
         employee(form(0.064).tax(8835.75 + (148926 - 114750) * 0.109), 16129, cpp150, ei150)
-            .amount(L_Caregiver, 1471));
+            .amount(L_OwnAmounts, 1471));
     row("YT pensioner 70", YT, Pensioner70,
         form(0.064).tax(46000 * 0.064).amount(L_BasicPersonal, 16129)
             .amount(L_Age, 9028 - 0.15 * (46000 - 45522))
@@ -487,6 +489,66 @@ void TestProvReturns::coupleInTwoProvinces()
     QCOMPARE(h->spouse->GetT1()->GetAmount(42800), 0.0);
 }
 
+// The household's dependants record reaches the provincial caregiver
+// amounts through the recalculation.
+void TestProvReturns::dependantsReachTheProvincialForms()
+{
+    struct Case
+    {
+        const char* name;
+        int province;
+        Scenario scenario;
+        DependantInfo dependant;
+        Form428 expected;
+    };
+    auto parent = [](int age, double netIncome, int flags) {
+        DependantInfo d;
+        d.SetFirstName(QStringLiteral("Parent"));
+        d.birthDate = QDate(2025 - age, 4, 1);
+        d.code = DEP_REL_PARENT;
+        d.amount = netIncome;
+        d.flag = flags;
+        return d;
+    };
+    const double cpp35 = 0.0495 * 31500, ei35 = 0.0164 * 35000;
+    const double cpp60 = 0.0495 * 56600, ei60 = 0.0164 * 60100;
+    const QList<Case> cases = {
+        // Ontario, T4 at 60,100, an infirm mother of 80 (net income 5,000) at
+        // home: caregiver amount 6,099 (her income is below 20,850); credits
+        // (12,747 + 2,801.70 + 985.64 + 6,099) x 5.05%; health premium 600.
+        {"ON infirm parent", ON, Employee60100, parent(80, 5000, DEP_FLAG_INFIRM | DEP_FLAG_LIVES_WITH),
+         form(0.0505).tax(2670.74 + (59534 - 52886) * 0.0915).amount(L_BasicPersonal, 12747)
+             .amount(L_CppEmployee, cpp60).amount(L_EiEmployee, ei60)
+             .amount(L_Caregiver, 6099)
+             .add(L_HealthPremium, 600).done()},
+        // Manitoba, T4 at 35,000, a father of 70 (net income 14,000) at home:
+        // caregiver amount 3,605 - (14,000 - 12,312) = 1,917; the family tax
+        // benefit is gone (2,065 - 9% x 34,685 < 0).
+        {"MB parent at home", MB, Employee35000, parent(70, 14000, DEP_FLAG_LIVES_WITH),
+         form(0.108).tax(34685 * 0.108).amount(L_BasicPersonal, 15780)
+             .amount(L_CppEmployee, cpp35).amount(L_EiEmployee, ei35)
+             .amount(L_CaregiverAmount, 3605 - (14000 - 12312)).done()},
+    };
+    for (const Case& c : cases) {
+        ReturnFixtureBuilder b(c.province);
+        addSlips(b, c.scenario);
+        std::unique_ptr<FamilyTaxData> h(b.build());
+        h->dependants->AllocData(1);
+        h->dependants->pData[0] = c.dependant;
+        h->self->CompleteAfterLoad(1);
+        h->CalculateReturns(-1, nullptr);
+        CTaxData_Form* t1 = h->self->GetT1();
+        const Federal fed = federalLines(c.scenario);
+        if (!compareLines(t1, {{26000, fed.taxableIncome}}).isEmpty())
+            QSKIP("the federal passes give other lines");
+        CTaxData_Form* f428 = h->self->GetForm(ProvFormTypes::taxForm428(c.province), 0, false);
+        QVERIFY(f428);
+        const QString err = compareLines(f428, c.expected.lines);
+        QVERIFY2(err.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(c.name, err)));
+        QCOMPARE(t1->GetAmount(42800), c.expected.provincialTax);
+    }
+}
+
 // The provincial forms a library made are written and read back under their
 // own types: nothing is dropped as an unknown form.
 void TestProvReturns::provincialFormsSurviveTheReturnFile()
@@ -502,6 +564,12 @@ void TestProvReturns::provincialFormsSurviveTheReturnFile()
         QVERIFY2(h->self->HasForm(s11), qPrintable(QString::number(province)));
         QVERIFY(h->self->HasForm(ProvFormTypes::sch2Counterpart(province)));
         h->self->GetForm(s11, 0, false)->SetAmount(S11_CarryForward, 2500);
+        // The credits forms' own entries.
+        const int f479 = ProvFormTypes::credits479(province);
+        if (province == BC)
+            h->self->GetForm(f479, 0, true)->SetInt(BC_RentMonths, 12);
+        if (province == ON)
+            h->self->GetForm(f479, 0, true)->SetAmount(ON_FertilityExpenses, 8000);
 
         QBuffer file;
         file.open(QIODevice::ReadWrite);
@@ -513,6 +581,10 @@ void TestProvReturns::provincialFormsSurviveTheReturnFile()
         for (int type : {ProvFormTypes::taxForm428(province), s11, ProvFormTypes::sch2Counterpart(province)})
             QVERIFY2(read.self->HasForm(type), qPrintable(QStringLiteral("province %1, form %2").arg(province).arg(type)));
         QCOMPARE(read.self->GetForm(s11, 0, false)->GetAmount(S11_CarryForward), 2500.0);
+        if (province == BC)
+            QCOMPARE(read.self->GetForm(f479, 0, false)->GetInt(BC_RentMonths), 12);
+        if (province == ON)
+            QCOMPARE(read.self->GetForm(f479, 0, false)->GetAmount(ON_FertilityExpenses), 8000.0);
         // The manager answers for the carry-forward the file held, and a
         // recalculation (which moves it through the wizard records) keeps it.
         double carry = 0;

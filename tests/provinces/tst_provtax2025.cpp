@@ -2,6 +2,8 @@
 
 #include "CMultiProvsTaxMgr.h"
 #include "CProvincialTaxManager.h"
+#include "DependantInfoStruct.h"
+#include "TaxData_Sch11.h"
 #include "TaxData_T1New.h"
 #include "provincial/ProvFormFields.h"
 #include "provincial/ProvFormTypes.h"
@@ -72,13 +74,87 @@ CProvincialTaxManager* loadProvince(CMultiProvsTaxMgr& mgr, int province)
 }
 
 // Runs the provincial steps of a recalculation on one return.
-void runProvincialSteps(CMultiProvsTaxMgr& mgr, TaxData_T1New& t1)
+void runProvincialSteps(CMultiProvsTaxMgr& mgr, TaxData_T1New& t1, CTaxData_Form* sch11 = nullptr)
 {
     mgr.SetTaxFormInfo(&t1, nullptr);
     mgr.BeginProvTaxCalc(&t1);
-    mgr.CalcProvTax(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr);
+    mgr.CalcProvTax(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, sch11, nullptr, {}, nullptr, nullptr);
     mgr.CalcProvCredits(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, nullptr);
     mgr.CalcProvRefundableCredits(&t1, nullptr, nullptr, {});
+}
+
+// A return with only a net income (taxable income the same) and the federal
+// basic amount; born in 1985 unless told otherwise.
+void plainT1(TaxData_T1New& t1, double netIncome, int birthYear = 1985)
+{
+    t1.SetDate(TaxData_T1New::BIRTH_DATE, QDate(birthYear, 3, 1));
+    t1.SetAmount(23600, netIncome);
+    t1.SetAmount(26000, netIncome);
+    t1.SetAmount(30000, 16129);
+}
+
+void married(TaxData_T1New& t1, double spouseNetIncome)
+{
+    t1.SetInt(TaxData_T1New::MARITAL_STATUS, 0);
+    t1.SetAmount(TaxData_T1New::SPOUSE_NET_INCOME, spouseNetIncome);
+}
+
+// One entry of the household's dependants record.
+DependantInfo dependant(int relation, int age, double netIncome, int flags = 0)
+{
+    DependantInfo d;
+    d.SetFirstName(QStringLiteral("Dependant"));
+    d.birthDate = QDate(2025 - age, 6, 1);
+    d.code = relation;
+    d.amount = netIncome;
+    d.flag = flags;
+    return d;
+}
+
+void setDependants(DependantInfoStruct& deps, std::initializer_list<DependantInfo> list)
+{
+    deps.FreeData();
+    deps.AllocData(int(list.size()));
+    int i = 0;
+    for (const DependantInfo& d : list)
+        deps.pData[i++] = d;
+}
+
+const int kInfirmLivesWith = DEP_FLAG_INFIRM | DEP_FLAG_LIVES_WITH;
+
+// A couple sharing the dependants record, each with the library of their
+// province and a plain return (married, the other's net income on it).
+struct Couple
+{
+    CMultiProvsTaxMgr self, spouse;
+    TaxData_T1New t1Self, t1Spouse;
+
+    Couple(DependantInfoStruct* deps, int selfProvince, double selfIncome, int spouseProvince, double spouseIncome)
+        : self(deps), spouse(deps)
+    {
+        loadProvince(self, selfProvince);
+        loadProvince(spouse, spouseProvince);
+        plainT1(t1Self, selfIncome);
+        plainT1(t1Spouse, spouseIncome);
+        married(t1Self, spouseIncome);
+        married(t1Spouse, selfIncome);
+    }
+    bool loaded() const { return self.GetFirstManager() && spouse.GetFirstManager(); }
+    // The exchange of the net incomes, then the provincial steps on both.
+    void run(CTaxData_Form* spouseSch11 = nullptr)
+    {
+        self.SetTaxFormInfo(&t1Self, nullptr);
+        spouse.SetTaxFormInfo(&t1Spouse, nullptr);
+        spouse.ExchangeSpouseDataStep2(&self);
+        runProvincialSteps(self, t1Self);
+        runProvincialSteps(spouse, t1Spouse, spouseSch11);
+    }
+};
+
+double caregiverLines(const CTaxData_Form& f)
+{
+    return f.GetAmount(L_BcCaregiver) + f.GetAmount(L_Caregiver) + f.GetAmount(L_InfirmDependants) +
+           f.GetAmount(L_CaregiverAmount);
 }
 
 } // namespace
@@ -111,6 +187,16 @@ private slots:
     void managerAnswersForTheCouple();
     void albertaSupplementalCredit();
     void refundableCreditsReachLine47900();
+    void caregiverAmounts_data();
+    void caregiverAmounts();
+    void caregiverForSpouseOrEligibleDependant();
+    void dependantsClaimedOnOneReturnOfACouple();
+    void yukonTakesTheFederalCaregiverLines();
+    void manitobaFamilyTaxBenefit();
+    void spouseTuitionTransfer();
+    void creditsFormLines();
+    void bcFamilyCreditsOnOneReturn();
+    void creditsFormChecks();
 };
 
 // Tax before credits at each bracket edge x (by the column of the form that
@@ -631,7 +717,7 @@ void TestProvTax2025::creditLines_data()
     QTest::newRow("NL spouse") << 5 << "spouse" << int(L_Spouse) << 9948.0 - 3000;
     // Saskatchewan's senior supplement and Alberta's age amount at 50,000:
     // 6,221 - 15% x (50,000 - 46,298).
-    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_Caregiver) << 2028.0;
+    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_OwnAmounts) << 2028.0;
     QTest::newRow("AB age") << 1 << "senior" << int(L_Age) << cents(6221 - 0.15 * (50000 - 46298));
 }
 
@@ -880,6 +966,443 @@ void TestProvTax2025::refundableCreditsReachLine47900()
         t1.SetAmount(33099, 5000);
         runProvincialSteps(mgr, t1);
         QCOMPARE(t1.GetAmount(47900), 0.0);
+    }
+}
+
+// One dependant in the household of a single person with 50,000 of net
+// income: the amount it gives on its line of Part B, and the same amount
+// added to the credit amounts of line 58800. Ontario and British Columbia
+// give an amount for an infirm dependant 18 or older (maximum less net
+// income above the threshold); the others give the caregiver amount (58400)
+// for one living with you who is infirm or a parent or grandparent of 65 or
+// older, else the infirm-dependant amount (58200).
+void TestProvTax2025::caregiverAmounts_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("age");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<double>("netIncome");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("expected");
+    auto row = [](const char* name, int p, int rel, int age, int flags, double income, int line, double amount) {
+        QTest::newRow(name) << p << rel << age << flags << income << line << amount;
+    };
+    // Ontario: 6,099, less net income above 20,850.
+    row("ON infirm parent", 9, DEP_REL_PARENT, 75, kInfirmLivesWith, 22000, L_Caregiver, 6099 - (22000 - 20850));
+    row("ON infirm parent, low income", 9, DEP_REL_PARENT, 75, kInfirmLivesWith, 5000, L_Caregiver, 6099);
+    row("ON infirm adult child away", 9, DEP_REL_CHILD, 30, DEP_FLAG_INFIRM, 0, L_Caregiver, 6099);
+    row("ON infirm child of 17", 9, DEP_REL_CHILD, 17, kInfirmLivesWith, 0, L_Caregiver, 0);
+    row("ON parent 75, not infirm", 9, DEP_REL_PARENT, 75, DEP_FLAG_LIVES_WITH, 0, L_Caregiver, 0);
+    row("ON infirm, other relation", 9, DEP_REL_OTHER, 40, kInfirmLivesWith, 0, L_Caregiver, 0);
+    row("ON infirm parent, income too high", 9, DEP_REL_PARENT, 75, kInfirmLivesWith, 30000, L_Caregiver, 0);
+    // British Columbia: 5,817, less net income above 19,681.
+    row("BC infirm sibling", 2, DEP_REL_SIBLING, 40, DEP_FLAG_INFIRM, 22000, L_BcCaregiver, 5817 - (22000 - 19681));
+    // Alberta: 12,922 for both; caregiver above 20,197, infirm dependant above 8,625.
+    row("AB infirm parent at home", 1, DEP_REL_PARENT, 75, kInfirmLivesWith, 22000, L_CaregiverAmount,
+        12922 - (22000 - 20197));
+    row("AB infirm adult child away", 1, DEP_REL_CHILD, 30, DEP_FLAG_INFIRM, 15000, L_InfirmDependants,
+        12922 - (15000 - 8625));
+    row("AB parent 60 at home, not infirm", 1, DEP_REL_PARENT, 60, DEP_FLAG_LIVES_WITH, 0, L_CaregiverAmount, 0);
+    row("AB grandparent 66 at home", 1, DEP_REL_GRANDPARENT, 66, DEP_FLAG_LIVES_WITH, 0, L_CaregiverAmount, 12922);
+    // Manitoba: 3,605 for both; caregiver above 12,312, infirm above 5,115.
+    row("MB parent 70 at home", 3, DEP_REL_PARENT, 70, DEP_FLAG_LIVES_WITH, 14000, L_CaregiverAmount,
+        3605 - (14000 - 12312));
+    row("MB infirm adult child away", 3, DEP_REL_CHILD, 25, DEP_FLAG_INFIRM, 6000, L_InfirmDependants,
+        3605 - (6000 - 5115));
+    // Nova Scotia: caregiver 5,050 above 14,101; infirm dependant 2,885 above 5,859.
+    row("NS infirm grandparent at home", 6, DEP_REL_GRANDPARENT, 80, kInfirmLivesWith, 15000, L_CaregiverAmount,
+        5050 - (15000 - 14101));
+    row("NS infirm adult away", 6, DEP_REL_NIECE_NEPHEW, 30, DEP_FLAG_INFIRM, 5000, L_InfirmDependants, 2885);
+    // Prince Edward Island: 2,446 for both; caregiver above 11,953.
+    row("PE parent 66 at home", 10, DEP_REL_PARENT, 66, DEP_FLAG_LIVES_WITH, 12500, L_CaregiverAmount,
+        2446 - (12500 - 11953));
+    // New Brunswick 5,839, Newfoundland and Labrador 3,515, Northwest
+    // Territories 5,307, Nunavut 5,710, Saskatchewan 13,986; caregiver above
+    // 20,197, infirm dependant above 8,625.
+    row("NB infirm parent at home", 4, DEP_REL_PARENT, 70, kInfirmLivesWith, 21000, L_CaregiverAmount,
+        5839 - (21000 - 20197));
+    row("NL infirm adult child away", 5, DEP_REL_CHILD, 22, DEP_FLAG_INFIRM, 9000, L_InfirmDependants,
+        3515 - (9000 - 8625));
+    row("NT parent 80 at home", 7, DEP_REL_PARENT, 80, DEP_FLAG_LIVES_WITH, 0, L_CaregiverAmount, 5307);
+    row("NU infirm aunt away", 8, DEP_REL_AUNT_UNCLE, 60, DEP_FLAG_INFIRM, 0, L_InfirmDependants, 5710);
+    row("SK infirm parent at home", 12, DEP_REL_PARENT, 70, kInfirmLivesWith, 30000, L_CaregiverAmount,
+        13986 - (30000 - 20197));
+    row("SK infirm adult child away", 12, DEP_REL_CHILD, 19, DEP_FLAG_INFIRM, 10000, L_InfirmDependants,
+        13986 - (10000 - 8625));
+}
+
+void TestProvTax2025::caregiverAmounts()
+{
+    QFETCH(int, province);
+    QFETCH(int, relation);
+    QFETCH(int, age);
+    QFETCH(int, flags);
+    QFETCH(double, netIncome);
+    QFETCH(int, line);
+    QFETCH(double, expected);
+    DependantInfoStruct deps;
+    CMultiProvsTaxMgr mgr(&deps);
+    QVERIFY(loadProvince(mgr, province));
+    QScopedPointer<CTaxData_Form> form(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
+    TaxData_T1New t1;
+    plainT1(t1, 50000);
+    runProvincialSteps(mgr, t1);
+    const double without = form->GetAmount(L_CreditAmounts);
+    QCOMPARE(caregiverLines(*form), 0.0);
+
+    setDependants(deps, {dependant(relation, age, netIncome, flags)});
+    runProvincialSteps(mgr, t1);
+    QCOMPARE(form->GetAmount(line), expected);
+    QCOMPARE(caregiverLines(*form), expected); // no other caregiver line
+    QCOMPARE(form->GetAmount(L_CreditAmounts), cents(without + expected));
+}
+
+// Ontario and British Columbia give the caregiver amount for an infirm spouse
+// (the federal line 30425 is claimed) or eligible dependant: the amount less
+// what line 58120 or 58160 already gives.
+void TestProvTax2025::caregiverForSpouseOrEligibleDependant()
+{
+    DependantInfoStruct deps;
+    for (int province : {9, 2}) {
+        CMultiProvsTaxMgr mgr(&deps);
+        QVERIFY(loadProvince(mgr, province));
+        QScopedPointer<CTaxData_Form> form(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
+        TaxData_T1New t1;
+        plainT1(t1, 50000);
+        married(t1, 8000);
+        runProvincialSteps(mgr, t1);
+        QCOMPARE(caregiverLines(*form), 0.0); // no federal claim: the spouse is not taken as infirm
+        t1.SetAmount(30425, 1000);
+        runProvincialSteps(mgr, t1);
+        if (province == 9) {
+            // 58120: 11,905 - 8,000 = 3,905; caregiver 6,099 (8,000 is below
+            // 20,850) less 3,905 = 2,194.
+            QCOMPARE(form->GetAmount(L_Spouse), 3905.0);
+            QCOMPARE(form->GetAmount(L_Caregiver), 2194.0);
+        } else {
+            // 58120: 12,181 - 8,000 = 4,181; caregiver 5,817 - 4,181 = 1,636.
+            QCOMPARE(form->GetAmount(L_Spouse), 4181.0);
+            QCOMPARE(form->GetAmount(L_BcCaregiver), 1636.0);
+        }
+    }
+
+    // A single Ontario parent claims an infirm son of 30 (net income 12,000)
+    // as eligible dependant: federal 30400 = 16,129 - 12,000 = 4,129; 58160 =
+    // 11,905 - 12,000 < 0, nil; caregiver 6,099 - 0 = 6,099, once (he is
+    // not counted again among the other infirm dependants).
+    setDependants(deps, {dependant(DEP_REL_CHILD, 30, 12000, kInfirmLivesWith | DEP_FLAG_ELIGIBLE_DEPENDANT)});
+    CMultiProvsTaxMgr mgr(&deps);
+    QVERIFY(loadProvince(mgr, 9));
+    QScopedPointer<CTaxData_Form> on428(mgr.NewProvForm(FORM_ON428, true));
+    TaxData_T1New t1;
+    plainT1(t1, 50000);
+    t1.SetAmount(30400, 16129 - 12000);
+    runProvincialSteps(mgr, t1);
+    QCOMPARE(on428->GetAmount(L_EligibleDependant), 0.0);
+    QCOMPARE(on428->GetAmount(L_Caregiver), 6099.0);
+}
+
+// The household's dependants record is shared by a couple: only one return
+// claims the amounts for its dependants, the one whose federal line 30450
+// claims them, else the spouse with the higher net income.
+void TestProvTax2025::dependantsClaimedOnOneReturnOfACouple()
+{
+    DependantInfoStruct deps;
+    setDependants(deps, {dependant(DEP_REL_PARENT, 80, 5000, kInfirmLivesWith)});
+    auto run = [&](int selfProvince, int spouseProvince, double spouseLine30450, double& selfAmount,
+                   double& spouseAmount) {
+        Couple c(&deps, selfProvince, 60000, spouseProvince, 40000);
+        QVERIFY(c.loaded());
+        QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(ProvFormTypes::taxForm428(selfProvince), true));
+        QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(ProvFormTypes::taxForm428(spouseProvince), true));
+        c.t1Spouse.SetAmount(30450, spouseLine30450);
+        c.run();
+        selfAmount = caregiverLines(*mine);
+        spouseAmount = caregiverLines(*theirs);
+    };
+    double selfAmount = 0, spouseAmount = 0;
+    // Neither claims federally: the higher income (60,000) claims 6,099.
+    run(9, 9, 0, selfAmount, spouseAmount);
+    QCOMPARE(selfAmount, 6099.0);
+    QCOMPARE(spouseAmount, 0.0);
+    // The spouse claims the federal amount: the Ontario amount follows.
+    run(9, 9, 8601, selfAmount, spouseAmount);
+    QCOMPARE(selfAmount, 0.0);
+    QCOMPARE(spouseAmount, 6099.0);
+    // Spouses in two provinces share the record too: Alberta's caregiver
+    // amount 12,922 goes to the spouse who claims the federal one.
+    run(9, 1, 8601, selfAmount, spouseAmount);
+    QCOMPARE(selfAmount, 0.0);
+    QCOMPARE(spouseAmount, 12922.0);
+}
+
+void TestProvTax2025::yukonTakesTheFederalCaregiverLines()
+{
+    DependantInfoStruct deps;
+    setDependants(deps, {dependant(DEP_REL_PARENT, 80, 0, kInfirmLivesWith)});
+    CMultiProvsTaxMgr mgr(&deps);
+    QVERIFY(loadProvince(mgr, 13));
+    QScopedPointer<CTaxData_Form> yt428(mgr.NewProvForm(FORM_YT428, true));
+    TaxData_T1New t1;
+    plainT1(t1, 50000);
+    t1.SetAmount(30450, 8601);
+    t1.SetAmount(30500, 2687);
+    runProvincialSteps(mgr, t1);
+    QCOMPARE(yt428->GetAmount(L_Caregiver), 8601.0 + 2687.0);
+    QCOMPARE(caregiverLines(*yt428), 8601.0 + 2687.0);
+}
+
+// Manitoba's family tax benefit (line 61470), an amount of Part B: 2,065 for
+// you, 2,065 for a spouse or eligible dependant, 2,752 for each other child
+// under 18, less 9% of family net income; one return of a couple claims it.
+void TestProvTax2025::manitobaFamilyTaxBenefit()
+{
+    DependantInfoStruct deps;
+    {
+        // Single, 15,000: 2,065 - 9% x 15,000 = 715.
+        CMultiProvsTaxMgr mgr(&deps);
+        QVERIFY(loadProvince(mgr, 3));
+        QScopedPointer<CTaxData_Form> mb428(mgr.NewProvForm(FORM_MB428, true));
+        TaxData_T1New t1;
+        plainT1(t1, 15000);
+        runProvincialSteps(mgr, t1);
+        QCOMPARE(mb428->GetAmount(L_FamilyTaxBenefit), 715.0);
+    }
+    {
+        // Couple with children of 5 and 10, net incomes 20,000 and 10,000:
+        // 2,065 + 2,065 + 2 x 2,752 = 9,634, less 9% x 30,000 = 2,700: 6,934
+        // on the return with the higher income, nil on the other.
+        setDependants(deps, {dependant(DEP_REL_CHILD, 5, 0), dependant(DEP_REL_CHILD, 10, 0)});
+        Couple c(&deps, 3, 10000, 3, 20000);
+        QVERIFY(c.loaded());
+        QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(FORM_MB428, true));
+        QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(FORM_MB428, true));
+        c.run();
+        QCOMPARE(theirs->GetAmount(L_FamilyTaxBenefit), 6934.0);
+        QCOMPARE(mine->GetAmount(L_FamilyTaxBenefit), 0.0);
+    }
+    {
+        // Single parent, 25,000, claiming a child of 8 as eligible dependant,
+        // with another child of 4: 2,065 + 2,065 + 2,752 (the eligible
+        // dependant is not counted again) = 6,882, less 2,250: 4,632.
+        setDependants(deps, {dependant(DEP_REL_CHILD, 8, 0, DEP_FLAG_ELIGIBLE_DEPENDANT | DEP_FLAG_LIVES_WITH),
+                             dependant(DEP_REL_CHILD, 4, 0, DEP_FLAG_LIVES_WITH)});
+        CMultiProvsTaxMgr mgr(&deps);
+        QVERIFY(loadProvince(mgr, 3));
+        QScopedPointer<CTaxData_Form> mb428(mgr.NewProvForm(FORM_MB428, true));
+        TaxData_T1New t1;
+        plainT1(t1, 25000);
+        t1.SetAmount(30400, 16129);
+        runProvincialSteps(mgr, t1);
+        QCOMPARE(mb428->GetAmount(L_EligibleDependant), 9134.0);
+        QCOMPARE(mb428->GetAmount(L_FamilyTaxBenefit), 4632.0);
+    }
+}
+
+// A Manitoba student with 8,000 of fees and 5,000 of net income needs no
+// tuition amount (the basic amount 15,780 already brings her tax to nil). Of
+// this year's 8,000, at most 5,000 may go to her spouse: she designates
+// 5,000, which reaches his provincial Schedule 2 (line 58640) and lowers his
+// tax by 5,000 x 10.8% = 540; 3,000 is carried to next year.
+void TestProvTax2025::spouseTuitionTransfer()
+{
+    Couple c(nullptr, 3, 60000, 3, 5000);
+    QVERIFY(c.loaded());
+    QScopedPointer<CTaxData_Form> s2(c.self.NewProvForm(FORM_MB_S2, true));
+    QScopedPointer<CTaxData_Form> s11(c.spouse.NewProvForm(FORM_MB_S11, true));
+    QScopedPointer<CTaxData_Form> mb428(c.self.NewProvForm(FORM_MB428, true));
+    TaxData_Sch11 federal11;
+    federal11.SetAmount(TaxData_Sch11::L_32000, 8000);
+    s11->SetAmount(S11_DesignatedToSpouse, 5000);
+    c.run(&federal11);
+    CMultiProvsTaxMgr& self = c.self;
+    CMultiProvsTaxMgr& spouse = c.spouse;
+    TaxData_T1New& t1Self = c.t1Self;
+    TaxData_T1New& t1Student = c.t1Spouse;
+    const double before = t1Self.GetAmount(42800);
+    QCOMPARE(s11->GetAmount(S11_CurrentYear), 8000.0);
+    QCOMPARE(s11->GetAmount(S11_Claimed), 0.0);
+    QCOMPARE(s11->GetAmount(S11_Transferred), 5000.0);
+    QCOMPARE(s11->GetAmount(S11_NextYear), 3000.0);
+    spouse.ExchangeSpouseDataStep4(&self);
+    self.ExchangeSpouseDataStep4(&spouse);
+    QCOMPARE(s2->GetAmount(S2_Tuition), 5000.0);
+    QCOMPARE(s2->GetAmount(S2_Total), 5000.0);
+    runProvincialSteps(self, t1Self);
+    QCOMPARE(mb428->GetAmount(L_TransferFromSpouse), 5000.0);
+    QCOMPARE(t1Self.GetAmount(42800), cents(before - 540));
+
+    // Designating more than the 5,000 available: 5,000 goes, and the check
+    // says so.
+    s11->SetAmount(S11_DesignatedToSpouse, 6000);
+    runProvincialSteps(spouse, t1Student, &federal11);
+    QCOMPARE(s11->GetAmount(S11_Transferred), 5000.0);
+    QStringList messages;
+    spouse.ValidateProvForms(messages, &t1Student, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    QCOMPARE(messages, QStringList{QStringLiteral("Provincial Tuition and Education Amounts: the amount designated to "
+                                                  "your spouse or common-law partner (6000.00) is more than this "
+                                                  "year's amount available to transfer (5000.00).")});
+
+    // Ontario has no credit for this year's tuition: nothing to transfer.
+    CMultiProvsTaxMgr on;
+    QVERIFY(loadProvince(on, 9));
+    QScopedPointer<CTaxData_Form> onS11(on.NewProvForm(FORM_ON_S11, true));
+    onS11->SetAmount(S11_DesignatedToSpouse, 5000);
+    runProvincialSteps(on, t1Student, &federal11);
+    QCOMPARE(onS11->GetAmount(S11_CurrentYear), 0.0);
+    QCOMPARE(onS11->GetAmount(S11_Transferred), 0.0);
+}
+
+// The lines of the British Columbia and Ontario credits forms whose entries
+// are on the form, each as the form computes it, and their total on line
+// 47900.
+void TestProvTax2025::creditsFormLines()
+{
+    struct Case
+    {
+        const char* name;
+        int province;
+        double netIncome;
+        int birthYear;
+        QList<QPair<int, double>> entries;
+        QList<QPair<int, double>> lines;
+        double total;
+    };
+    const QList<Case> cases = {
+        // Renter's credit, single at 50,000 (below 64,764): 400; the sales tax
+        // credit is gone (75 - 2% x 35,000 < 0).
+        {"BC renter, 50,000", 2, 50000, 1985, {{BC_RentMonths, 12}}, {{BC_Renter, 400}, {L_SalesTaxCredit, 0}}, 400},
+        // At 70,000: 400 - 2% x (70,000 - 64,764) = 400 - 104.72 = 295.28.
+        {"BC renter, 70,000", 2, 70000, 1985, {{BC_RentMonths, 8}}, {{BC_Renter, 295.28}}, 295.28},
+        {"BC renter, 84,764", 2, 84764, 1985, {{BC_RentMonths, 12}}, {{BC_Renter, 0}}, 0},
+        {"BC no months of rent", 2, 50000, 1985, {}, {{BC_Renter, 0}}, 0},
+        // Home renovation: 10% of the expenses, at most 10,000 of them.
+        {"BC home renovation", 2, 50000, 1955, {{BC_HomeRenovationExpenses, 12000}}, {{BC_HomeRenovation, 1000}},
+         1000},
+        // Venture capital: unused 100,000 + shares 50,000, at most 120,000 (line
+        // 20); plus 200,000 of later shares, at most 300,000 (line 25).
+        {"BC venture capital", 2, 50000, 1985,
+         {{BC_VccUnused, 100000}, {BC_VccShares1, 50000}, {BC_VccShares2, 200000}},
+         {{BC_VccFirst, 120000}, {BC_VccTotal, 300000}}, 300000},
+        // Mining 500, clean buildings 300 + 200, training 100 + 200 + 300.
+        {"BC mining, clean buildings, training", 2, 50000, 1985,
+         {{BC_Mining, 500}, {BC_CleanBuildings, 300}, {BC_CleanBuildingsPartnership, 200},
+          {BC_TrainingIndividual, 100}, {BC_TrainingEmployer, 200}, {BC_Shipbuilding, 300}},
+         {{BC_CleanBuildingsTotal, 500}, {BC_TrainingTotal, 600}}, 500 + 500 + 600},
+        // Sales tax credit at 15,500 with UCCB income of 300 taken out of the
+        // adjusted family net income: 75 - 2% x (15,200 - 15,000) = 71.
+        {"BC sales tax, adjusted income", 2, 15500, 1985, {}, {{BC_AdjustedFamilyIncome, 15200}, {BC_SalesBasic, 75},
+         {L_SalesTaxCredit, 71}}, 71},
+        // Fertility treatment: 25% of 8,000 = 2,000; of 30,000, at most 5,000.
+        {"ON fertility", 9, 50000, 1985, {{ON_FertilityExpenses, 8000}}, {{ON_Fertility, 2000}}, 2000},
+        {"ON fertility, maximum", 9, 50000, 1985, {{ON_FertilityExpenses, 30000}}, {{ON_Fertility, 5000}}, 5000},
+        // Seniors' transit at 66: 15% of 3,000 (4,000 paid); at 40: nothing.
+        {"ON seniors' transit", 9, 50000, 1959, {{ON_TransitPaid, 4000}}, {{ON_Transit, 450}}, 450},
+        {"ON transit under 65", 9, 50000, 1985, {{ON_TransitPaid, 4000}}, {{ON_Transit, 0}}, 0},
+        // Flow-through shares: 5% of 10,000.
+        {"ON flow-through", 9, 50000, 1985, {{ON_FlowThroughExpenses, 10000}}, {{ON_FlowThrough, 500}}, 500},
+        // Co-operative education: 7,000 claimed for 2 placements, at most 3,000 each.
+        {"ON co-op", 9, 50000, 1985, {{ON_CoopPlacements, 2}, {ON_CoopClaimed, 7000}}, {{ON_Coop, 6000}}, 6000},
+    };
+    for (const Case& c : cases) {
+        CMultiProvsTaxMgr mgr;
+        QVERIFY(loadProvince(mgr, c.province));
+        QScopedPointer<CTaxData_Form> form479(mgr.NewProvForm(ProvFormTypes::credits479(c.province), true));
+        QVERIFY(form479);
+        for (const auto& e : c.entries) {
+            if (e.first == BC_RentMonths || e.first == ON_CoopPlacements)
+                form479->SetInt(e.first, int(e.second));
+            else
+                form479->SetAmount(e.first, e.second);
+        }
+        TaxData_T1New t1;
+        plainT1(t1, c.netIncome, c.birthYear);
+        if (QLatin1String(c.name) == QLatin1String("BC sales tax, adjusted income"))
+            t1.SetAmount(11700, 300);
+        runProvincialSteps(mgr, t1);
+        for (const auto& l : c.lines)
+            QVERIFY2(std::fabs(form479->GetAmount(l.first) - l.second) < 0.005,
+                     qPrintable(QStringLiteral("%1: line %2 is %3").arg(c.name).arg(l.first).arg(form479->GetAmount(l.first))));
+        QVERIFY2(std::fabs(t1.GetAmount(47900) - c.total) < 0.005,
+                 qPrintable(QStringLiteral("%1: 47900 is %2").arg(c.name).arg(t1.GetAmount(47900))));
+        QCOMPARE(form479->GetAmount(L_RefundableCredits), t1.GetAmount(47900));
+    }
+}
+
+// A British Columbia couple (net incomes 12,000 and 8,000, both renting):
+// adjusted family net income 20,000; sales tax credit 75 + 75 - 2% x (20,000
+// - 18,000) = 110 and renter's credit 400, claimed once, on the return with
+// the higher income.
+void TestProvTax2025::bcFamilyCreditsOnOneReturn()
+{
+    Couple c(nullptr, 2, 12000, 2, 8000);
+    QVERIFY(c.loaded());
+    QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(FORM_BC479, true));
+    QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(FORM_BC479, true));
+    mine->SetInt(BC_RentMonths, 12);
+    theirs->SetInt(BC_RentMonths, 12);
+    c.run();
+    const TaxData_T1New& t1Self = c.t1Self;
+    const TaxData_T1New& t1Spouse = c.t1Spouse;
+    QCOMPARE(mine->GetAmount(BC_AdjustedFamilyIncome), 20000.0);
+    QCOMPARE(mine->GetAmount(L_SalesTaxCredit), 110.0);
+    QCOMPARE(mine->GetAmount(BC_Renter), 400.0);
+    QCOMPARE(t1Self.GetAmount(47900), 510.0);
+    QCOMPARE(theirs->GetAmount(L_SalesTaxCredit), 0.0);
+    QCOMPARE(theirs->GetAmount(BC_Renter), 0.0);
+    QCOMPARE(t1Spouse.GetAmount(47900), 0.0);
+}
+
+// The checks of the credits forms' entries.
+void TestProvTax2025::creditsFormChecks()
+{
+    {
+        // Ontario seniors' transit under 65.
+        CMultiProvsTaxMgr mgr;
+        QVERIFY(loadProvince(mgr, 9));
+        QScopedPointer<CTaxData_Form> on479(mgr.NewProvForm(FORM_ON479, true));
+        on479->SetAmount(ON_TransitPaid, 500);
+        TaxData_T1New t1;
+        plainT1(t1, 50000);
+        QStringList messages;
+        mgr.ValidateProvForms(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QCOMPARE(messages, QStringList{QStringLiteral("Ontario Credits (ON479): the Ontario seniors' public transit tax "
+                                                      "credit is only for persons aged 65 or older at the end of the "
+                                                      "year.")});
+        plainT1(t1, 50000, 1960);
+        messages.clear();
+        mgr.ValidateProvForms(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(messages.isEmpty());
+    }
+    {
+        // British Columbia: more than 12 months of rent; both spouses claiming
+        // the home renovation credit.
+        CMultiProvsTaxMgr self;
+        CMultiProvsTaxMgr spouse;
+        QVERIFY(loadProvince(self, 2));
+        QVERIFY(loadProvince(spouse, 2));
+        QScopedPointer<CTaxData_Form> mine(self.NewProvForm(FORM_BC479, true));
+        QScopedPointer<CTaxData_Form> theirs(spouse.NewProvForm(FORM_BC479, true));
+        mine->SetInt(BC_RentMonths, 13);
+        TaxData_T1New t1;
+        plainT1(t1, 50000);
+        QStringList messages;
+        self.ValidateProvForms(messages, &t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        QCOMPARE(messages, QStringList{QStringLiteral("British Columbia Credits (BC479): the number of months rent was "
+                                                      "paid cannot be more than 12.")});
+        mine->SetAmount(BC_HomeRenovationExpenses, 5000);
+        theirs->SetAmount(BC_HomeRenovationExpenses, 3000);
+        messages.clear();
+        self.CrossCheckProvCouple(messages, &spouse);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.first().startsWith(QStringLiteral("Both spouses or common-law partners claimed the British "
+                                                           "Columbia home renovation tax credit.")));
+        mine->SetInt(BC_SeparateResidences, 1);
+        theirs->SetInt(BC_SeparateResidences, 1);
+        messages.clear();
+        self.CrossCheckProvCouple(messages, &spouse);
+        QVERIFY(messages.isEmpty());
     }
 }
 

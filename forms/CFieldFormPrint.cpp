@@ -1,0 +1,124 @@
+// The print engine's files of a form class, written from its field table.
+
+#include "CFieldForm.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const char* kindName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Amount: return "amount";
+    case FieldKind::Int: return "integer";
+    case FieldKind::Text: return "text";
+    case FieldKind::Date: return "date";
+    case FieldKind::Flag: return "flag";
+    case FieldKind::Table: return "table";
+    }
+    return "";
+}
+
+void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders)
+{
+    for (const FieldDef& f : table) {
+        if (!f.isSaved())
+            continue;
+        xml.writeStartElement(QStringLiteral("field"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(f.id));
+        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kindName(f.kind)));
+        xml.writeAttribute(QStringLiteral("caption"), QString::fromUtf8(f.caption));
+        if (f.kind == FieldKind::Table && f.columns) {
+            xml.writeStartElement(QStringLiteral("row"));
+            writeFields(xml, *f.columns, placeholders);
+            xml.writeEndElement();
+        } else if (placeholders) {
+            xml.writeCharacters(QStringLiteral("$$(%1)").arg(f.id));
+        }
+        xml.writeEndElement();
+    }
+}
+
+int writeXml(const CFieldForm& form, const QString& folder, const QString& constName, const QString& fileName,
+             int fileVersion, bool placeholders)
+{
+    if (fileName.isEmpty() || !QDir().mkpath(folder))
+        return -1;
+    QSaveFile file(QDir(folder).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QXmlStreamWriter xml(&file);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("form"));
+    xml.writeAttribute(QStringLiteral("const"), constName);
+    xml.writeAttribute(QStringLiteral("type"), QString::number(form.getFormType()));
+    xml.writeAttribute(QStringLiteral("version"), QString::number(fileVersion));
+    xml.writeAttribute(QStringLiteral("title"), form.title());
+    writeFields(xml, form.fieldTable(), placeholders);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError() && file.commit() ? 0 : -1;
+}
+
+// A Java identifier made of the text's letters, digits and underscores.
+QString javaName(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        out.append(c.isLetterOrNumber() && c.unicode() < 128 ? c : QLatin1Char('_'));
+    if (out.isEmpty() || out.at(0).isDigit())
+        out.prepend(QLatin1Char('_'));
+    return out;
+}
+
+void javaFields(QTextStream& out, const FieldTable& table, const QString& prefix)
+{
+    for (const FieldDef& f : table) {
+        if (!f.isSaved())
+            continue;
+        QString caption = QString::fromUtf8(f.caption);
+        caption.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        out << "    /** " << caption.toHtmlEscaped() << " */\n";
+        out << "    public static final int " << prefix << f.id << " = " << f.id << ";\n";
+        if (f.kind == FieldKind::Table && f.columns)
+            javaFields(out, *f.columns, prefix + QString::number(f.id) + QLatin1Char('_'));
+    }
+}
+
+} // namespace
+
+int CFieldForm::writeBlankFormXml(const QString& folder, const QString& constName, const QString& fileName,
+                                  int fileVersion) const
+{
+    return writeXml(*this, folder, constName, fileName, fileVersion, false);
+}
+
+int CFieldForm::writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
+                                      int fileVersion) const
+{
+    return writeXml(*this, folder, constName, fileName, fileVersion, true);
+}
+
+int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& constName, int mode) const
+{
+    Q_UNUSED(mode);
+    const QString cls = javaName(QStringLiteral("CONST_") + constName);
+    if (!QDir().mkpath(javaFolder))
+        return -1;
+    QSaveFile file(QDir(javaFolder).filePath(cls + QStringLiteral(".java")));
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << "// Field ids of " << title().toHtmlEscaped() << " (form type " << getFormType() << ").\n";
+    out << "public final class " << cls << " {\n";
+    out << "    public static final int FORM_TYPE = " << getFormType() << ";\n";
+    javaFields(out, fieldTable(), QStringLiteral("F_"));
+    out << "    private " << cls << "() {}\n}\n";
+    out.flush();
+    return out.status() == QTextStream::Ok && file.commit() ? 0 : -1;
+}
