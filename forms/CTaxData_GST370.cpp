@@ -5,7 +5,12 @@ const FieldTable& CTaxData_GST370::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(ELIGIBLE_EXPENSES, "Eligible expenses"),
+        QF_TEXT(FIRST_NAME, "First name"),
+        QF_TEXT(LAST_NAME, "Last name"),
+        FieldDef{TAX_YEAR, FieldKind::Text, quint8(FieldComputed), "Tax year", nullptr, nullptr, 0.0},
+        QF_AMT(ELIGIBLE_EXPENSES, "Eligible expenses other than capital cost allowance (tax included)"),
+        QF_AMT(CCA_EXPENSES, "Eligible capital cost allowance (tax included)"),
+        QF_AMTC(REBATE_CCA, "Part of the rebate for capital cost allowance"),
         FieldDef{RATE_CODE, FieldKind::Int, quint8(FieldEntered), "Rate", "5%|13%|14%|15%", nullptr, 0.0},
         QF_AMTC(L_45700, "Employee and partner GST/HST rebate"),
     };

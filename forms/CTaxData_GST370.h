@@ -13,6 +13,11 @@ public:
         ELIGIBLE_EXPENSES = 20,
         RATE_CODE = 21,
         L_45700 = 45700,
+        FIRST_NAME = 1,
+        LAST_NAME = 2,
+        TAX_YEAR = 10,
+        CCA_EXPENSES = 22,
+        REBATE_CCA = 900,
     };
 
     CTaxData_GST370();

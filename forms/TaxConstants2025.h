@@ -176,6 +176,9 @@ constexpr double kMinTaxExemption = 177882.0;            // T691 basic exemption
 constexpr double kMinTaxRate = 0.205;                    // T691 rate (check)
 constexpr double kMinTaxCapGainsInclusion = 1.0;         // T691: 100% of capital gains (check)
 constexpr double kMinTaxCreditShare = 0.5;               // T691: 50% of most non-refundable credits (check)
+constexpr double kMinTaxDisallowedShare = 0.5;           // T691: half of certain deductions is not allowed (check)
+constexpr double kMinTaxDonatedGainsInclusion = 0.3;     // T691: 30% of gains on gifts of listed securities (check)
+constexpr double kMinTaxExemptGainsInclusion = 0.3;      // T691: 30% of gains sheltered by the capital gains deduction (check)
 
 // ---- Restricted farm loss (T1 line 14100) ----
 constexpr double kFarmLossFloor = 2500.0;
@@ -235,6 +238,67 @@ constexpr int kRrspMaxAge = 71;                          // RRSP contributions t
 
 // ---- Scholarships on T4A slips ----
 constexpr double kScholarshipSlipExemption = 500.0;      // taken once from the code-0 box 105 total (slip totals)
+
+// ---- Northern residents deductions (T2222) ----
+constexpr double kNorthernBasicPerDay = 11.0;            // T2222 Part 1, basic residency amount a day (check)
+constexpr double kNorthernAdditionalPerDay = 11.0;       // T2222 Part 1, additional residency amount a day (check)
+constexpr double kNorthernIntermediateShare = 0.5;       // T2222: 50% in the intermediate zone (check)
+constexpr double kNorthernIncomeLimitRate = 0.20;        // T2222 Part 1: at most 20% of net income (check)
+constexpr double kNorthernTripStandard = 1200.0;         // T2222 Part 2: standard amount a trip (check)
+constexpr int kNorthernTripsMax = 2;                     // T2222 Part 2: two trips a year other than medical (check)
+
+// ---- Employee and partner GST/HST rebate (GST370) ----
+// The rebate is rate / (100 + rate) of the expenses that include the tax, by
+// the rate choice of the form: GST 5%, HST 13% (Ontario), 14% (Nova Scotia
+// from April 2025), 15% (other HST provinces).
+constexpr double kGst370Rates[4] = {5.0, 13.0, 14.0, 15.0};  // GST370 Part C (check)
+
+// ---- Capital gains deduction (T657) ----
+constexpr double kLifetimeCapitalGainsExemption = 1250000.0; // T657, lifetime limit for dispositions after June 24, 2024 (check)
+constexpr double kLcgeTaxableLimit = 625000.0;               // T657 line: half of the lifetime limit (check)
+
+// ---- Capital gains exemption on qualifying business transfers (T2048) ----
+constexpr double kBusinessTransferExemption = 10000000.0;    // T2048, shared among the individuals (check)
+
+// ---- Principal residence (T2091) ----
+constexpr int kPrincipalResidenceBonusYears = 1;         // T2091 Part 1: "one plus" the years designated
+
+// ---- Clergy residence deduction (T1223) ----
+constexpr double kClergyPerMonth = 1000.0;               // T1223 Part C, 1,000 a month (check)
+constexpr int kClergyMonthsMax = 10;                     // T1223 Part C, at most 10,000 (check)
+constexpr double kClergyRemunerationShare = 1.0 / 3.0;   // T1223 Part C, one-third of the remuneration (check)
+
+// ---- Multigenerational home renovation tax credit (Schedule 12) ----
+constexpr double kMhrtcRate = 0.15;                      // Schedule 12 line 45355, 15%
+constexpr double kMhrtcExpensesMax = 50000.0;            // Schedule 12, at most 50,000 of expenses a renovation
+
+// ---- Exploration and development expenses (T1229) ----
+constexpr double kCeeRate = 1.0;                         // T1229, Canadian exploration expense 100% (check)
+constexpr double kCdeRate = 0.30;                        // T1229, Canadian development expense 30% (check)
+constexpr double kCogpeRate = 0.10;                      // T1229, Canadian oil and gas property expense 10% (check)
+
+// ---- Investment tax credit (T2038(IND)) ----
+constexpr double kItcMiningRate = 0.15;                  // T2038, mineral exploration tax credit 15% (check)
+constexpr double kItcCriticalMineralRate = 0.30;         // T2038, critical mineral exploration tax credit 30% (check)
+constexpr double kItcApprenticeRate = 0.10;              // T2038, apprenticeship job creation 10% (check)
+constexpr double kItcApprenticeMax = 2000.0;             // T2038, at most 2,000 an apprentice (check)
+constexpr double kItcAtlanticRate = 0.10;                // T2038, qualified property in the Atlantic provinces 10% (check)
+constexpr double kItcResearchRate = 0.15;                // T2038, scientific research 15% (check)
+constexpr double kItcRefundableShare = 0.40;             // T2038, 40% of the unused research and property credits (check)
+
+// ---- Tax on excess FHSA amounts (RC359) ----
+constexpr double kFhsaExcessMonthlyRate = 0.01;          // RC359, 1% a month (check)
+
+// ---- US and foreign pension plans (RC267, RC268, RC269) ----
+constexpr double kForeignPlanEarnedRate = 0.18;          // RC269, 18% of the compensation (check)
+
+// ---- Accumulated income payments from an RESP (T1172) ----
+constexpr double kAipTaxRate = 0.20;                     // T1172, 20% additional tax (check)
+constexpr double kAipTaxRateQuebec = 0.12;               // T1172, 12% for a resident of Quebec (check)
+constexpr double kAipRrspTransferMax = 50000.0;          // T1172, transfer to an RRSP or RDSP sheltered up to 50,000 (check)
+
+// ---- Minimum tax carry-over (T691) ----
+constexpr int kMinTaxCarryYears = 7;                     // T691: minimum tax of the seven previous years (check)
 
 // ---- Days ----
 constexpr int kDaysInYear = 365;

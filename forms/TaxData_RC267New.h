@@ -12,11 +12,17 @@ public:
         SIN = 3,
         CONTRIBUTIONS = 20,
         DEDUCTION = 21,
+        EMPLOYER_CONTRIBUTIONS = 22,
+        LIMIT = 23,
+        PENSION_ADJUSTMENT = 900,
     };
 
     TaxData_RC267New();
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // The deduction (line 20700): the contributions within the RRSP deduction
+    // limit entered; the pension adjustment (line 20600): the employee's and
+    // the employer's contributions.
     void Calculate01();
 };

@@ -18,6 +18,9 @@ public:
         CPP_3 = 805,
         CPP_4 = 806,
         CONTRIBUTIONS = 807,
+        SOCIAL_SECURITY = 808,
+        COMPENSATION = 809,
+        IN_BOX_20 = 810,
         RESULT_1 = 900,
         RESULT_2 = 901,
         RESULT_3 = 902,
@@ -27,5 +30,9 @@ public:
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // Result 1, the deduction (line 20700): the pension plan contributions
+    // within 18% of the compensation, and the social security contributions;
+    // result 2, the pension adjustment: the pension plan part; result 3: the
+    // part of the deduction already reported in box 20 of the T4 slips.
     void Calculate01();
 };

@@ -6,7 +6,8 @@ const FieldTable& TaxData_RC359::Fields()
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
         FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
-        QF_AMT(EXCESS, "Excess FHSA amount"),
+        QF_AMT(EXCESS, "Highest excess FHSA amount in the month"),
+        QF_INT(MONTHS, "Months with an excess FHSA amount"),
         QF_AMTC(TAX, "Tax payable"),
     };
     return table;

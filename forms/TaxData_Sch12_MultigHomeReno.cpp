@@ -7,6 +7,8 @@ const FieldTable& TaxData_Sch12_MultigHomeReno::Fields()
         QF_TEXT(SIN, "Social insurance number"),
         QF_AMT(EXPENSES, "Eligible expenses"),
         QF_TEXT(QUALIFYING_RELATION, "Qualifying relation"),
+        QF_AMT(OTHERS_CLAIMED, "Expenses of the renovation claimed by others"),
+        QF_AMTC(ELIGIBLE, "Expenses claimed"),
         QF_AMTC(L_45355, "Multigenerational home renovation tax credit"),
     };
     return table;

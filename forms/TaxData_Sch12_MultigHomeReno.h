@@ -13,11 +13,15 @@ public:
         EXPENSES = 20,
         QUALIFYING_RELATION = 21,
         L_45355 = 45355,
+        OTHERS_CLAIMED = 22,
+        ELIGIBLE = 900,
     };
 
     TaxData_Sch12_MultigHomeReno();
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // Line 45355: 15% of the eligible expenses of the renovation, at most
+    // 50,000 of expenses for the renovation among all who claim it.
     void Calculate01();
 };

@@ -16,6 +16,8 @@ public:
         L_54493 = 54493,
         L_54494 = 54494,
         RESULT = 900,
+        T4_INSURABLE = 22,
+        OWN_INSURABLE = 23,
     };
 
     TaxData_Sch13();

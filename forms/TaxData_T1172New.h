@@ -21,11 +21,16 @@ public:
         RESULT_1 = 900,
         RESULT_2 = 901,
         RESULT_3 = 902,
+        SUBJECT_TO_TAX = 903,
     };
 
     TaxData_T1172New();
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // The accumulated income payments of the year (the slips' and the others
+    // received) less those transferred to an RRSP, SPP or RDSP (at most
+    // 50,000), taxed at 20%: result 1 at the rate of the form's province,
+    // result 2 at the Quebec rate (12%), result 3 at the general rate.
     void Calculate01();
 };

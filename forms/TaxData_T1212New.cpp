@@ -9,7 +9,8 @@ const FieldTable& TaxData_T1212New::Fields()
         QF_AMT(DEFERRED_THIS_YEAR, "Benefits deferred this year"),
         QF_AMT(DISPOSED, "Benefits included this year"),
         QF_AMT(L_65210, "Deferred amount of property disposed of in 2025 (field 65210)"),
-        FieldDef{L_67910, FieldKind::Amount, quint8(FieldComputed | FieldCarried), "Deferred security option benefits balance", nullptr, nullptr, 0.0},
+        FieldDef{L_67910, FieldKind::Amount, quint8(FieldComputed | FieldCarried), "Deferred security option benefits included in income (field 67910)", nullptr, nullptr, 0.0},
+        QF_AMTC(BALANCE_END, "Deferred security option benefits balance at the end of 2025"),
     };
     return table;
 }

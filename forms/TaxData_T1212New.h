@@ -15,6 +15,7 @@ public:
         DISPOSED = 22,
         L_65210 = 65210,
         L_67910 = 67910,
+        BALANCE_END = 900,
     };
 
     TaxData_T1212New();
@@ -23,5 +24,8 @@ public:
     double getF67910() const;
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // The deferred benefits of the shares disposed of (field 65210, else the
+    // benefits entered as included) within the balance: included in income
+    // this year (field 67910); the balance left to defer.
     void Calculate01();
 };

@@ -79,6 +79,35 @@ public:
         GST_ESTIMATE_2 = 77,
         GST_ESTIMATE_3 = 78,
         OTHER_ESTIMATE = 79,
+        // Schedule 2 section.
+        S2_AGE = 100,
+        S2_PENSION = 101,
+        S2_DISABILITY = 102,
+        S2_TUITION = 103,
+        S2_CAREGIVER = 104,
+        S2_TOTAL = 105,
+        // Schedule 7 section.
+        S7_UNUSED = 110,
+        S7_LIMIT = 111,
+        S7_CONTRIBUTIONS = 112,
+        S7_REPAYMENTS = 113,
+        S7_DEDUCTION = 114,
+        S7_UNUSED_NEXT = 115,
+        // Schedule 9 section.
+        S9_DONATIONS = 120,
+        S9_CARRIED = 121,
+        S9_ALLOWABLE = 122,
+        S9_CREDIT = 123,
+        // Schedule 11 section.
+        S11_FEES = 130,
+        S11_CARRY = 131,
+        S11_CLAIMED = 132,
+        S11_TRANSFERRED = 133,
+        S11_TRAINING = 134,
+        S11_CARRY_NEXT = 135,
+        // Totals the form computes itself.
+        INSTALMENT_TOTAL = 140,
+        ESTIMATES_TOTAL = 141,
     };
 
     explicit TaxData_T1KSNew(quint16 formType = FORM_T1KS);
@@ -90,5 +119,6 @@ public:
     void resetT1Part();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // The totals of the instalments and of the benefit estimates.
     void Calculate01();
 };

@@ -378,6 +378,25 @@ public:
         ADOPTION_CHILD_5 = 5214,
         ADOPTION_CHILD_6 = 5215,
         L_52080 = 52080,
+        // The supporting entries made under the T1's own lines; the
+        // SUPPORT_ totals add the slips' and forms' supporting amounts to them.
+        OWN_SUPPORT_67650 = 5220,
+        OWN_SUPPORT_67820 = 5221,
+        OWN_SUPPORT_67830 = 5222,
+        OWN_SUPPORT_67840 = 5223,
+        OWN_SUPPORT_67860 = 5224,
+        OWN_SUPPORT_68080 = 5225,
+        OWN_SUPPORT_68100 = 5226,
+        OWN_SUPPORT_68110 = 5227,
+        OWN_SUPPORT_68150 = 5228,
+        RC268_AMOUNT = 5230,
+        RC269_AMOUNT = 5231,
+        RC269_BOX20 = 5232,
+        // What pass 2 added to lines 20600, 20700 and 23200 (the forms'
+        // results), so that a new pass replaces rather than adds again.
+        ADDED_20600 = 5233,
+        ADDED_20700 = 5234,
+        ADDED_23200 = 5235,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,

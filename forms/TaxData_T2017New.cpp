@@ -13,6 +13,7 @@ const FieldTable& TaxData_T2017New::Fields()
         QF_AMT(L_66883, "Reserve for other property this year (field 66883)"),
         QF_AMT(L_66905, "Reserve for small business shares (field 66905)"),
         QF_AMTC(RESULT, "Net reserve included"),
+        QF_AMTC(ELIGIBLE_RESERVE, "Net reserve included on qualified farm or fishing property"),
     };
     return table;
 }

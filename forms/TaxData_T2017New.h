@@ -18,11 +18,16 @@ public:
         L_66883 = 66883,
         L_66905 = 66905,
         RESULT = 900,
+        ELIGIBLE_RESERVE = 901,
     };
 
     TaxData_T2017New();
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // The reserves of last year brought into income less the reserves
+    // claimed this year (each by kind of property; the totals fields when
+    // the kinds are not given), and the part on qualified farm or fishing
+    // property that the capital gains deduction may shelter.
     void Calculate01();
 };

@@ -9,10 +9,13 @@ const FieldTable& TaxData_T2091::Fields()
         QF_DATE(ACQUIRED, "Date acquired"),
         QF_AMT(PROCEEDS, "Proceeds of disposition"),
         QF_AMT(COST, "Adjusted cost base"),
+        QF_AMT(OUTLAYS, "Outlays and expenses"),
         QF_INT(YEARS_DESIGNATED, "Years designated"),
         QF_INT(YEARS_OWNED, "Years owned"),
-        QF_AMTC(GAIN, "Gain on disposition"),
+        QF_AMTC(GAIN_BEFORE, "Capital gain before the exemption"),
         QF_AMTC(EXEMPT, "Principal residence exemption"),
+        QF_AMTC(GAIN, "Capital gain after the exemption"),
+        FieldDef{FULLY_EXEMPT, FieldKind::Int, quint8(FieldComputed), "The exemption covers the whole gain", nullptr, nullptr, 0.0},
     };
     return table;
 }

@@ -12,6 +12,7 @@ public:
         SIN = 3,
         AMOUNT = 20,
         RESULT = 21,
+        AGE = 22,
     };
 
     TaxData_T225();

@@ -43,13 +43,34 @@ public:
         ADJUSTED_NET_INCOME = 908,
         FIRST_TRIGGER = 909,
         SECOND_TRIGGER = 910,
+        CARRY_PRIOR = 20,
+        SECURITY_OPTIONS = 21,
+        SECURITY_OPTIONS_2 = 22,
+        CARRY_NEXT = 911,
+    };
+    // Roles of the generic inputs the calculation fills from the T1.
+    enum Input : int {
+        TAXABLE_INCOME = INPUT_5,        // line 26000
+        TAXABLE_GAINS = INPUT_6,         // line 12700
+        CREDIT_AMOUNTS = INPUT_7,        // line 33500
+        TAX_ON_INCOME = INPUT_8,         // line 40400
+        REGULAR_CREDITS = INPUT_9,       // lines 35000 and 40425
+        HALF_DISALLOWED = INPUT_10,      // deductions of which half is not allowed
+        DONATED_GAINS = INPUT_11,        // gains on gifts of securities not taxed (T1170)
+        NET_CAPITAL_LOSSES = INPUT_12,   // line 25300
+        GAINS_DEDUCTION = INPUT_13,      // line 25400
     };
 
     TaxData_T691New();
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // Adjusted taxable income, the minimum tax before the foreign tax credit
+    // (RESULT_2), the regular tax (RESULT_3) and the minimum tax of earlier
+    // years applied against the regular tax (CARRYOVER, line 40427).
     void CalculateToLine65andMinitaxCarryOverAndLine102();
+    // The minimum tax (RESULT) and the part above the regular tax (MIN_TAX_APPLIES).
     void CalculateToLine95();
+    // The minimum tax left to carry forward.
     void CalculateToEnd();
 };

@@ -12,11 +12,17 @@ public:
         SIN = 3,
         REFUND_AMOUNT = 20,
         DEDUCTION = 21,
+        UNUSED_PRIOR = 22,
+        CONTRIBUTIONS = 23,
+        DEDUCTED = 24,
+        UNDEDUCTED = 900,
     };
 
     TaxData_T746New();
     static const FieldTable& Fields();
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
+    // The deduction (line 23200): the refund of unused contributions included
+    // in income, within the contributions not deducted nor designated.
     void Calculate01();
 };

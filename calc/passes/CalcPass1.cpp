@@ -24,7 +24,13 @@
 #include <TaxData_Sch7.h>
 #include <TaxData_Sch8_14.h>
 #include <TaxData_Sch9.h>
+#include <CTaxData_T1223.h>
+#include <CTaxData_T2222.h>
+#include <TaxData_Sch13.h>
 #include <TaxData_T1032_New.h>
+#include <TaxData_T1172New.h>
+#include <TaxData_T691New.h>
+#include <TaxData_T936New.h>
 #include <TaxData_T1212New.h>
 #include <TaxData_T1New.h>
 #include <TaxData_T2204_New.h>
@@ -53,7 +59,13 @@ const int kSlipFedLines[] = {
     T1::L_21200, T1::L_21300, T1::L_21700, T1::L_24400, T1::L_24900, T1::L_31205, T1::L_43700, T1::L_45600,
     T1::SLIP_INTEREST, T1::PRPP_EMPLOYER, T1::PENSION_INCOME_AMOUNT, T1::UNDER65_RSP_ANNUITY,
     T1::INCOME_WITH_TAX_DEDUCTED, T1::T4_EMPLOYMENT, T1::OTHER_CAPITAL_GAINS, T1::ADDITIONAL_TAX,
-    T1::TAX_EXEMPT_SLIP_INCOME};
+    T1::TAX_EXEMPT_SLIP_AMOUNT, T1::HBP_INCOME, T1::LLP_INCOME, T1::ADDED_20600, T1::ADDED_20700};
+// The supporting amounts of the minimum tax and of the investment expenses:
+// totals of the supporting entries under the T1 lines, the slips and the
+// forms, built again by every calculation.
+const int kSupportTotals[] = {T1::SUPPORT_67650, T1::SUPPORT_67820, T1::SUPPORT_67830, T1::SUPPORT_67840,
+                              T1::SUPPORT_67860, T1::SUPPORT_68080, T1::SUPPORT_68100, T1::SUPPORT_68110,
+                              T1::SUPPORT_68150};
 
 // Pension-plan election kind of the slips: 2 RC381 (QPP), 1 Schedule 8 (CPP), 0 none.
 int electionKind(const SlipTotalsStruct& st)
@@ -134,6 +146,9 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
         ws->resetDivDetailsAmounts();
     // The foreign income and tax of the slips go to the first T2209.
     auto* t2209 = PassForms::Find<TaxData_T2209_2036>(*this, FORM_T2209);
+    auto* t2222 = PassForms::Find<CTaxData_T2222>(*this, FORM_T2222);
+    V::Set(t2222, CTaxData_T2222::AMOUNT_1, 0.0);
+    V::Set(t2222, CTaxData_T2222::AMOUNT_2, 0.0);
     if (t2209) {
         for (int id : {TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX,
                        TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_BUSINESS_TAX})
@@ -150,7 +165,12 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // 6. Reset of the slip-fed amounts, dependants counts.
     t1->SetAmount(T1::PENSION_TAX_DEDUCTED, st.pensionTaxDeducted);
     V::Clear(t1, kSlipFedLines);
+    V::Clear(t1, kSupportTotals);
+    t1->SetAmount(T1::SUPPORT_67830, t1->GetAmount(T1::OWN_SUPPORT_67830));
+    t1->SetAmount(T1::SUPPORT_68150, t1->GetAmount(T1::OWN_SUPPORT_68150));
     t1->SetInt(T1::PENSION_ELECTION_KIND, 0);
+    t1->SetInt(T1::TAX_EXEMPT_SLIP_INCOME, 0);
+    t1->SetFlag(T1::FISHING_T4, false);
     t1->SetFlag(T1::QUEBEC_EMPLOYMENT, false);
     if (dependants) {
         t1->SetInt(T1::DEP_INFIRM_ADULTS, dependants->GetInfirmDependantsNumberNotUnderAge(18));
@@ -176,6 +196,11 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_13000, st.t3OtherIncomeNet + st.t3Box22 + deathBenefitExcess(st.t3Box35));
     V::Add(t1, T1::L_11500, st.t3Box31);
     V::Add(t1, T1::L_45600, st.t3Box38);
+    V::Add(t1, T1::SUPPORT_68100, st.t3Box26FlagC);
+    if (auto* t936 = PassForms::Find<TaxData_T936New>(*this, FORM_T936)) {
+        t936->SetAmount(TaxData_T936New::T3_BOX21, st.t3Box21);
+        t936->SetAmount(TaxData_T936New::T3_BOX30, st.t3Box30);
+    }
     if (sch3)
         sch3->SetAmount(TaxData_Sch3::L_17400, st.t3Box21Net);
 
@@ -190,6 +215,23 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::L_24400, st.t4AmountJ);
     t1->SetAmount(T1::L_24900, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
     V::Add(t1, T1::L_43700, st.t4Box22);
+    // The exempt income of the slips (the T90 reports it) and the fishing T4.
+    t1->SetInt(T1::TAX_EXEMPT_SLIP_INCOME, st.hasIndianExemptIncome ? 1 : 0);
+    V::Add(t1, T1::TAX_EXEMPT_SLIP_AMOUNT, st.t4Box71 + st.t4Choice0Amount + st.t4Choice1Amount + st.t4Choice2Amount);
+    t1->SetFlag(T1::FISHING_T4, st.t4SpecialFlagSeen);
+    // T4 rows of other forms: housing (T1223), travel benefits (T2222),
+    // security options (T691), insurable earnings (Schedule 13).
+    if (auto* t1223 = PassForms::Find<CTaxData_T1223>(*this, FORM_T1223))
+        t1223->SetAmount(CTaxData_T1223::HOUSING_BENEFIT, st.t4Box30);
+    V::Add(t2222, CTaxData_T2222::AMOUNT_1, st.t4AmountG0);
+    V::Add(t2222, CTaxData_T2222::AMOUNT_2, st.t4AmountG1);
+    if (auto* t691 = PassForms::Find<TaxData_T691New>(*this, FORM_T691)) {
+        t691->SetAmount(TaxData_T691New::SECURITY_OPTIONS, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
+        t691->SetAmount(TaxData_T691New::SECURITY_OPTIONS_2, st.t4AmountH + st.t4Box91);
+    }
+    if (auto* sch13 = PassForms::Find<TaxData_Sch13>(*this, FORM_SCH13))
+        if (!sch13->GetFlag(TaxData_Sch13::OWN_INSURABLE))
+            sch13->SetAmount(TaxData_Sch13::T4_INSURABLE, st.t4Box24);
     if (sch9) {
         V::Add(sch9, TaxData_Sch9::SLIP_DONATIONS, st.t4Box46 - st.t4AmountK);
         V::Add(sch9, TaxData_Sch9::SLIP_DONATIONS_K, st.t4AmountK);
@@ -292,6 +334,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // T4E.
     t1->SetAmount(T1::L_11900, st.t4eBox14Net);
     t1->SetAmount(T1::L_11905, st.t4eBox37 + st.t4eAmountS);
+    V::Add(t1, T1::TAX_EXEMPT_SLIP_AMOUNT, st.t4eBox18Exempt);
     V::Add(t1, T1::L_43700, st.t4eBox22 + st.t4eBox26);
 
     // PRPP.
@@ -305,6 +348,16 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_12900, st.t4rspBox18 + st.t4rspBox20 + st.t4rspBox22 + st.t4rspBox26 + st.t4rspBox28Income
                                 + st.t4rspBox34 + (age65 ? 0.0 : st.t4rspBox16));
     V::Add(t1, T1::L_43700, st.t4rspBox30);
+    // The part of the minimum HBP and LLP repayments not designated on
+    // Schedule 7 is income of the year, at line 12900.
+    {
+        const auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
+        const double hbp = std::max(0.0, RoundCents(t1->GetAmount(T1::HBP_REPAYMENT) - V::Get(sch7, TaxData_Sch7::L_24600)));
+        const double llp = std::max(0.0, RoundCents(t1->GetAmount(T1::LLP_REPAYMENT) - V::Get(sch7, TaxData_Sch7::L_24620)));
+        t1->SetAmount(T1::HBP_INCOME, hbp);
+        t1->SetAmount(T1::LLP_INCOME, llp);
+        V::Add(t1, T1::L_12900, hbp + llp);
+    }
 
     // T4A(OAS) and T4A(P).
     t1->SetAmount(T1::L_11300, st.t4aoasBox18);
@@ -315,6 +368,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::L_11410, st.t4apBox16);
     V::Add(t1, T1::L_13000, st.t4apBox18);
     t1->SetFlag(T1::CPP_RETIREMENT, IsPositive(st.t4apBox14));
+    V::Add(t1, T1::TAX_EXEMPT_SLIP_AMOUNT, st.t4apBox20Exempt);
 
     // T4A.
     V::Add(t1, T1::L_11500, st.t4aBox16 + st.t4aBox24Qualifying + st.t4aBox24);
@@ -328,6 +382,10 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_20600, st.t4aBox34);
     V::Add(t1, T1::L_20700, st.t4aAmountX);
     t1->SetAmount(T1::INCOME_WITH_TAX_DEDUCTED, st.t4aIncomeWithTaxDeducted);
+    V::Add(t2222, CTaxData_T2222::AMOUNT_1, st.t4aBox124Code0);
+    V::Add(t2222, CTaxData_T2222::AMOUNT_2, st.t4aBox124Code1);
+    if (auto* t1172 = PassForms::Find<TaxData_T1172New>(*this, FORM_T1172))
+        t1172->SetAmount(TaxData_T1172New::AIP, st.t4aBox40);
 
     // T4FHSA.
     t1->SetAmount(T1::L_12905, st.t4fhsaBox22 + st.t4fhsaBox26);
@@ -355,6 +413,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
 
     // T5007 and social assistance.
     t1->SetAmount(T1::L_14400, st.t5007Box10);
+    V::Add(t1, T1::TAX_EXEMPT_SLIP_AMOUNT, st.t5007Box10Exempt);
     t1->SetAmount(T1::L_14500, st.t5007Box11);
 
     // T5013 slips: partnership income.

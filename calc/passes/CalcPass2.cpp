@@ -24,7 +24,13 @@
 #include <TaxData_T1206New.h>
 #include <TaxData_T1MNew.h>
 #include <TaxData_T1New.h>
+#include <TaxData_RC267New.h>
+#include <TaxData_RC268New.h>
+#include <TaxData_RC269.h>
+#include <TaxData_T2017New.h>
+#include <TaxData_T2038New.h>
 #include <TaxData_T2048.h>
+#include <TaxData_T691New.h>
 #include <TaxData_T2204_New.h>
 #include <TaxData_T657New.h>
 #include <TaxData_T746New.h>
@@ -48,6 +54,50 @@ const int kEarnedLines[] = {T1::L_12200, T1::L_12600, T1::L_13500, T1::L_13700, 
                             T1::L_14300};
 // The six CPP and QPP contribution amounts of the T1, in the order of the forms' results.
 const int kCppLines[6] = {T1::L_30800, T1::L_22215, T1::L_31000, T1::L_22200, T1::L_42100, T1::L_44800};
+
+// The supporting minimum-tax amounts entered under the T1's deduction lines.
+struct SupportPair {
+    int total;
+    int own;
+};
+const SupportPair kOwnDeductionSupports[4] = {{T1::SUPPORT_67650, T1::OWN_SUPPORT_67650},
+                                              {T1::SUPPORT_67820, T1::OWN_SUPPORT_67820},
+                                              {T1::SUPPORT_67840, T1::OWN_SUPPORT_67840},
+                                              {T1::SUPPORT_67860, T1::OWN_SUPPORT_67860}};
+
+// The amounts pass 2 adds to T1 lines that also hold other amounts (the
+// slips' pension adjustment and RPP contributions, the other deductions
+// entered): each line keeps what pass 2 added in a field of its own, so a
+// pass run again replaces its additions instead of adding them twice.
+class PassAdditions
+{
+public:
+    explicit PassAdditions(T1* t1) : m_t1(t1)
+    {
+        for (const Line& l : kLines) {
+            m_t1->SetAmount(l.line, RoundCents(m_t1->GetAmount(l.line) - m_t1->GetAmount(l.added)));
+            m_t1->SetAmount(l.added, 0.0);
+        }
+    }
+    void Add(int line, double value)
+    {
+        for (const Line& l : kLines) {
+            if (l.line != line)
+                continue;
+            m_t1->SetAmount(l.line, RoundCents(m_t1->GetAmount(l.line) + value));
+            m_t1->SetAmount(l.added, RoundCents(m_t1->GetAmount(l.added) + value));
+        }
+    }
+
+private:
+    struct Line {
+        int line;
+        int added;
+    };
+    static constexpr Line kLines[3] = {{T1::L_20600, T1::ADDED_20600}, {T1::L_20700, T1::ADDED_20700},
+                                       {T1::L_23200, T1::ADDED_23200}};
+    T1* m_t1;
+};
 }
 
 // Pass 2 of the person calculation: total income, the deduction forms, the
@@ -60,11 +110,17 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     if (!t1)
         return 0;
 
+    // What an earlier pass 2 added to the pension adjustment and to lines
+    // 20700 and 23200 is taken out again; the forms below add it anew.
+    PassAdditions added(t1);
+
     // 1. Fresh slip totals and the total income.
     SlipTotalsStruct st;
     QSet<int> required;
     CalculateSlipTotals(st, required);
     t1->CalculateTotalIncome(true);
+
+    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
 
     // 2. RRSP deduction (Schedule 7).
     auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
@@ -107,12 +163,20 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     t1->SetAmount(T1::MOVING_DEDUCTION, RoundCents(moving));
     t1->SetAmount(T1::L_21900, RoundCents(moving));
 
-    // 6. Exploration and development expenses (T1229).
-    if (auto* t1229 = PassForms::Find<CTaxData_T1229>(*this, FORM_T1229)) {
+    // 6. Exploration and development expenses (T1229); the flow-through
+    // expenditures go to the investment tax credit (T2038).
+    auto* t1229 = PassForms::Find<CTaxData_T1229>(*this, FORM_T1229);
+    auto* t2038 = PassForms::Find<TaxData_T2038New>(*this, FORM_T2038);
+    if (t1229) {
         t1229->Calculate01();
         t1->SetAmount(T1::L_22400, t1229->GetAmount(CTaxData_T1229::L_22400));
+        V::Set(t2038, TaxData_T2038New::T1229_MINING, t1229->GetAmount(CTaxData_T1229::RESULT_MINING));
+        V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, t1229->GetAmount(CTaxData_T1229::RESULT_CRITICAL));
+        added.Add(T1::L_23200, t1229->GetAmount(CTaxData_T1229::RESULT_OTHER));
     } else {
         t1->SetAmount(T1::L_22400, 0.0);
+        V::Set(t2038, TaxData_T2038New::T1229_MINING, 0.0);
+        V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, 0.0);
     }
 
     // 7. Security options amounts of the T4 and T4PS slips.
@@ -133,11 +197,10 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         f->Calculate01();
         expenses += f->GetAmount(TaxData_TL2_New::RESULT);
     }
+    // The excess FHSA amounts (RC359) give no deduction, only a tax.
     if (auto* rc359 = PassForms::Find<TaxData_RC359>(*this, FORM_RC359)) {
         rc359->setMainTaxProvince(province);
         rc359->Calculate01();
-        expenses += rc359->GetAmount(TaxData_RC359::EXCESS);
-        expensesMinTax += rc359->GetAmount(TaxData_RC359::EXCESS);
         V::Add(t1, T1::ADDITIONAL_TAX, rc359->GetAmount(TaxData_RC359::TAX));
     }
     t1->SetAmount(T1::EMPLOYMENT_EXPENSES, RoundCents(expenses));
@@ -146,8 +209,14 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
 
     // 10. Clergy residence deduction (T1223).
     auto* t1223 = PassForms::Find<CTaxData_T1223>(*this, FORM_T1223);
-    if (t1223)
+    if (t1223) {
+        t1223->SetText(CTaxData_T1223::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        t1223->SetText(CTaxData_T1223::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        t1223->SetText(CTaxData_T1223::TAX_YEAR, QStringLiteral("2025"));
+        t1223->SetText(CTaxData_T1223::SIN, t1->GetText(T1::SIN));
+        t1223->SetText(CTaxData_T1223::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(0)));
         t1223->Calculate01();
+    }
     t1->SetAmount(T1::CLERGY_RESIDENCE, t1223 ? t1223->GetAmount(CTaxData_T1223::RESULT) : 0.0);
     t1->SetAmount(T1::L_23100, t1->GetAmount(T1::CLERGY_RESIDENCE));
 
@@ -301,6 +370,12 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // 23. The no-QPP flag.
     t1->SetFlag(T1::NO_QPP, !(IsPositive(st.t4Box17 + st.t4Box17A) || province == 11));
 
+    // 24. The supporting minimum-tax amounts of the T1229.
+    if (t1229) {
+        V::Add(t1, T1::SUPPORT_67650, t1229->GetAmount(CTaxData_T1229::RESULT_67650));
+        V::Add(t1, T1::SUPPORT_67860, t1229->GetAmount(CTaxData_T1229::RESULT_67860));
+    }
+
     // 25. Foreign tax adjustment.
     AdjustT2209Forms();
 
@@ -322,15 +397,62 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     t1->SetAmount(T1::SPOUSE_TOSI_EQUIVALENT,
                   Tax2025::kCreditRate > 0 ? RoundCents(t1->GetAmount(T1::SPOUSE_TOSI) * Tax2025::kTosiRate / Tax2025::kCreditRate) : 0.0);
 
-    // 28. T746.
+    // 28. Refund of unused RRSP contributions (T746).
     if (auto* t746 = PassForms::Find<TaxData_T746New>(*this, FORM_T746)) {
         t746->Calculate01();
-        V::Add(t1, T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
+        added.Add(T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
     }
+
+    // 29. Contributions to US retirement plans (RC267, RC268): deductions at
+    // line 20700, the contributions as a pension adjustment.
+    auto* rc267 = PassForms::Find<TaxData_RC267New>(*this, FORM_RC267);
+    if (rc267) {
+        rc267->Calculate01();
+        added.Add(T1::L_20600, rc267->GetAmount(TaxData_RC267New::PENSION_ADJUSTMENT));
+    }
+    t1->SetAmount(T1::RC267_AMOUNT, rc267 ? rc267->GetAmount(TaxData_RC267New::DEDUCTION) : 0.0);
+    auto* rc268 = PassForms::Find<TaxData_RC268New>(*this, FORM_RC268);
+    if (rc268) {
+        rc268->SetAmount(TaxData_RC268New::SCH7_ROOM,
+                         sch7 ? std::max(0.0, RoundCents(sch7->GetAmount(TaxData_Sch7::RRSP_LIMIT) - t1->GetAmount(T1::L_20800)))
+                              : 0.0);
+        rc268->Calculate01();
+        added.Add(T1::L_20600, rc268->GetAmount(TaxData_RC268New::PENSION_ADJUSTMENT));
+    }
+    t1->SetAmount(T1::RC268_AMOUNT, rc268 ? rc268->GetAmount(TaxData_RC268New::DEDUCTION) : 0.0);
+
+    // 30. Contributions to other foreign plans (RC269), with the pension-plan
+    // figures of Schedule 8 or RC381.
+    auto* rc269 = PassForms::Find<TaxData_RC269>(*this, FORM_RC269);
+    if (rc269) {
+        using R = TaxData_RC269;
+        if (sch8) {
+            rc269->SetAmount(R::PENSIONABLE_EARNINGS, sch8->GetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS));
+            rc269->SetAmount(R::INPUT_2, 0.0);
+            rc269->SetAmount(R::SCH8_AMOUNT, sch8->GetAmount(sch8->doWeUsePart3or5() == 5 ? TaxData_Sch8_14::CPP_2
+                                                                                          : TaxData_Sch8_14::CPP_1));
+        } else if (rc381) {
+            rc269->SetAmount(R::PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::QUEBEC_EARNINGS));
+            rc269->SetAmount(R::INPUT_2, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
+            rc269->SetAmount(R::SCH8_AMOUNT, rc381->GetAmount(TaxData_RC381::CPP_1));
+        }
+        rc269->SetAmount(R::CPP_1, t1->GetAmount(T1::L_30800));
+        rc269->SetAmount(R::CPP_2, t1->GetAmount(T1::L_22215));
+        rc269->SetAmount(R::CPP_3, t1->GetAmount(T1::L_31000));
+        rc269->SetAmount(R::CPP_4, t1->GetAmount(T1::L_22200));
+        rc269->Calculate01();
+        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::RESULT_1));
+        added.Add(T1::L_20600, rc269->GetAmount(R::RESULT_2));
+        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::RESULT_3));
+    } else {
+        t1->SetAmount(T1::RC269_AMOUNT, 0.0);
+        t1->SetAmount(T1::RC269_BOX20, 0.0);
+    }
+    added.Add(T1::L_20700, t1->GetAmount(T1::RC267_AMOUNT) + t1->GetAmount(T1::RC268_AMOUNT)
+                               + t1->GetAmount(T1::RC269_AMOUNT));
 
     // 31-33. Net income before the child care deduction; capital gains.
     t1->CalculateNetIncomeBeforeF21700();
-    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
     t1->SetAmount(T1::CAPITAL_GAINS_AMOUNT, sch3 ? sch3->GetAmount(TaxData_Sch3::TAXABLE_GAIN) : 0.0);
     t1->SetAmount(T1::INCLUSION_RATE, Tax2025::kCapitalGainsInclusionPercent);
     t1->CalculateNetIncomeBeforeCCT();
@@ -346,8 +468,15 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         t1->SetAmount(T1::L_21400, 0.0);
     }
 
-    // 36-39. Social benefits repayment and net income.
+    // 35. The supporting minimum-tax amounts entered under the T1's deduction lines.
+    for (const auto& s : kOwnDeductionSupports)
+        V::Add(t1, s.total, t1->GetAmount(s.own));
+
+    // 36-39. Social benefits repayment and net income; the part of the RC269
+    // deduction that the slips already put in line 20700 comes out of it.
     t1->CalculateNetIncomeBeforeF23500();
+    if (rc269)
+        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::RESULT_3));
     if (auto* ws = PassForms::Find<TaxData_WS_D1>(*this, FORM_WS_D1)) {
         const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
                                    t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
@@ -369,20 +498,60 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     }
     t1->CalculateNetIncomeAfterCCT(true);
 
-    // 40-43. Capital gains deductions (T936, T691, T2048, T657).
-    if (auto* t936 = PassForms::Find<TaxData_T936New>(*this, FORM_T936))
+    // 40. Cumulative net investment loss (T936): losses and incomes split by sign.
+    auto* t936 = PassForms::Find<TaxData_T936New>(*this, FORM_T936);
+    if (t936) {
+        using C = TaxData_T936New;
+        t936->SetAmount(C::SCH3_TAXABLE, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
+        t936->SetAmount(C::SCH3_QSBC, V::Get(sch3, TaxData_Sch3::L_10600));
+        t936->SetAmount(C::SCH3_QFFP, V::Get(sch3, TaxData_Sch3::L_10700));
+        t936->SetAmount(C::SCH3_SLIPS, V::Get(sch3, TaxData_Sch3::L_17400));
+        const double rental = t1->GetAmount(T1::L_12600), partnership = t1->GetAmount(T1::L_12200);
+        const double interest = t1->GetAmount(T1::L_12100);
+        t936->SetAmount(C::RENTAL_LOSS, rental < 0 ? -rental : 0.0);
+        t936->SetAmount(C::RENTAL_INCOME, rental > 0 ? rental : 0.0);
+        t936->SetAmount(C::PARTNERSHIP_LOSS, partnership < 0 ? -partnership : 0.0);
+        t936->SetAmount(C::PARTNERSHIP_INCOME, partnership > 0 ? partnership : 0.0);
+        t936->SetAmount(C::NEGATIVE_INTEREST, interest < 0 ? -interest : 0.0);
+        t936->SetAmount(C::HALF_22400, RoundCents(t1->GetAmount(T1::L_22400) * 0.5));
+        t936->SetAmount(C::CARRYING_CHARGES, t1->GetAmount(T1::L_22100));
+        t936->SetAmount(C::INVESTMENT_INCOME, RoundCents(t1->GetAmount(T1::L_12000) + std::max(0.0, interest)));
         t936->Calculate01();
+    }
+
+    // 41. The minimum tax of earlier years that may reduce this year's tax.
+    auto* t691 = PassForms::Find<TaxData_T691New>(*this, FORM_T691);
+    t1->SetAmount(T1::MIN_TAX_CARRYOVER, t691 ? t691->GetAmount(TaxData_T691New::CARRY_PRIOR) : 0.0);
+
+    // 42. Capital gains exemption on a qualifying business transfer (T2048).
     auto* t2048 = PassForms::Find<TaxData_T2048>(*this, FORM_T2048);
-    if (t2048)
+    if (t2048) {
+        t2048->SetAmount(TaxData_T2048::NET_GAINS, std::max(0.0, t1->GetAmount(T1::L_12700)));
+        t2048->SetAmount(TaxData_T2048::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
+        t2048->SetAmount(TaxData_T2048::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
         t2048->Calculate01();
+    }
     t1->SetAmount(T1::L_25395, t2048 ? t2048->GetAmount(TaxData_T2048::L_25395) : 0.0);
+
+    // 43. Capital gains deduction (T657).
     auto* t657 = PassForms::Find<TaxData_T657New>(*this, FORM_T657);
-    if (t657)
+    if (t657) {
+        using G = TaxData_T657New;
+        auto* t2017 = PassForms::Find<TaxData_T2017New>(*this, FORM_T2017);
+        t657->SetAmount(G::SCH3_GAINS, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
+        t657->SetAmount(G::SCH3_ELIGIBLE, V::Get(sch3, TaxData_Sch3::L_10600) + V::Get(sch3, TaxData_Sch3::L_10700));
+        t657->SetAmount(G::T2017_RESERVE, V::Get(t2017, TaxData_T2017New::ELIGIBLE_RESERVE));
+        t657->SetAmount(G::T2048_DEDUCTION, V::Get(t2048, TaxData_T2048::L_25395));
+        t657->SetAmount(G::CNIL, V::Get(t936, TaxData_T936New::CNIL));
+        t657->SetAmount(G::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
+        t657->SetAmount(G::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
         t657->Calculate01();
+    }
     t1->SetAmount(T1::L_25400, t657 ? t657->GetAmount(TaxData_T657New::L_25400) : 0.0);
 
     // 44. Northern residents deductions (T2222).
     if (auto* t2222 = PassForms::Find<CTaxData_T2222>(*this, FORM_T2222)) {
+        t2222->SetAmount(CTaxData_T2222::NET_INCOME, t1->GetAmount(T1::L_23600));
         t2222->Calculate01();
         t1->SetAmount(T1::L_25500, t2222->GetAmount(CTaxData_T2222::L_25500));
     } else {
@@ -390,6 +559,7 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     }
 
     // 45. Taxable income.
+    t1->SetAmount(T1::NORTHERN_DEDUCTION, t1->GetAmount(T1::L_25500));
     t1->CalculateTaxableIncome(true);
     return result;
 }

@@ -11,6 +11,7 @@
 #include <TaxData_Sch5.h>
 #include <TaxData_Sch6.h>
 #include <TaxData_Sch9.h>
+#include <TaxData_T1170.h>
 #include <TaxData_T1172New.h>
 #include <TaxData_T1206New.h>
 #include <TaxData_T1212New.h>
@@ -23,6 +24,13 @@ namespace {
 using T1 = TaxData_T1New;
 using Amounts::IsPresent;
 using Amounts::RoundCents;
+
+// Deductions of which the minimum tax allows only half: child care, moving,
+// carrying charges, CPP and QPP on self-employment and the enhanced
+// contributions, exploration and development, employment expenses, and the
+// limited partnership and non-capital losses of other years.
+const int kHalfDisallowedLines[] = {T1::L_21400, T1::L_21900, T1::L_22100, T1::L_22200, T1::L_22215,
+                                    T1::L_22400, T1::L_22900, T1::L_25100, T1::L_25200};
 
 bool minimumTaxApplies(const TaxData_T691New* t691)
 {
@@ -109,13 +117,22 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     auto* t1212 = PassForms::Find<TaxData_T1212New>(*this, FORM_T1212);
     t1->SetAmount(T1::T1212_AMOUNT, t1212 ? t1212->getF67910() : 0.0);
 
-    // 9. Minimum tax carry-over.
+    // 9. Minimum tax and the carry-over of the minimum tax of earlier years.
     if (t691) {
-        t691->SetAmount(TaxData_T691New::INPUT_5, t1->GetAmount(T1::L_26000));
-        t691->SetAmount(TaxData_T691New::INPUT_6, t1->GetAmount(T1::L_12700));
-        t691->SetAmount(TaxData_T691New::INPUT_7, t1->GetAmount(T1::L_33500));
-        t691->SetAmount(TaxData_T691New::INPUT_8, t1->GetAmount(T1::L_40400));
-        t691->SetAmount(TaxData_T691New::INPUT_9, t1->GetAmount(T1::L_35000) + t1->GetAmount(T1::L_40425));
+        using M = TaxData_T691New;
+        t691->SetAmount(M::TAXABLE_INCOME, t1->GetAmount(T1::L_26000));
+        t691->SetAmount(M::TAXABLE_GAINS, t1->GetAmount(T1::L_12700));
+        t691->SetAmount(M::CREDIT_AMOUNTS, t1->GetAmount(T1::L_33500));
+        t691->SetAmount(M::TAX_ON_INCOME, t1->GetAmount(T1::L_40400));
+        t691->SetAmount(M::REGULAR_CREDITS, t1->GetAmount(T1::L_35000) + t1->GetAmount(T1::L_40425));
+        double halfDisallowed = 0.0;
+        for (int line : kHalfDisallowedLines)
+            halfDisallowed += std::max(0.0, t1->GetAmount(line));
+        t691->SetAmount(M::HALF_DISALLOWED, RoundCents(halfDisallowed));
+        const auto* t1170 = PassForms::Find<TaxData_T1170>(*this, FORM_T1170);
+        t691->SetAmount(M::DONATED_GAINS, t1170 ? t1170->getF67890() : 0.0);
+        t691->SetAmount(M::NET_CAPITAL_LOSSES, t1->GetAmount(T1::L_25300));
+        t691->SetAmount(M::GAINS_DEDUCTION, t1->GetAmount(T1::L_25400));
         t691->CalculateToLine65andMinitaxCarryOverAndLine102();
         t1->SetAmount(T1::L_40427, t691->GetAmount(TaxData_T691New::CARRYOVER));
     } else {
@@ -151,18 +168,33 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     }
     t1->CalculateField406();
     if (t2038) {
+        t2038->SetAmount(TaxData_T2038New::FED_TAX, t1->GetAmount(T1::L_40600));
+        t2038->SetAmount(TaxData_T2038New::POLITICAL_CREDIT, t1->GetAmount(T1::L_41000));
+        t2038->SetAmount(TaxData_T2038New::LABOUR_CREDIT, t1->GetAmount(T1::L_41400));
         t2038->CalculateToLineD();
         bool applies = false;
         if (t691) {
+            t691->SetAmount(TaxData_T691New::INPUT_3, t1->GetAmount(T1::L_40600));
+            t691->SetAmount(TaxData_T691New::INPUT_4, t1->GetAmount(T1::L_40500));
+            t691->SetAmount(TaxData_T691New::INPUT_14, t2038->GetAmount(TaxData_T2038New::LINE_C));
+            t691->SetAmount(TaxData_T691New::INPUT_15, t2038->GetAmount(TaxData_T2038New::LINE_D));
             t691->CalculateToLine95();
             applies = minimumTaxApplies(t691);
+            t2038->SetAmount(TaxData_T2038New::MIN_TAX, t691->GetAmount(TaxData_T691New::RESULT));
+        } else {
+            t2038->SetAmount(TaxData_T2038New::MIN_TAX, 0.0);
         }
         t2038->CalculateToEnd(applies);
         t1->SetAmount(T1::T2038_CREDIT, t2038->GetAmount(TaxData_T2038New::CREDIT));
         t1->SetAmount(T1::T2038_REFUND, t2038->GetAmount(TaxData_T2038New::REFUND));
     } else {
-        if (t691)
+        if (t691) {
+            t691->SetAmount(TaxData_T691New::INPUT_3, t1->GetAmount(T1::L_40600));
+            t691->SetAmount(TaxData_T691New::INPUT_4, t1->GetAmount(T1::L_40500));
+            t691->SetAmount(TaxData_T691New::INPUT_14, 0.0);
+            t691->SetAmount(TaxData_T691New::INPUT_15, 0.0);
             t691->CalculateToLine95();
+        }
         t1->SetAmount(T1::T2038_CREDIT, 0.0);
         t1->SetAmount(T1::T2038_REFUND, 0.0);
     }

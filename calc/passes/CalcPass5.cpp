@@ -4,6 +4,7 @@
 #include "CalcPassContext.h"
 #include "PassForms.h"
 #include "PassProvManagers.h"
+#include "PassValues.h"
 
 #include <Amounts.h>
 #include <CTaxData_GST370.h>
@@ -29,6 +30,16 @@
 namespace {
 using T1 = TaxData_T1New;
 using Amounts::RoundCents;
+
+// The T1 amounts the loss carry-back form sums: the other income (the income
+// lines outside the nine kinds), the deductions from net income not netted
+// in those kinds, and the further deductions ending with line 23200.
+const int kT1aOtherIncome[] = {T1::L_11300, T1::L_11400, T1::L_11500, T1::L_11600, T1::L_11700, T1::L_11900,
+                               T1::L_12500, T1::L_12800, T1::L_12900, T1::L_13000, T1::L_13010};
+const int kT1aDeductions[] = {T1::L_20800, T1::L_20805, T1::L_21000, T1::L_21300, T1::L_21400,
+                              T1::L_21500, T1::L_21900, T1::L_22000, T1::L_22200};
+const int kT1aOtherDeductions[] = {T1::L_20810, T1::L_22215, T1::L_22300, T1::L_22400, T1::L_24400, T1::L_24900,
+                                   T1::L_25395, T1::L_25400, T1::L_25500, T1::L_25600, T1::L_23200};
 
 // An income amount of the T1A: its positive part as income, its negative
 // part (negated) as loss.
@@ -61,6 +72,7 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
 
     // 3. T225 and T224 with the provincial managers around them.
     if (auto* t225 = PassForms::Find<TaxData_T225>(*this, FORM_T225)) {
+        t225->SetInt(TaxData_T225::AGE, t1->GetAge());
 #ifdef QUILLORA_PROV_MANAGERS
         if (provMgr)
             provMgr->BeforeFormCalculate(FORM_T225, t225);
@@ -120,11 +132,15 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
     } else {
         t1->SetAmount(T1::L_45355, 0.0);
     }
+    t1->SetAmount(T1::RENOVATION_CREDIT, t1->GetAmount(T1::L_45355));
 
     // 8. Employee and partner GST/HST rebate.
     if (auto* gst370 = PassForms::Find<CTaxData_GST370>(*this, FORM_GST370)) {
+        gst370->SetText(CTaxData_GST370::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        gst370->SetText(CTaxData_GST370::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
         gst370->SetText(CTaxData_GST370::FULL_NAME, QString(t1->ConstructFullName()));
         gst370->SetText(CTaxData_GST370::SIN, t1->GetText(T1::SIN));
+        gst370->SetText(CTaxData_GST370::TAX_YEAR, QStringLiteral("2025"));
         gst370->Calculate01();
         t1->SetAmount(T1::L_45700, gst370->GetAmount(CTaxData_GST370::L_45700));
     } else {
@@ -145,14 +161,22 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
         t1032->CalculateIncomeTaxAfterAdjustment();
     }
 
-    // 11. The balance.
+    // 11. The balance. (Every input of the balance already holds its value
+    // here: the refundable credits above, the tax deducted from the slips,
+    // the instalments entered or downloaded.)
     t1->CalculateBalance(true);
 
     // 12. Loss carry-back (T1A).
     if (auto* t1a = PassForms::Find<TaxData_T1ANew>(*this, FORM_T1A)) {
         using A = TaxData_T1ANew;
         t1a->SetText(A::FULL_NAME, QString(t1->ConstructFullName()));
+        t1a->SetText(A::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(10)));
+        t1a->SetText(A::PROVINCE, t1->GetText(T1::MAIL_PROVINCE));
+        t1a->SetText(A::POSTCODE, t1->GetText(T1::MAIL_POSTCODE));
         t1a->SetText(A::SIN, t1->GetText(T1::SIN));
+        t1a->SetText(A::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        t1a->SetText(A::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        t1a->SetText(A::PHONE, t1->GetText(T1::PHONE));
         const double employment = t1->GetAmount(T1::L_10100) + t1->GetAmount(T1::L_10400) - t1->GetAmount(T1::L_20700)
             - t1->GetAmount(T1::L_21200) - t1->GetAmount(T1::L_22900) - t1->GetAmount(T1::L_23100);
         const double investment = t1->GetAmount(T1::L_12000) + t1->GetAmount(T1::L_12100) - t1->GetAmount(T1::L_22100);
@@ -165,6 +189,12 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
         incomeOrLoss(t1a, A::INCOME_COMMISSION, A::LOSS_COMMISSION, t1->GetAmount(T1::L_13900));
         incomeOrLoss(t1a, A::INCOME_FARMING, A::LOSS_FARMING, t1->GetAmount(T1::L_14100));
         incomeOrLoss(t1a, A::INCOME_FISHING, A::LOSS_FISHING, t1->GetAmount(T1::L_14300));
+        t1a->SetAmount(A::TAXABLE_CAPITAL_GAINS, t1->GetAmount(T1::L_12700));
+        t1a->SetAmount(A::ABIL, t1->GetAmount(T1::L_21700));
+        t1a->SetAmount(A::OTHER_INCOME, PassValues::Sum(t1, kT1aOtherIncome));
+        t1a->SetAmount(A::DEDUCTIONS, PassValues::Sum(t1, kT1aDeductions));
+        if (t1a->GetInt(A::CHOICE) == 0)
+            t1a->SetAmount(A::OTHER_DEDUCTIONS, PassValues::Sum(t1, kT1aOtherDeductions));
         const auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
         const double gain = sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0;
         t1a->SetAmount(A::AMOUNT_15, gain < 0.009 ? RoundCents(-gain) : 0.0);

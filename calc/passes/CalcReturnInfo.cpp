@@ -3,12 +3,17 @@
 #include "CalcDependants.h"
 #include "PassForms.h"
 #include "PassProvManagers.h"
+#include "PassValues.h"
 
 #include <Amounts.h>
 #include <CString.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch2.h>
 #include <TaxData_Sch3.h>
+#include <TaxData_Sch7.h>
+#include <TaxData_Sch9.h>
 #include <TaxData_T1ANew.h>
 #include <TaxData_T1KSNew.h>
 #include <TaxData_T1MNew.h>
@@ -22,6 +27,7 @@
 namespace {
 using T1 = TaxData_T1New;
 using KS = TaxData_T1KSNew;
+using V = PassValues;
 using Amounts::RoundCents;
 
 // T1 lines the return-information form shows as they are.
@@ -34,6 +40,30 @@ const int kCopiedLines[] = {KS::L_10100, KS::L_11300, KS::L_11400, KS::L_11500, 
 // The earned-income lines of the RRSP estimate.
 const int kEarnedLines[] = {T1::L_10100, T1::L_10400, T1::L_12200, T1::L_12600, T1::L_13500, T1::L_13700,
                             T1::L_13900, T1::L_14100, T1::L_14300, T1::L_12800};
+
+// The sections of the form copied from other forms: form type, the form's
+// field and the field of the return-information form.
+struct SectionCopy {
+    int formType;
+    int source;
+    int info;
+};
+const SectionCopy kSectionCopies[] = {
+    {FORM_SCH2, TaxData_Sch2::L_32600, KS::SCH2_SECTION},       {FORM_SCH2, TaxData_Sch2::L_35100, KS::S2_AGE},
+    {FORM_SCH2, TaxData_Sch2::L_35200, KS::S2_PENSION},         {FORM_SCH2, TaxData_Sch2::L_35300, KS::S2_DISABILITY},
+    {FORM_SCH2, TaxData_Sch2::L_35400, KS::S2_TUITION},         {FORM_SCH2, TaxData_Sch2::L_35500, KS::S2_CAREGIVER},
+    {FORM_SCH2, TaxData_Sch2::L_36000, KS::S2_TOTAL},           {FORM_SCH7, TaxData_Sch7::L_20800, KS::SCH7_SECTION},
+    {FORM_SCH7, TaxData_Sch7::L_24500, KS::S7_UNUSED},          {FORM_SCH7, TaxData_Sch7::RRSP_LIMIT, KS::S7_LIMIT},
+    {FORM_SCH7, TaxData_Sch7::L_24700, KS::S7_REPAYMENTS},      {FORM_SCH7, TaxData_Sch7::L_20800, KS::S7_DEDUCTION},
+    {FORM_SCH7, TaxData_Sch7::UNUSED_NEXT, KS::S7_UNUSED_NEXT}, {FORM_SCH9, TaxData_Sch9::L_34900, KS::SCH9_SECTION},
+    {FORM_SCH9, TaxData_Sch9::CURRENT_DONATIONS, KS::S9_DONATIONS},
+    {FORM_SCH9, TaxData_Sch9::CARRIED_DONATIONS, KS::S9_CARRIED},
+    {FORM_SCH9, TaxData_Sch9::L_34000, KS::S9_ALLOWABLE},       {FORM_SCH9, TaxData_Sch9::L_34900, KS::S9_CREDIT},
+    {FORM_SCH11, TaxData_Sch11::L_32300, KS::SCH11_SECTION},    {FORM_SCH11, TaxData_Sch11::TUITION_CARRY, KS::S11_CARRY},
+    {FORM_SCH11, TaxData_Sch11::L_32300, KS::S11_CLAIMED},      {FORM_SCH11, TaxData_Sch11::L_32700, KS::S11_TRANSFERRED},
+    {FORM_SCH11, TaxData_Sch11::L_45350, KS::S11_TRAINING},
+    {FORM_SCH11, TaxData_Sch11::TUITION_CARRY_NEXT, KS::S11_CARRY_NEXT},
+};
 
 double adjustedIncome(double net, double rdspRepayment, double rdspIncome)
 {
@@ -111,7 +141,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     double capitalLoss = 0.0;
     if (sch3) {
         const double gain = sch3->GetAmount(TaxData_Sch3::L_19200);
-        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : (gain < 0.009 ? -gain : 0.0);
+        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::CAPITAL_APPLIED) : (gain < 0.009 ? -gain : 0.0);
     }
     info->SetAmount(KS::CAPITAL_LOSS, capitalLoss);
 
@@ -163,7 +193,20 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
         t1m += std::max(0.0, f->GetAmount(TaxData_T1MNew::CARRY_AMOUNT));
     info->SetAmount(KS::T1M_CARRY, RoundCents(t1m));
 
-    // 8. Sections fed by other forms; the date of a loss carry-back.
+    // 8. Sections fed by other forms (0 without the form); the date of a
+    // loss carry-back.
+    for (const SectionCopy& c : kSectionCopies)
+        info->SetAmount(c.info, V::Get(FindForm(c.formType), c.source));
+    const auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
+    info->SetInt(KS::SCH7_CODE_1, V::GetInt(sch7, TaxData_Sch7::CODE_1));
+    info->SetInt(KS::SCH7_CODE_2, V::GetInt(sch7, TaxData_Sch7::CODE_2));
+    info->SetAmount(KS::S7_CONTRIBUTIONS,
+                    sch7 ? RoundCents(sch7->GetAmount(TaxData_Sch7::OWN_PRIOR) + sch7->GetAmount(TaxData_Sch7::SPOUSAL_PRIOR)
+                                      + sch7->GetAmount(TaxData_Sch7::OWN_CURRENT) + sch7->GetAmount(TaxData_Sch7::SPOUSAL_CURRENT)
+                                      + sch7->GetAmount(TaxData_Sch7::PRPP_CURRENT) + sch7->GetAmount(TaxData_Sch7::PRPP_PRIOR))
+                         : 0.0);
+    const auto* sch11 = PassForms::Find<TaxData_Sch11>(*this, FORM_SCH11);
+    info->SetAmount(KS::S11_FEES, sch11 ? sch11->getF59140() : 0.0);
     info->SetAmount(KS::SCH3_SECTION, sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0);
     info->SetAmount(KS::T1A_SECTION, t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : 0.0);
     info->SetDate(KS::DATE, t1a ? QDate::currentDate() : QDate());

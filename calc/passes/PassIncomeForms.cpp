@@ -104,11 +104,15 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
     double farmLoss = 0.0;
     t1->CalculateLine213ByWorkSheet();
 
-    // 2. Partnership forms (T5013): each filled section feeds its lines.
+    // 2. Partnership forms (T5013): each filled section feeds its lines. The
+    // fishing activities are counted for the checks (T5013 forms with
+    // fishing income and T2121 forms).
+    int fishingActivities = 0;
     for (CTaxData_T5013* f : PassForms::All<CTaxData_T5013>(p, FORM_T5013)) {
         f->SetInt(CTaxData_T5013::PROVINCE, p.province);
         f->SetText(CTaxData_T5013::SIN, t1->GetText(T1::SIN));
         f->Calculate01();
+        fishingActivities += f->HaveFishIncome();
         for (int i = 0; i < f->GetRowCount(CTaxData_T5013::SECTIONS); ++i) {
             const FieldValues* row = f->GetRow(CTaxData_T5013::SECTIONS, i);
             const int kind = row ? row->intValue(CTaxData_T5013::SEC_MARKER) : 0;
@@ -174,7 +178,9 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         f->SetText(TaxData_T2121New::LAST_NAME, QString(p.GetLastName()));
         f->Calculate01();
         addPair(t1, kFishing, f->GetAmount(TaxData_T2121New::GROSS_INCOME), f->GetAmount(TaxData_T2121New::YOUR_SHARE));
+        ++fishingActivities;
     }
+    t1->SetInt(T1::FISHING_ACTIVITIES, fishingActivities);
 
     // 10-11. T2125: commission forms first, then business and professional
     // forms by their kind of income (another kind feeds no line).
@@ -193,14 +199,15 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         }
     }
 
-    // 12. Principal residence (T2091): gains by whether the form is exempt.
+    // 12. Principal residence (T2091): the gains left after the exemption, by
+    // whether the exemption covers the whole gain.
     double gainsExempt = 0.0, gainsOther = 0.0;
     for (int type : {int(FORM_T2091_WS), int(FORM_T2091)}) {
         for (TaxData_T2091* f : PassForms::All<TaxData_T2091>(p, type)) {
             f->SetText(TaxData_T2091::FULL_NAME, QString(t1->ConstructFullName()));
             f->SetText(TaxData_T2091::SIN, t1->GetText(T1::SIN));
             f->Calculate01();
-            (IsPositive(f->GetAmount(TaxData_T2091::EXEMPT)) ? gainsExempt : gainsOther) += f->GetAmount(TaxData_T2091::GAIN);
+            (f->GetInt(TaxData_T2091::FULLY_EXEMPT) != 0 ? gainsExempt : gainsOther) += f->GetAmount(TaxData_T2091::GAIN);
         }
     }
     if (IsPresent(gainsExempt + gainsOther))
@@ -246,6 +253,12 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         t1->SetAmount(T1::MORTGAGE_FORECLOSURE, 0.0);
         t1->SetAmount(T1::L_12700, otherGains);
     }
+
+    // 16. The supporting entries of investment income and expenses made
+    // under the T1's lines.
+    V::Add(t1, T1::SUPPORT_68080, t1->GetAmount(T1::OWN_SUPPORT_68080));
+    V::Add(t1, T1::SUPPORT_68100, t1->GetAmount(T1::OWN_SUPPORT_68100));
+    V::Add(t1, T1::SUPPORT_68110, t1->GetAmount(T1::OWN_SUPPORT_68110));
 
     // 17. Dividends, interest and carrying charges.
     const double slipInterest = t1->GetAmount(T1::SLIP_INTEREST);

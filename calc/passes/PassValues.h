@@ -2,6 +2,8 @@
 
 #include "CTaxData_Form.h"
 
+#include <Amounts.h>
+
 // Small helpers of the calculation passes for values by id on form objects
 // that may be absent: an absent form reads 0 and ignores writes.
 class PassValues
@@ -28,6 +30,15 @@ public:
     {
         if (form)
             form->SetText(id, value);
+    }
+    // The sum of the ids' amounts, to the cent.
+    template <size_t N>
+    static double Sum(const CTaxData_Form* form, const int (&ids)[N])
+    {
+        double total = 0.0;
+        for (int id : ids)
+            total += Get(form, id);
+        return Amounts::RoundCents(total);
     }
     // Sets the ids to 0.
     template <size_t N>

@@ -1,6 +1,21 @@
-// Calculation steps of TaxData_RC269 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Calculation steps of TaxData_RC269: contributions to a foreign pension
+// plan or social security arrangement (plans outside the United States).
 
 #include "TaxData_RC269.h"
 
-void TaxData_RC269::Calculate01() {}
+#include "Amounts.h"
+#include "TaxConstants2025.h"
+
+#include <algorithm>
+
+using Amounts::RoundCents;
+
+void TaxData_RC269::Calculate01()
+{
+    const double pension = RoundCents(std::min(std::max(0.0, GetAmount(CONTRIBUTIONS)),
+                                               std::max(0.0, GetAmount(COMPENSATION)) * Tax2025::kForeignPlanEarnedRate));
+    const double deduction = RoundCents(pension + std::max(0.0, GetAmount(SOCIAL_SECURITY)));
+    SetAmount(RESULT_1, deduction);
+    SetAmount(RESULT_2, pension);
+    SetAmount(RESULT_3, RoundCents(std::min(std::max(0.0, GetAmount(IN_BOX_20)), deduction)));
+}

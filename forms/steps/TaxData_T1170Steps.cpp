@@ -1,6 +1,37 @@
-// Calculation steps of TaxData_T1170 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Calculation steps of TaxData_T1170: capital gains on gifts of certain
+// capital property.
 
 #include "TaxData_T1170.h"
 
-void TaxData_T1170::Calculate01() {}
+#include "Amounts.h"
+
+#include <algorithm>
+
+using Amounts::RoundCents;
+
+void TaxData_T1170::Calculate01()
+{
+    struct Kind { int proceeds, cost, outlays, eligible, taxable, shownProceeds; };
+    const Kind kinds[3] = {{PROCEEDS_1, COST_1, OUTLAYS_1, ELIGIBLE_1, AMOUNT_1, AMOUNT_2},
+                           {PROCEEDS_2, COST_2, OUTLAYS_2, ELIGIBLE_2, AMOUNT_3, AMOUNT_4},
+                           {PROCEEDS_3, COST_3, OUTLAYS_3, ELIGIBLE_3, AMOUNT_5, AMOUNT_6}};
+    double totalGain = 0.0, totalExempt = 0.0;
+    for (const Kind& k : kinds) {
+        const double proceeds = std::max(0.0, GetAmount(k.proceeds));
+        const double gain = RoundCents(proceeds - GetAmount(k.cost) - GetAmount(k.outlays));
+        double exempt = 0.0;
+        if (gain > 0 && proceeds > 0) {
+            // With an advantage the eligible amount is below the proceeds and
+            // only that share of the gain goes untaxed.
+            const double share = std::min(1.0, std::max(0.0, GetAmount(k.eligible)) / proceeds);
+            exempt = RoundCents(gain * share);
+        }
+        SetAmount(k.taxable, RoundCents(gain - exempt));
+        SetAmount(k.shownProceeds, RoundCents(proceeds));
+        totalGain += gain;
+        totalExempt += exempt;
+    }
+    SetAmount(AMOUNT_7, RoundCents(totalGain));
+    SetAmount(AMOUNT_8, RoundCents(totalExempt));
+    SetAmount(L_67890, RoundCents(totalExempt));
+}

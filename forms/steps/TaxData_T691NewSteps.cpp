@@ -1,10 +1,5 @@
-// Calculation steps of TaxData_T691New: federal minimum tax (2024 rules:
-// all of the capital gains, the exemption, 20.5%, half of most credits).
-//
-// Inputs set by the calculation: 5 taxable income (line 26000), 6 taxable
-// capital gains (line 12700), 7 non-refundable credit amounts (line 33500),
-// 8 federal tax on taxable income (line 76), 9 credits against it (lines
-// 35000 and 40425).
+// Calculation steps of TaxData_T691New: the alternative minimum tax and the
+// carry-over of the minimum tax of earlier years.
 
 #include "TaxData_T691New.h"
 
@@ -18,27 +13,42 @@ using Amounts::RoundCents;
 void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()
 {
     using namespace Tax2025;
-    // The capital gains count in full: the excluded half comes back.
-    const double gains = std::max(0.0, GetAmount(INPUT_6));
-    const double adjusted = RoundCents(GetAmount(INPUT_5) + gains * (kMinTaxCapGainsInclusion / kCapitalGainsInclusion - 1.0));
+    const double toFull = kMinTaxCapGainsInclusion / kCapitalGainsInclusion - 1.0;
+    // Adjusted taxable income: capital gains in full (and the net capital
+    // losses of other years with them), 30% of the gains on gifts of
+    // securities and of those the capital gains deduction shelters, the
+    // security options deductions and half of the listed deductions back.
+    const double gains = std::max(0.0, GetAmount(TAXABLE_GAINS));
+    const double sheltered = std::max(0.0, GetAmount(GAINS_DEDUCTION));
+    const double adjusted = RoundCents(
+        GetAmount(TAXABLE_INCOME) + gains * toFull - std::max(0.0, GetAmount(NET_CAPITAL_LOSSES)) * toFull
+        - sheltered * ((1.0 - kMinTaxExemptGainsInclusion) * kMinTaxCapGainsInclusion / kCapitalGainsInclusion - 1.0)
+        + std::max(0.0, GetAmount(DONATED_GAINS)) * kMinTaxDonatedGainsInclusion + std::max(0.0, GetAmount(SECURITY_OPTIONS))
+        + std::max(0.0, GetAmount(HALF_DISALLOWED)) * kMinTaxDisallowedShare + std::max(0.0, GetAmount(L_67820))
+        + std::max(0.0, GetAmount(L_6783)) + std::max(0.0, GetAmount(L_6784)) + std::max(0.0, GetAmount(L_6786)));
     const double gross = RoundCents(std::max(0.0, adjusted - kMinTaxExemption) * kMinTaxRate);
-    const double credit = RoundCents(std::max(0.0, GetAmount(INPUT_7)) * kMinTaxCreditShare * kCreditRate);
+    const double credit = RoundCents(std::max(0.0, GetAmount(CREDIT_AMOUNTS)) * kMinTaxCreditShare * kCreditRate);
     const double minimum = std::max(0.0, RoundCents(gross - credit));
-    const double regular = std::max(0.0, RoundCents(GetAmount(INPUT_8) - GetAmount(INPUT_9)));
+    const double regular = std::max(0.0, RoundCents(GetAmount(TAX_ON_INCOME) - GetAmount(REGULAR_CREDITS)));
     SetAmount(ADJUSTED_NET_INCOME, adjusted);
-    SetAmount(RESULT, minimum);
     SetAmount(RESULT_2, minimum);
     SetAmount(RESULT_3, regular);
-    // No carry-over of earlier years' minimum tax is recorded on the form.
-    SetAmount(CARRYOVER, 0.0);
+    // The minimum tax of earlier years reduces the regular tax, not below
+    // this year's minimum tax.
+    SetAmount(CARRYOVER, RoundCents(std::min(std::max(0.0, GetAmount(CARRY_PRIOR)), std::max(0.0, regular - minimum))));
+    SetAmount(RESULT, minimum);
 }
 
 void TaxData_T691New::CalculateToLine95()
 {
-    SetAmount(MIN_TAX_APPLIES, RoundCents(std::max(0.0, GetAmount(RESULT) - GetAmount(RESULT_3))));
+    const double minimum = std::max(0.0, RoundCents(GetAmount(RESULT_2) - GetAmount(FOREIGN_CREDIT)));
+    SetAmount(RESULT, minimum);
+    SetAmount(MIN_TAX_APPLIES, RoundCents(std::max(0.0, minimum - GetAmount(RESULT_3))));
 }
 
 void TaxData_T691New::CalculateToEnd()
 {
     CalculateToLine95();
+    SetAmount(CARRY_NEXT, RoundCents(std::max(0.0, GetAmount(CARRY_PRIOR) - GetAmount(CARRYOVER))
+                                     + GetAmount(MIN_TAX_APPLIES)));
 }
