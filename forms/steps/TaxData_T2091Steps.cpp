@@ -22,6 +22,7 @@ void TaxData_T2091::Calculate01()
         exempt = RoundCents(gain * share);
     }
     SetAmount(EXEMPT, exempt);
-    SetAmount(GAIN, RoundCents(gain - exempt));
+    // A loss on a home is a loss on personal-use property: nil.
+    SetAmount(GAIN, std::max(0.0, RoundCents(gain - exempt)));
     SetInt(FULLY_EXEMPT, gain > 0 && !Amounts::IsPresent(gain - exempt) ? 1 : 0);
 }

@@ -20,6 +20,21 @@
 #include <TaxData_T2042New.h>
 #include <TaxData_T776New.h>
 #include <TaxData_InstalmentCalc.h>
+#include <CTaxData_GST370.h>
+#include <CTaxData_T1229.h>
+#include <CTaxData_T2222.h>
+#include <TaxData_RC267New.h>
+#include <TaxData_RC269.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch12_MultigHomeReno.h>
+#include <TaxData_Sch7.h>
+#include <TaxData_T1ANew.h>
+#include <TaxData_T2038New.h>
+#include <TaxData_T2121New.h>
+#include <TaxData_T657New.h>
+#include <TaxData_T746New.h>
+#include <TaxData_T936New.h>
+#include <TaxData_T90.h>
 
 #include <memory>
 
@@ -90,6 +105,16 @@ private slots:
     void minimumTax();
     void foreignTaxCredit();
     void eligibleDependant();
+    void northernResidents();
+    void capitalGainsDeduction();
+    void lossCarryBack();
+    void creditsOfPassFive();
+    void valuesTheChecksRead();
+    void supportingAmounts();
+    void foreignPlansAndRecalculation();
+    void minimumTaxCarryOver();
+    void investmentTaxCredit();
+    void returnInfoSections();
 
 private:
     bool m_factory = false;
@@ -543,6 +568,233 @@ void TestPasses::eligibleDependant()
     // 30400: 16,129 - 2,000; 30450: 8,601 less the income above 20,197.
     const QString err = compareLines(h->self, {{30300, 0}, {30400, 14129}, {30450, 3798}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::northernResidents()
+{
+    // Travel benefits of 3,000 on the T4 (code 0, northern zone), a year in
+    // the northern zone and one trip: 8,030 + 1,200 from 60,000 of income.
+    ReturnFixtureBuilder b(7);
+    setBirthYear(b, 1985);
+    b.slip(SLIP_T4).amount(14, 60000).amount(TaxData_Slip_T4::AMOUNT_G, 3000).integer(TaxData_Slip_T4::CODE_G, 0);
+    b.form(FORM_T2222).integer(CTaxData_T2222::DAYS, 365).integer(CTaxData_T2222::TRIPS, 1);
+    CTaxData_Form* t2222 = b.current();
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(t2222->GetAmount(CTaxData_T2222::AMOUNT_1), 3000.0);
+    QCOMPARE(t2222->GetAmount(CTaxData_T2222::NET_INCOME), 60000.0);
+    const QString err = compareLines(h->self, {{25500, 9230}, {26000, 50770}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::capitalGainsDeduction()
+{
+    // A gain of 100,000 on qualified small business shares: 50,000 taxable,
+    // all of it deducted; with a cumulative net investment loss of 8,000
+    // carried from earlier years the deduction is 42,000.
+    for (bool withCnil : {false, true}) {
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1970);
+        b.form(FORM_SCH3).amount(TaxData_Sch3::L_10600, 100000);
+        b.form(FORM_T657);
+        if (withCnil)
+            b.form(FORM_T936).amount(TaxData_T936New::CNIL_PRIOR, 8000);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        const double deduction = withCnil ? 42000 : 50000;
+        const QString err = compareLines(h->self, {{12700, 50000}, {25400, deduction}, {26000, 50000 - deduction}});
+        QVERIFY2(err.isEmpty(), qPrintable(QString("CNIL %1: ").arg(withCnil) + err));
+    }
+}
+
+void TestPasses::lossCarryBack()
+{
+    // A business loss of 5,000 against 2,000 of employment income: the T1A
+    // shows the loss (no business income) and a non-capital loss of 3,000.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.slip(SLIP_T4).amount(14, 2000);
+    b.form(FORM_T2125);
+    auto* business = static_cast<TaxData_T2125_New*>(b.current());
+    business->GetRow(TaxData_T2125_New::EXPENSES, business->AddRow(TaxData_T2125_New::EXPENSES))
+        ->setAmount(TaxData_T2125_New::ITEM_AMOUNT, 5000);
+    b.form(FORM_T1A).amount(TaxData_T1ANew::LOSS_TO_2024, 10000);
+    CTaxData_Form* t1a = b.current();
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(h->self->GetT1()->GetAmount(13500), -5000.0);
+    QCOMPARE(t1a->GetAmount(TaxData_T1ANew::LOSS_BUSINESS), 5000.0);
+    QCOMPARE(t1a->GetAmount(TaxData_T1ANew::INCOME_BUSINESS), 0.0);
+    QCOMPARE(t1a->GetAmount(TaxData_T1ANew::INCOME_EMPLOYMENT), 2000.0);
+    QCOMPARE(t1a->GetAmount(TaxData_T1ANew::NON_CAPITAL_LOSS), 3000.0);
+    QCOMPARE(t1a->GetAmount(TaxData_T1ANew::NON_CAPITAL_APPLIED), 3000.0);
+}
+
+void TestPasses::creditsOfPassFive()
+{
+    // The renovation credit (15% of 30,000) and the employee GST rebate
+    // (5/105 of 2,100) raise the refund of the single employee.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    t4(b, 60100, 3367.70, 985.64, 9000).amount(24, 60100).amount(26, 60100);
+    b.form(FORM_SCH12_MHRTC).amount(TaxData_Sch12_MultigHomeReno::EXPENSES, 30000);
+    b.form(FORM_GST370).amount(CTaxData_GST370::ELIGIBLE_EXPENSES, 2100);
+    CTaxData_Form* gst = b.current();
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    const QString err = compareLines(h->self, {{45355, 4500}, {TaxData_T1New::RENOVATION_CREDIT, 4500}, {45700, 100},
+                                               {48400, 3339.19 + 4600}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    QCOMPARE(gst->GetText(CTaxData_GST370::TAX_YEAR), QStringLiteral("2025"));
+}
+
+void TestPasses::valuesTheChecksRead()
+{
+    // A fishing T4 with exempt income (box 71), one T2121, a minimum HBP
+    // repayment of 1,000 of which 400 is designated, and a date of death.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1960);
+    CTaxData_Form* t1 = b.person()->GetT1();
+    t1->SetAmount(TaxData_T1New::HBP_REPAYMENT, 1000);
+    t1->SetAmount(TaxData_T1New::LLP_REPAYMENT, 300);
+    t1->SetDate(TaxData_T1New::DEATH_DATE, QDate(2025, 9, 1));
+    b.slip(SLIP_T4).amount(14, 20000).amount(TaxData_Slip_T4::BOX_71, 5000).integer(TaxData_Slip_T4::FLAG_FISHING, 1);
+    b.form(FORM_T2121);
+    b.form(FORM_SCH7).amount(TaxData_Sch7::L_24600, 400).amount(TaxData_Sch7::L_24620, 300);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    t1 = h->self->GetT1();
+    QVERIFY(static_cast<TaxData_T1New*>(t1)->GetFlag(TaxData_T1New::FISHING_T4));
+    QCOMPARE(t1->GetInt(TaxData_T1New::FISHING_ACTIVITIES), 1);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::TAX_EXEMPT_SLIP_AMOUNT), 5000.0);
+    QVERIFY(h->self->HasForm(FORM_T90));
+    QCOMPARE(t1->GetAmount(TaxData_T1New::HBP_INCOME), 600.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::LLP_INCOME), 0.0);
+    QCOMPARE(t1->GetAmount(12900), 600.0);
+    QCOMPARE(t1->GetInt(TaxData_T1New::DECEASED), 1);
+    // A second recalculation finds the same values (nothing accumulates).
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(t1->GetAmount(12900), 600.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::TAX_EXEMPT_SLIP_AMOUNT), 5000.0);
+}
+
+void TestPasses::supportingAmounts()
+{
+    // The supporting entries under the T1's lines and the T1229's parts make
+    // the totals; a second recalculation builds them again from nothing.
+    using T = TaxData_T1New;
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.slip(SLIP_T4).amount(14, 50000);
+    CTaxData_Form* t1 = b.person()->GetT1();
+    t1->SetAmount(T::OWN_SUPPORT_67820, 300);
+    t1->SetAmount(T::OWN_SUPPORT_67650, 100);
+    t1->SetAmount(T::OWN_SUPPORT_68100, 50);
+    t1->SetAmount(T::SUPPORT_67840, 999); // a total left from before: rebuilt
+    b.form(FORM_T1229).amount(CTaxData_T1229::EXPENSES, 2000).amount(CTaxData_T1229::SHELTER_PART, 500)
+        .amount(CTaxData_T1229::MINTAX_PART, 700);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        h->CalculateReturns(-1, nullptr);
+        const QString err = compareLines(h->self, {{22400, 2000}, {T::SUPPORT_67820, 300}, {T::SUPPORT_67650, 600},
+                                                   {T::SUPPORT_67860, 700}, {T::SUPPORT_67840, 0}, {T::SUPPORT_68100, 50}});
+        QVERIFY2(err.isEmpty(), qPrintable(QString("sweep %1: ").arg(sweep) + err));
+    }
+}
+
+void TestPasses::foreignPlansAndRecalculation()
+{
+    // RC267: 4,000 deducted at line 20700 and 8,000 of pension adjustment;
+    // RC269: 5,000 deducted, 2,000 of it already in T4 box 20; T746: 500 at
+    // line 23200 beside 100 entered there. Passes run again replace their
+    // additions instead of adding them twice.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.person()->GetT1()->SetAmount(23200, 100);
+    b.slip(SLIP_T4).amount(14, 60000).amount(TaxData_Slip_T4::BOX_20, 2000);
+    b.form(FORM_RC267).amount(TaxData_RC267New::CONTRIBUTIONS, 5000).amount(TaxData_RC267New::EMPLOYER_CONTRIBUTIONS, 3000)
+        .amount(TaxData_RC267New::LIMIT, 4000);
+    b.form(FORM_RC269).amount(TaxData_RC269::CONTRIBUTIONS, 5000).amount(TaxData_RC269::COMPENSATION, 60000)
+        .amount(TaxData_RC269::IN_BOX_20, 2000);
+    b.form(FORM_T746).amount(TaxData_T746New::REFUND_AMOUNT, 500).amount(TaxData_T746New::UNUSED_PRIOR, 500);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    const Lines expected{{20600, 8000 + 5000}, {20700, 2000 + 4000 + 5000 - 2000}, {23200, 600},
+                         {TaxData_T1New::RC267_AMOUNT, 4000}, {TaxData_T1New::RC269_AMOUNT, 5000},
+                         {23600, 60000 - 9000 - 600}};
+    h->CalculateReturns(-1, nullptr);
+    QString err = compareLines(h->self, expected);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+    h->CalculateReturns(-1, nullptr);
+    h->self->CalculatePass(false, 0, 2, false);
+    h->self->CalculatePass(false, 0, 2, false);
+    err = compareLines(h->self, expected);
+    QVERIFY2(err.isEmpty(), qPrintable("again: " + err));
+}
+
+void TestPasses::minimumTaxCarryOver()
+{
+    // 1,000 of minimum tax carried from earlier years comes off the basic
+    // federal tax of a year without minimum tax (line 40427).
+    double basic[2] = {0, 0};
+    for (bool withT691 : {false, true}) {
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1970);
+        b.slip(SLIP_T4).amount(14, 100000);
+        if (withT691)
+            b.form(FORM_T691).amount(TaxData_T691New::CARRY_PRIOR, 1000);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        basic[withT691] = h->self->GetT1()->GetAmount(42900);
+        if (withT691) {
+            QCOMPARE(h->self->GetT1()->GetAmount(40427), 1000.0);
+            QCOMPARE(h->self->GetT1()->GetAmount(TaxData_T1New::MIN_TAX_CARRYOVER), 1000.0);
+            QCOMPARE(h->self->FindForm(FORM_T691)->GetAmount(TaxData_T691New::CARRY_NEXT), 0.0);
+        }
+    }
+    QCOMPARE(basic[0] - basic[1], 1000.0);
+}
+
+void TestPasses::investmentTaxCredit()
+{
+    // 10,000 of flow-through mining expenditures on the T1229 give the T2038
+    // a 15% credit of 1,500 that line 41200 takes.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.slip(SLIP_T4).amount(14, 60000);
+    b.form(FORM_T1229).amount(CTaxData_T1229::EXPENSES, 10000).amount(CTaxData_T1229::MINING_BASE, 10000);
+    b.form(FORM_T2038);
+    CTaxData_Form* t2038 = b.current();
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(t2038->GetAmount(TaxData_T2038New::T1229_MINING), 10000.0);
+    const QString err = compareLines(h->self, {{22400, 10000}, {41200, 1500}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::returnInfoSections()
+{
+    using KS = TaxData_T1KSNew;
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    t4(b, 60100, 3367.70, 985.64, 9000).amount(24, 60100).amount(26, 60100);
+    b.form(FORM_SCH9).amount(TaxData_Sch9::CURRENT_DONATIONS, 1000);
+    b.form(FORM_SCH7).amount(TaxData_Sch7::RRSP_LIMIT, 10000).amount(TaxData_Sch7::OWN_CURRENT, 3000);
+    b.form(FORM_SCH11).amount(TaxData_Sch11::L_32000, 4000);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    const CTaxData_Form* info = h->self->FindForm(FORM_T1KS);
+    const CTaxData_Form* sch9 = h->self->FindForm(FORM_SCH9);
+    const CTaxData_Form* sch11 = h->self->FindForm(FORM_SCH11);
+    QCOMPARE(info->GetAmount(KS::S9_DONATIONS), 1000.0);
+    QCOMPARE(info->GetAmount(KS::S9_CREDIT), sch9->GetAmount(TaxData_Sch9::L_34900));
+    QVERIFY(info->GetAmount(KS::S9_CREDIT) > 0);
+    QCOMPARE(info->GetAmount(KS::S7_CONTRIBUTIONS), 3000.0);
+    QCOMPARE(info->GetAmount(KS::S7_DEDUCTION), 3000.0);
+    QCOMPARE(info->GetAmount(KS::SCH7_SECTION), 3000.0);
+    QCOMPARE(info->GetAmount(KS::S11_FEES), sch11->GetAmount(TaxData_Sch11::L_32020));
+    QCOMPARE(info->GetAmount(KS::S11_CLAIMED), sch11->GetAmount(TaxData_Sch11::L_32300));
+    QCOMPARE(info->GetAmount(KS::S2_TOTAL), 0.0);
+    QCOMPARE(info->GetAmount(KS::ESTIMATES_TOTAL), info->GetAmount(KS::GST_CREDIT) + info->GetAmount(KS::CCB));
 }
 
 QTEST_GUILESS_MAIN(TestPasses)
