@@ -4,6 +4,8 @@
 #include "CString.h"
 #include "FormFactory.h"
 #include "MyDataStream.h"
+#include "NetfileGenObjParamStru.h"
+#include "TaxData_T1KSNew.h"
 #include "TaxData_TaxNote.h"
 
 #include <memory>
@@ -108,6 +110,7 @@ private slots:
     void unknownIdIsSkipped();
     void unknownObjectIsSteppedOver();
     void printFiles();
+    void freeDataAndReturnInfoCopy();
 };
 
 void TestFactory::factoriesRefuseOtherCodes()
@@ -290,6 +293,29 @@ void TestFactory::printFiles()
     blocker.close();
     QVERIFY(t4->writeBlankFormXml(dir.filePath(QStringLiteral("file/sub")), QStringLiteral("T4"),
                                   QStringLiteral("x.xml"), 66098) != 0);
+}
+
+void TestFactory::freeDataAndReturnInfoCopy()
+{
+    // A form's barcode field codes: its present line amounts under their line numbers.
+    std::unique_ptr<CTaxData_Form> sch9(CreateForm(9));
+    sch9->SetAmount(32900, 120.5);
+    sch9->SetAmount(33300, 0.004);
+    NetfileCodeMap codes;
+    NetfileGenObjParamStru block;
+    block.edition = 1;
+    block.secondFlag = 2;
+    block.codes = &codes;
+    static_cast<CFieldForm*>(sch9.get())->WriteFreeData(1, block);
+    QCOMPARE(codes.keys(), QList<int>({32900}));
+    QCOMPARE(codes.value(32900).amount, 120.5);
+
+    // The re-file copy of the return information keeps its own type.
+    std::unique_ptr<CTaxData_Form> info(CreateForm(93)), refile(CreateForm(159));
+    static_cast<CFieldForm*>(info.get())->values().setAmount(15000, 52000.0);
+    *static_cast<TaxData_T1KSNew*>(refile.get()) = *static_cast<TaxData_T1KSNew*>(info.get());
+    QCOMPARE(refile->getFormType(), quint16(159));
+    QCOMPARE(refile->GetAmount(15000), 52000.0);
 }
 
 QTEST_GUILESS_MAIN(TestFactory)
