@@ -134,9 +134,10 @@ public:
     void SerializeTrailer(int edition, MyDataStream& ar);
     // Opens and reads the file at path; none and 107 when it cannot be opened.
     static FamilyTaxData* OpenReturnFile(const QString& path, int& code);
-    // Writes the household to path through a QSaveFile; 0 on success, 108 when
-    // the file could not be written (the previous file stays as it was).
-    int SaveReturnFile(const QString& path, int edition);
+    // Writes the household to path through a QSaveFile (write, flush, commit);
+    // 0 on success, 108 when the file could not be written: the previous file
+    // then stays as it was and error (when given) says why.
+    int SaveReturnFile(const QString& path, int edition, QString* error = nullptr);
     // Writes the household to an open device; 0 on success, 108 on a write error.
     int WriteTo(QIODevice* device, int edition);
 
@@ -179,4 +180,10 @@ public:
 
 private:
     bool askPassword() const;
+    int writeHousehold(int edition, MyDataStream& ar);
+    int readHousehold(int edition, MyDataStream& ar);
+    // A damaged file: the message, then the household left empty; -1.
+    int failRead();
+    // Sets the coupled flag of both persons and of all their forms.
+    void setCoupledFlags();
 };

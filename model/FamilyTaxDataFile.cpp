@@ -1,4 +1,8 @@
 // Reading and writing a whole household return.
+//
+// File order: the taxpayer's person record, the spouse's person record
+// (always present; empty for a single return), the dependants block, two
+// trailer ints (1, 0) and the view-state block.
 #include "FamilyTaxData.h"
 
 #include "CReturnSettings.h"
@@ -9,9 +13,7 @@
 #include <CPrompter.h>
 #include <MyDataStream.h>
 
-#include <QBuffer>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <exception>
@@ -30,6 +32,25 @@ struct WaitCursor
     WaitCursor() { CReturnSettings::beginWaitCursor(); }
     ~WaitCursor() { CReturnSettings::endWaitCursor(); }
 };
+
+void showDamaged()
+{
+    gPrompter()->information(QStringLiteral("Quillora 2020"), QString::fromUtf8(DamagedText));
+}
+
+// A person left as a new, empty one: no entries, no province, no password.
+void emptyPerson(IndividualTaxData* p)
+{
+    p->Clear();
+    p->province = 0;
+    p->password.Empty();
+    p->nextEntryId = IndividualTaxData::FirstEntryId;
+    p->fileVersion = IndividualTaxData::CurrentFileVersion;
+    p->taxYear = IndividualTaxData::CurrentTaxYear;
+    p->testPrintMarker = IndividualTaxData::NormalTestPrintMarker;
+    p->t1mCarryAmount = 0.0;
+    p->coupled = false;
+}
 
 }
 
@@ -55,59 +76,84 @@ void FamilyTaxData::SerializeTrailer(int, MyDataStream& ar)
     viewState.Serialize(ar);
 }
 
-int FamilyTaxData::Serialize(int edition, MyDataStream& ar)
+void FamilyTaxData::setCoupledFlags()
 {
-    WaitCursor wait;
-    if (ar.IsStoring()) {
-        self->Serialize(edition, ar);
-        spouse->Serialize(edition, ar);
-        ModelLinks::serializeDependants(dependants, self->fileVersion, ar);
-    } else {
-        int damaged = 0;
-        try {
-            const int r = self->Serialize(edition, ar);
-            if (r == IndividualTaxData::ReadNotThisVersion) {
-                qInfo("data file not for this version");
-                return ReturnNotThisVersion;
-            }
-            if (self->province == 0) {
-                damaged = 1;
-            } else if (!isVersion(r) || !isVersion(spouse->Serialize(edition, ar))) {
-                damaged = 1;
-            } else {
-                ModelLinks::serializeDependants(dependants, self->fileVersion, ar);
-                if (ar.failed())
-                    damaged = 1;
-            }
-        } catch (...) {
-            qInfo("serize exception happens");
-            damaged = 1;
-        }
-        if (damaged) {
-            gPrompter()->information(QStringLiteral("Quillora 2020"), QString::fromUtf8(DamagedText));
-            Clear();
-            return ReturnDamaged;
-        }
-        if (HasPassword() && !askPassword())
-            return ReturnPasswordRefused;
-        self->CompleteAfterLoad(edition);
-        spouse->CompleteAfterLoad(edition);
-        if (ModelLinks::dependantCount(dependants) <= 11)
-            ModelLinks::allocDependants(dependants, 12);
-    }
     bool flag = IsCoupled();
     for (IndividualTaxData* p : { self, spouse }) {
         CSetCoupledFlagObj setFlag;
         p->EnumForms(setFlag, &flag);
         p->coupled = flag;
     }
-    SerializeTrailer(edition, ar);
-    if (ar.IsLoading() && ar.failed()) {
-        gPrompter()->information(QStringLiteral("Quillora 2020"), QString::fromUtf8(DamagedText));
-        Clear();
-        return ReturnDamaged;
+}
+
+int FamilyTaxData::Serialize(int edition, MyDataStream& ar)
+{
+    WaitCursor wait;
+    return ar.IsStoring() ? writeHousehold(edition, ar) : readHousehold(edition, ar);
+}
+
+int FamilyTaxData::writeHousehold(int edition, MyDataStream& ar)
+{
+    try {
+        self->Serialize(edition, ar);
+        spouse->Serialize(edition, ar);
+        ModelLinks::serializeDependants(dependants, self->fileVersion, ar);
+        setCoupledFlags();
+        SerializeTrailer(edition, ar);
+    } catch (const std::exception& e) {
+        qInfo("serize exception happens: %s", e.what());
+        ar.setStatus(QDataStream::WriteFailed);
+    } catch (...) {
+        qInfo("serize exception happens");
+        ar.setStatus(QDataStream::WriteFailed);
     }
+    return ar.status() == QDataStream::Ok ? ReturnOk : ReturnCannotSave;
+}
+
+int FamilyTaxData::readHousehold(int edition, MyDataStream& ar)
+{
+    bool damaged = false;
+    try {
+        const int r = self->Serialize(edition, ar);
+        if (r == IndividualTaxData::ReadNotThisVersion) {
+            qInfo("data file not for this version");
+            return ReturnNotThisVersion;
+        }
+        // A taxpayer without a main province, a record that stopped inside
+        // its data, a spouse record that failed or a damaged dependants
+        // block: nothing of the file can be trusted.
+        if (self->province == 0 || !isVersion(r) || !isVersion(spouse->Serialize(edition, ar)))
+            damaged = true;
+        else if (!ModelLinks::serializeDependants(dependants, self->fileVersion, ar) || ar.failed())
+            damaged = true;
+    } catch (...) {
+        qInfo("serize exception happens");
+        damaged = true;
+    }
+    if (damaged)
+        return failRead();
+
+    if (HasPassword() && !askPassword())
+        return ReturnPasswordRefused;
+    self->CompleteAfterLoad(edition);
+    spouse->CompleteAfterLoad(edition);
+    if (ModelLinks::dependantCount(dependants) <= 11)
+        ModelLinks::allocDependants(dependants, 12);
+    setCoupledFlags();
+    SerializeTrailer(edition, ar);
+    if (ar.failed())
+        return failRead();
     return ReturnOk;
+}
+
+int FamilyTaxData::failRead()
+{
+    showDamaged();
+    Clear();
+    emptyPerson(self);
+    emptyPerson(spouse);
+    viewState.Clear();
+    return ReturnDamaged;
 }
 
 FamilyTaxData* FamilyTaxData::OpenReturnFile(const QString& path, int& code)
@@ -126,24 +172,30 @@ FamilyTaxData* FamilyTaxData::OpenReturnFile(const QString& path, int& code)
 int FamilyTaxData::WriteTo(QIODevice* device, int edition)
 {
     MyDataStream ar(device, MyDataStream::Storing);
-    Serialize(edition, ar);
-    return ar.status() == QDataStream::Ok ? ReturnOk : ReturnCannotSave;
+    return Serialize(edition, ar);
 }
 
-int FamilyTaxData::SaveReturnFile(const QString& path, int edition)
+int FamilyTaxData::SaveReturnFile(const QString& path, int edition, QString* error)
 {
-    // Built in memory first, so that a failing write never leaves half a file.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (WriteTo(&buffer, edition) != ReturnOk)
-        return ReturnCannotSave;
+    // Written beside the old file and put in its place only when every byte
+    // is out: a failed save leaves the previous file as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ReturnCannotSave;
-    const QByteArray& bytes = buffer.data();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    auto fail = [&](const QString& why) {
         file.cancelWriting();
+        if (error)
+            *error = why.isEmpty() ? QStringLiteral("The return file could not be written.") : why;
+        return int(ReturnCannotSave);
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (WriteTo(&file, edition) != ReturnOk)
+        return fail(file.errorString());
+    if (!file.flush())
+        return fail(file.errorString());
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
         return ReturnCannotSave;
     }
-    return file.commit() ? ReturnOk : ReturnCannotSave;
+    return ReturnOk;
 }

@@ -1,4 +1,16 @@
 // The person record of the return file: writer, reader and barcode block.
+//
+// Layout of one record (v is the record's version, its first field):
+//   version, tax year, [int 1 when v > 65988], [test-print marker when v > 65865],
+//   reserved-area block (slot 1 password, slot 2 record marker),
+//   next entry id, main province,
+//   form count, per form: type, [id, share link when v > 65855], object data,
+//   slip count, per slip: type, id, [share link when v > 65856], object data,
+//   [when v > 65715: note count, per note: int 1, key, object data],
+//   [when v > 65776: eight "b", barcode block, eight "b"].
+// Nothing read is trusted: every count is checked against the bytes left
+// before anything is made, and a record that is damaged anywhere reports
+// ReadCorrupt.
 #include "IndividualTaxData.h"
 
 #include "ModelLinks.h"
@@ -8,13 +20,42 @@
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
 
-#include <QIODevice>
+#include <QSet>
 
 namespace {
 
-constexpr int OldestVersion = 65536;
 constexpr char RunByte = 'b';
 constexpr int RunLength = 8;
+
+// Version gates: each feature is present when the version is above the number.
+constexpr int NotesAfter = 65715;
+constexpr int BarcodeFrameAfter = 65776;
+constexpr int FormIdAfter = 65855;
+constexpr int SlipLinkAfter = 65856;
+constexpr int TestPrintMarkerAfter = 65865;
+constexpr int ConstantAfter = 65988;
+constexpr int PasswordAfter = 66033;
+
+// The smallest entry of each list in bytes: its leading ints and an object
+// block's length.
+constexpr int MinFormBytes = 4 + 4;
+constexpr int MinSlipBytes = 8 + 4;
+constexpr int MinNoteBytes = 8 + 4;
+
+// Entry ids start at 100 and grow by one per entry made, so an id, a share
+// link or a next id beyond this bound (or an id below 1) only comes from a
+// damaged file. The bound keeps every id handed out after a read positive.
+constexpr int MaxEntryId = 0x7fff0000;
+
+bool validId(qint32 id)
+{
+    return id >= 1 && id <= MaxEntryId;
+}
+
+bool validLink(qint32 link)
+{
+    return link == 0 || validId(link);
+}
 
 const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
 const char* const LaterVersionText = "The tax return file is prepared by a much later version of Quillora. "
@@ -31,18 +72,19 @@ void writeRun(MyDataStream& ar)
         ar << qint8(RunByte);
 }
 
+// The runs are read without comparing them.
 void readRun(MyDataStream& ar)
 {
-    qint8 b = 0;
-    for (int i = 0; i < RunLength; ++i)
-        ar >> b;
+    if (!ar.canRead(RunLength))
+        return;
+    ar.skipRawData(RunLength);
 }
 
-// A count read from the file: entries of at least minBytes each must fit in
-// what is left, otherwise the stream is marked damaged.
+// A count read from the file: that many entries of at least minBytes each
+// must fit in what is left, otherwise the stream is marked damaged.
 bool plausibleCount(MyDataStream& ar, qint32 count, int minBytes)
 {
-    if (count < 0 || ar.bytesLeft() / minBytes < count) {
+    if (ar.failed() || count < 0 || ar.bytesLeft() / minBytes < count) {
         ar.markCorrupt();
         return false;
     }
@@ -103,23 +145,38 @@ int IndividualTaxData::writeRecord(MyDataStream& ar)
     ModelLinks::writeReservedArea(reservedArea, ar, password, QString::fromLatin1(RecordMarker));
     ar << qint32(nextEntryId) << qint32(province);
     const CString marker(RecordMarker);
-    ar << qint32(forms.size());
+
+    // An entry without an object has no data to write: it is left out, so
+    // that the counts always match what follows.
+    auto countWithObject = [](const QList<TaxFormEntry*>& list) {
+        int n = 0;
+        for (const TaxFormEntry* e : list)
+            n += e->object ? 1 : 0;
+        return n;
+    };
+    ar << qint32(countWithObject(forms));
     for (TaxFormEntry* e : forms) {
+        if (!e->object)
+            continue;
         ar << qint32(e->type) << qint32(e->id) << qint32(e->shareLink);
-        if (e->object)
-            e->object->Serialize(fileVersion, marker, ar);
+        e->object->Serialize(fileVersion, marker, ar);
     }
-    ar << qint32(slips.size());
+    ar << qint32(countWithObject(slips));
     for (TaxFormEntry* e : slips) {
+        if (!e->object)
+            continue;
         ar << qint32(e->type) << qint32(e->id) << qint32(e->shareLink);
-        if (e->object)
-            e->object->Serialize(fileVersion, marker, ar);
+        e->object->Serialize(fileVersion, marker, ar);
     }
-    ar << qint32(notes.size());
+    int noteCount = 0;
+    for (const TaxNoteEntry* e : notes)
+        noteCount += e->note ? 1 : 0;
+    ar << qint32(noteCount);
     for (TaxNoteEntry* e : notes) {
+        if (!e->note)
+            continue;
         ar << qint32(1) << qint32(e->key);
-        if (e->note)
-            e->note->Serialize(fileVersion, marker, ar);
+        e->note->Serialize(fileVersion, marker, ar);
     }
     writeRun(ar);
     WriteBarcodeArchive(ar);
@@ -144,22 +201,25 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         return ReadDamaged;
     }
     qint32 x = 0;
-    if (v > 65988)
+    if (v > ConstantAfter)
         ar >> x;
     testPrintMarker = NormalTestPrintMarker;
-    if (v > 65865) {
+    if (v > TestPrintMarkerAfter) {
         ar >> x;
         testPrintMarker = x;
     }
     QString pwd, markerText;
-    if (!ModelLinks::readReservedArea(reservedArea, ar, pwd, markerText) || ar.failed())
+    if (ar.failed() || !ModelLinks::readReservedArea(reservedArea, ar, pwd, markerText) || ar.failed())
         return ReadCorrupt;
-    password = v <= 66033 ? QString() : pwd;
+    // Passwords of older records did not protect anything: they are dropped.
+    password = v <= PasswordAfter ? QString() : pwd;
     const CString marker(markerText);
 
     qint32 next = 0, prov = 0;
     ar >> next >> prov;
     if (ar.failed())
+        return ReadCorrupt;
+    if (!validId(next))
         return ReadCorrupt;
     nextEntryId = next;
     province = prov;
@@ -168,39 +228,64 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         return ReadNotThisVersion;
     if (province < 0)
         return ReadCorrupt;
+    // Without its main provincial library a person's forms cannot be kept:
+    // they are still read (to stay aligned) and then discarded, and the
+    // record counts as damaged.
     bool provinceOk = true;
     if (province > 0) {
         LoadMainProvince();
         provinceOk = m_provinceLoaded || !provMgr;
     }
 
+    // Ids stay unique within the person: an id read a second time is given a
+    // new one (0 when none is left: the record is then damaged).
+    QSet<int> usedIds;
+    for (const TaxFormEntry* e : forms + slips)
+        usedIds.insert(e->id);
+    auto uniqueId = [&usedIds, this](int id) {
+        if (usedIds.contains(id)) {
+            while (usedIds.contains(nextEntryId) && nextEntryId <= MaxEntryId)
+                ++nextEntryId;
+            if (nextEntryId > MaxEntryId)
+                return 0;
+            id = nextEntryId++;
+        }
+        usedIds.insert(id);
+        return id;
+    };
+
     qint32 count = 0;
     ar >> count;
-    if (ar.failed() || !plausibleCount(ar, count, 4))
+    if (!plausibleCount(ar, count, MinFormBytes))
         return ReadCorrupt;
-    bool seen93 = false;
+    bool seenReturnInfo = false;
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = 0, id = 0, link = 0;
         ar >> type;
-        if (v > 65855)
+        if (v > FormIdAfter)
             ar >> id >> link;
         else
             id = nextEntryId++;
-        if (ar.failed())
+        if (ar.failed() || !validId(id) || !validLink(link))
             return ReadCorrupt;
-        bool stays = provinceOk && !IsFormDroppedOnLoad(type) && !(type == 93 && seen93);
+        const bool stays = provinceOk && !IsFormDroppedOnLoad(type) && !(type == 93 && seenReturnInfo);
         if (type == 93)
-            seen93 = true;
+            seenReturnInfo = true;
         TaxFormEntry* entry = nullptr;
         bool ownEntry = false;
         if (stays && !ModelLinks::isMultipleForm(type))
             entry = GetFormEntry(type, 0, false);
         if (!entry) {
+            if (stays && !(id = uniqueId(id)))
+                return ReadCorrupt;
             entry = AddForm(type, id, stays, link, false);
-            ownEntry = !stays;
+            ownEntry = entry && !stays;
         }
-        if (!entry)
+        if (!entry || !entry->object) {
+            if (ownEntry)
+                delete entry;
             return ReadBadForm;
+        }
         CTaxData_Form* obj = entry->object;
         const bool ok = obj->Serialize(v, marker, ar) && !ar.failed();
         if (ok && type == 102)
@@ -209,32 +294,36 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
             RemoveForm(obj, false);
             delete entry;
         }
-        if (!ok)
+        if (!ok) {
+            ar.markCorrupt();
             return ReadCorrupt;
+        }
     }
     if (!provinceOk)
         return ReadCorrupt;
 
     ar >> count;
-    if (ar.failed() || !plausibleCount(ar, count, 8))
+    if (!plausibleCount(ar, count, MinSlipBytes))
         return ReadCorrupt;
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = 0, id = 0, link = 0;
         ar >> type >> id;
-        if (v > 65856)
+        if (v > SlipLinkAfter)
             ar >> link;
-        if (ar.failed())
+        if (ar.failed() || !validId(id) || !validLink(link) || !(id = uniqueId(id)))
             return ReadCorrupt;
         TaxFormEntry* entry = AddSlip(type, id, link);
-        if (!entry)
+        if (!entry || !entry->object)
             return ReadBadSlip;
-        if (!entry->object->Serialize(v, marker, ar) || ar.failed())
+        if (!entry->object->Serialize(v, marker, ar) || ar.failed()) {
+            ar.markCorrupt();
             return ReadCorrupt;
+        }
     }
 
-    if (v > 65715) {
+    if (v > NotesAfter) {
         ar >> count;
-        if (ar.failed() || !plausibleCount(ar, count, 8))
+        if (!plausibleCount(ar, count, MinNoteBytes))
             return ReadCorrupt;
         for (qint32 i = 0; i < count; ++i) {
             qint32 lead = 0, key = 0;
@@ -242,12 +331,14 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
             if (ar.failed())
                 return ReadCorrupt;
             TaxNoteEntry* entry = AddNote(key);
-            if (!entry)
+            if (!entry || !entry->note)
                 return ReadBadNote;
-            if (!entry->note->Serialize(v, marker, ar) || ar.failed())
+            if (!entry->note->Serialize(v, marker, ar) || ar.failed()) {
+                ar.markCorrupt();
                 return ReadCorrupt;
+            }
         }
-        if (v > 65776) {
+        if (v > BarcodeFrameAfter) {
             readRun(ar);
             SkipBarcodeArchive(ar);
             readRun(ar);
@@ -255,6 +346,8 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
     }
     if (ar.failed())
         return ReadCorrupt;
+    // The forms completion adds take ids above every id read.
+    raiseNextIdAboveEntries();
     CompleteAfterLoad(edition);
     return v;
 }

@@ -1,4 +1,4 @@
-// Mandatory forms and completion after a read.
+// New-return set-up and the prior-year carry-forward.
 #include "IndividualTaxData.h"
 
 #include "CReturnSettings.h"
@@ -13,54 +13,6 @@
 #include <TaxData_Sch5.h>
 
 #include <QSet>
-
-bool IndividualTaxData::IsFormMandatory(int type)
-{
-    const bool library = ModelLinks::isFormMandatory(1, province, type);
-    const CTaxData_Form* t1 = FindForm(1);
-    if (library || (type == 159 && t1 && t1->GetInt(T1Fields::RefileFlag)))
-        return true;
-    QSet<int> required;
-    if (CReturnSettings::RequiredFormsFn fn = CReturnSettings::requiredFormsHook())
-        fn(*this, required);
-    if (required.contains(type))
-        return type != 35 || CountFormsOfType(35) <= 1;
-    if (type == 210 && t1)
-        return qAbs(t1->GetAmount(T1Fields::WsD1FeedA)) >= 0.009 || qAbs(t1->GetAmount(T1Fields::WsD1FeedB)) >= 0.009;
-    return false;
-}
-
-void IndividualTaxData::EnsureMandatoryForms(int flags, int prov)
-{
-    GetFormEntry(93, 0, true);
-    GetFormEntry(1, 0, true);
-    CTaxData_Form* t1 = FindForm(1);
-    if (t1 && t1->GetInt(T1Fields::RefileFlag) && !FindForm(159)) {
-        CTaxData_Form* copy = GetForm(159, 0, true);
-        CTaxData_Form* current = FindForm(93);
-        if (copy && current)
-            copy->CopyFrom(current);
-    }
-    if (flags & 1)
-        GetFormEntry(96, 0, true);
-    for (int type : ModelLinks::federalForms())
-        if (IsFormMandatory(type))
-            GetFormEntry(type, 0, true);
-    if (prov <= 13)
-        for (int type : ModelLinks::provinceForms(prov, false))
-            if (IsFormMandatory(type))
-                GetFormEntry(type, 0, true);
-}
-
-void IndividualTaxData::CompleteAfterLoad(int edition)
-{
-    const TaxFormEntry* t1 = FindFormEntry(1);
-    if (!t1 || !t1->object)
-        return;
-    EnsureMandatoryForms(edition, province);
-    for (const auto& row : ModelLinks::wizardTable())
-        GetWizardData(row.first, row.second);
-}
 
 // ---------------------------------------------------------------- new return
 

@@ -170,10 +170,10 @@ bool ModelLinks::readReservedArea(CReservedArea* area, MyDataStream& ar, QString
     return true;
 }
 
-void ModelLinks::serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar)
+bool ModelLinks::serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar)
 {
     DependantInfoStruct local;
-    (deps ? deps : &local)->serilize(version, ar);
+    return (deps ? deps : &local)->serilize(version, ar);
 }
 
 int ModelLinks::dependantCount(const DependantInfoStruct* deps)
@@ -294,8 +294,6 @@ QList<QPair<int, bool>> ModelLinks::wizardTable()
         out.append(qMakePair(Global_TaxWizard_Info[i].type, Global_TaxWizard_Info[i].create != 0));
     return out;
 }
-void ModelLinks::applyWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
-void ModelLinks::updateWizardRecord(IndividualTaxData&, int, CTaxData_Form*) {}
 void ModelLinks::writeNetfileCodes(CTaxData_Form* form, void* param)
 {
     form->WriteNetfileCodes(*static_cast<NetfileGenObjParamStru*>(param));

@@ -58,8 +58,6 @@ public:
     static QList<QPair<int, bool>> wizardTable();
 
     // form operations the model runs without knowing the classes
-    static void applyWizardRecord(IndividualTaxData& person, int type, CTaxData_Form* record);
-    static void updateWizardRecord(IndividualTaxData& person, int type, CTaxData_Form* record);
     static void writeNetfileCodes(CTaxData_Form* form, void* param);
     static void countT2209(void* param);
 
@@ -76,7 +74,8 @@ public:
     static void writeReservedArea(CReservedArea* area, MyDataStream& ar, const QString& password, const QString& marker);
     static bool readReservedArea(CReservedArea* area, MyDataStream& ar, QString& password, QString& marker);
     // The dependants block (with the taxpayer record's version).
-    static void serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar);
+    // False when the block read is damaged.
+    static bool serializeDependants(DependantInfoStruct* deps, int version, MyDataStream& ar);
     static int dependantCount(const DependantInfoStruct* deps);
     static void allocDependants(DependantInfoStruct* deps, int count);
 

@@ -50,5 +50,5 @@ public:
     CBoolField fld_bHBPLLP;
 
 private:
-    bool fillAll() const { return fld_iFillOption == 0; }
+    bool fillAll() const { return int(fld_iFillOption) == 0; }
 };

@@ -67,7 +67,9 @@ void addSlips(ReturnFixtureBuilder& b, Scenario s)
     auto birth = [&](int year) { b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(year, 6, 15)); };
     auto t4 = [&](double earnings, double cpp, double cpp2, double ei) {
         b.slip(SLIP_T4).amount(14, earnings).amount(16, cpp).amount(18, ei).amount(22, 0.2 * earnings);
-        b.amount(24, std::min(earnings, 65700.0)).amount(26, std::min(earnings, 71300.0));
+        // Box 26 holds the pensionable earnings up to the additional maximum
+        // of 81,200 (Schedule 8 line 50339), so that CPP2 is counted.
+        b.amount(24, std::min(earnings, 65700.0)).amount(26, std::min(earnings, 81200.0));
         if (cpp2 > 0)
             b.amount(TaxData_Slip_T4::BOX_16A, cpp2);
     };
@@ -95,7 +97,7 @@ void addSlips(ReturnFixtureBuilder& b, Scenario s)
 //   Part A  tax on taxable income (line 8 of the column that holds it);
 //   Part B  the credit amounts line by line, their total (58800), times the
 //           province's credit rate (58840) = the non-refundable credits (61500);
-//   Part C  tax less credits, never below nil; then the province's own
+//   Part C  tax less credits, never below nil (plus the Ontario surtax); then the province's own
 //           additions (+) and reductions (-) in the order of its form.
 // Each reduction is limited to the tax left, as "if negative, enter 0".
 struct Form428
@@ -106,6 +108,7 @@ struct Form428
     QList<QPair<int, double>> steps; // (line, signed amount as worked out in the row)
     QList<QPair<int, double>> lines; // every expected line of the form
     double provincialTax = 0;
+    double surtaxAmount = 0;
 
     Form428& tax(double t)
     {
@@ -115,6 +118,13 @@ struct Form428
     Form428& amount(int line, double a)
     {
         amounts.append({line, cents(a)});
+        return *this;
+    }
+    // Ontario's surtax (lines 63 to 68) comes before the dividend credit:
+    // the tax after credits (line 71) holds it.
+    Form428& surtax(double a)
+    {
+        surtaxAmount = cents(pos(a));
         return *this;
     }
     Form428& add(int line, double a)
@@ -140,6 +150,8 @@ struct Form428
         lines.append({L_CreditAmounts, total});
         lines.append({L_NonRefundableCredits, credits});
         double t = pos(cents(taxOnIncome - credits));
+        lines.append({L_Surtax, surtaxAmount});
+        t = cents(t + surtaxAmount);
         lines.append({L_TaxAfterCredits, t});
         for (const auto& s : steps) {
             const double applied = s.second < 0 ? -std::min(t, -s.second) : s.second;
@@ -217,6 +229,7 @@ private slots:
     void quebecReturnHasNoProvincialTax();
     void coupleInTwoProvinces();
     void dependantsReachTheProvincialForms();
+    void coupleClaimsDependantsOnce();
     void provincialFormsSurviveTheReturnFile();
     void unloadableMainProvinceFailsTheRead();
 };
@@ -353,7 +366,7 @@ void TestProvReturns::wholeReturns_data()
                                         cents((12747 + cpp150 + ei150) * 0.0505));
         row("ON T4 150,000", ON, Employee150000,
             employee(form(0.0505).tax(7510.09 + (148926 - 105775) * 0.1116), 12747, cpp150, ei150)
-                .add(L_Surtax, 0.20 * (ontarioTax - 5710) + 0.36 * (ontarioTax - 7307))
+                .surtax(0.20 * (ontarioTax - 5710) + 0.36 * (ontarioTax - 7307))
                 .add(L_HealthPremium, 750)); // 72,600 to 200,000
     }
     row("ON pensioner 70", ON, Pensioner70,
@@ -546,6 +559,40 @@ void TestProvReturns::dependantsReachTheProvincialForms()
         const QString err = compareLines(f428, c.expected.lines);
         QVERIFY2(err.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(c.name, err)));
         QCOMPARE(t1->GetAmount(42800), c.expected.provincialTax);
+    }
+}
+
+// An Ontario couple shares the dependants record: the infirm mother's
+// caregiver amount is claimed once, on the return with the higher net income
+// (neither claims the federal amount), through every sweep of the
+// recalculation.
+void TestProvReturns::coupleClaimsDependantsOnce()
+{
+    ReturnFixtureBuilder b(ON);
+    addSlips(b, Employee60100);
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.spouse(ON);
+    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1987, 2, 1));
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.slip(SLIP_T4).amount(14, 10000).amount(16, 0.0595 * 6500).amount(18, 164).amount(24, 10000).amount(26, 10000);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    DependantInfo mother;
+    mother.SetFirstName(QStringLiteral("Mother"));
+    mother.birthDate = QDate(1945, 4, 1);
+    mother.code = DEP_REL_PARENT;
+    mother.amount = 5000;
+    mother.flag = DEP_FLAG_INFIRM | DEP_FLAG_LIVES_WITH;
+    h->dependants->AllocData(1);
+    h->dependants->pData[0] = mother;
+    for (IndividualTaxData* p : {h->self, h->spouse})
+        p->CompleteAfterLoad(1);
+    for (int round = 0; round < 2; ++round) {
+        h->CalculateReturns(-1, nullptr);
+        CTaxData_Form* mine = h->self->GetForm(FORM_ON428, 0, false);
+        CTaxData_Form* theirs = h->spouse->GetForm(FORM_ON428, 0, false);
+        QVERIFY(mine && theirs);
+        QCOMPARE(mine->GetAmount(L_Caregiver), 6099.0);
+        QCOMPARE(theirs->GetAmount(L_Caregiver), 0.0);
     }
 }
 

@@ -1,0 +1,75 @@
+// The forms a person's return must hold, and the completion of a person
+// after a read: the mandatory forms and the wizard records (which the return
+// file does not store).
+#include "IndividualTaxData.h"
+
+#include "CReturnSettings.h"
+#include "ModelLinks.h"
+#include "T1Fields.h"
+
+#include <CTaxData_Form.h>
+
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+bool isPresent(double amount)
+{
+    return std::fabs(amount) >= 0.009;
+}
+
+}
+
+bool IndividualTaxData::IsFormMandatory(int type)
+{
+    const bool library = ModelLinks::isFormMandatory(1, province, type);
+    const CTaxData_Form* t1 = FindForm(1);
+    if (library || (type == 159 && t1 && t1->GetInt(T1Fields::RefileFlag)))
+        return true;
+    // The slip totals (calculation library) create the forms the slips make
+    // necessary and name them; without the calculation library no form is
+    // required by slips.
+    QSet<int> required;
+    if (CReturnSettings::RequiredFormsFn fn = CReturnSettings::requiredFormsHook())
+        fn(*this, required);
+    if (required.contains(type))
+        return type != 35 || CountFormsOfType(35) <= 1;
+    if (type == 210)
+        return t1 && (isPresent(t1->GetAmount(T1Fields::WsD1FeedA)) || isPresent(t1->GetAmount(T1Fields::WsD1FeedB)));
+    return false;
+}
+
+void IndividualTaxData::EnsureMandatoryForms(int flags, int prov)
+{
+    GetFormEntry(93, 0, true);
+    GetFormEntry(1, 0, true);
+    const CTaxData_Form* t1 = FindForm(1);
+    if (t1 && t1->GetInt(T1Fields::RefileFlag) && !FindForm(159)) {
+        CTaxData_Form* copy = GetForm(159, 0, true);
+        const CTaxData_Form* current = FindForm(93);
+        if (copy && current)
+            copy->CopyFrom(current);
+    }
+    if (flags & 1)
+        GetFormEntry(96, 0, true);
+    for (int type : ModelLinks::federalForms())
+        if (IsFormMandatory(type))
+            GetFormEntry(type, 0, true);
+    if (prov <= 13)
+        for (int type : ModelLinks::provinceForms(prov, false))
+            if (IsFormMandatory(type))
+                GetFormEntry(type, 0, true);
+}
+
+void IndividualTaxData::CompleteAfterLoad(int edition)
+{
+    // The empty spouse person of a single return stays empty.
+    const TaxFormEntry* t1 = FindFormEntry(1);
+    if (!t1 || !t1->object)
+        return;
+    EnsureMandatoryForms(edition, province);
+    for (const auto& row : ModelLinks::wizardTable())
+        GetWizardData(row.first, row.second);
+}
