@@ -34,6 +34,8 @@ public:
     void WriteFreeData(quint8 edition, int group, NetfileGenObjParamStru& block) const;
     void ConvertToNetfile(int edition, int index, NetfileGenObjParamStru& block) const;
     int GetCountOfSFDForms(bool forPages) const;
+    // The net income of every section that reports a kind of income.
+    double GetTotalNonLossNetIncome() const;
     int GetCountOfBarcodeSFDForms() const;
     int HasSectionKind(int kind) const;
     // Keeps the fixed number of rows.
