@@ -22,6 +22,7 @@ const FieldTable& TaxData_T778New::Fields()
         QF_AMTC(L_21400, "Child care expenses deduction"),
         QF_FIELD(EARNED_INCOME_ADJUSTMENT, Amount, FieldOwn, "Adjustment to earned income"),
         QF_FIELD(SPOUSE_INCOME, Amount, FieldComputed, "Spouse's income compared"),
+        QF_AMT(TOTAL_EXPENSES, "Child care expenses paid in 2025"),
     };
     return table;
 }

@@ -25,6 +25,7 @@ public:
         DEP_AMOUNT = 6, // column of depRows
         EARNED_INCOME_ADJUSTMENT = 26,
         SPOUSE_INCOME = 27,
+        TOTAL_EXPENSES = 30,
     };
 
     TaxData_T778New();

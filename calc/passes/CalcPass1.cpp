@@ -30,6 +30,7 @@
 #include <TaxData_T2204_New.h>
 #include <TaxData_T90.h>
 #include <TaxData_WS_D1.h>
+#include <TaxData_T2209_2036.h>
 #include <TaxData_Slip_T4.h>
 #include <TaxData_Slip_T5.h>
 #include <CSlipForm.h>
@@ -131,6 +132,13 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);
     if (ws)
         ws->resetDivDetailsAmounts();
+    // The foreign income and tax of the slips go to the first T2209.
+    auto* t2209 = PassForms::Find<TaxData_T2209_2036>(*this, FORM_T2209);
+    if (t2209) {
+        for (int id : {TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX,
+                       TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_BUSINESS_TAX})
+            t2209->SetAmount(id, 0.0);
+    }
 
     // 5. Spouse information nobody can use.
     if (!t1->CanClaimSpouse() && !t1->canClaimSch2() && !t1->canClaimT1032())
@@ -271,6 +279,14 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
         ws->SetAmount(TaxData_WS_D1::SLIP_OTHER_TAXABLE, st.t3Box32);
         ws->SetAmount(TaxData_WS_D1::SLIP_ELIGIBLE_TAXABLE, st.t3Box50);
         ws->SetAmount(TaxData_WS_D1::SLIP_INTEREST, t5InterestGroup + st.t5Box14 + st.t5Box19 + st.t5Box15 + st.t3Box25);
+    }
+
+    // Foreign income and tax of T3 and T5 slips.
+    if (t2209) {
+        V::Add(t2209, TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, st.t3Box25WithTaxPaid + st.t5Box15);
+        V::Add(t2209, TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, st.t3Box34 + st.t5Box16);
+        V::Add(t2209, TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME, st.t3Box24);
+        V::Add(t2209, TaxData_T2209_2036::FOREIGN_BUSINESS_TAX, st.t3Box33);
     }
 
     // T4E.

@@ -51,10 +51,12 @@ int IndividualTaxData::CalcPass3(const CalcPassContext& ctx)
         t1->SetAmount(T1::L_30300, sch5->GetAmount(TaxData_Sch5::L_30300));
         t1->SetAmount(T1::L_30400, sch5->GetAmount(TaxData_Sch5::L_30400));
         t1->SetAmount(T1::L_30425, sch5->GetAmount(TaxData_Sch5::L_30425));
+        t1->SetAmount(T1::L_30450, sch5->GetAmount(TaxData_Sch5::L_30450));
     } else {
         t1->SetAmount(T1::L_30300, 0.0);
         t1->SetAmount(T1::L_30400, 0.0);
         t1->SetAmount(T1::L_30425, 0.0);
+        t1->SetAmount(T1::L_30450, 0.0);
     }
 
     // 3. Schedule 11: line 11 is the taxable income, or the tax on it over

@@ -111,11 +111,11 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
 
     // 9. Minimum tax carry-over.
     if (t691) {
-        t691->SetAmount(TaxData_T691New::INPUT_1, t1->GetAmount(T1::L_26000));
-        t691->SetAmount(TaxData_T691New::INPUT_2, t1->GetAmount(T1::L_12700));
-        t691->SetAmount(TaxData_T691New::INPUT_3, t1->GetAmount(T1::L_33500));
-        t691->SetAmount(TaxData_T691New::INPUT_4, t1->GetAmount(T1::TAX_ON_INCOME));
-        t691->SetAmount(TaxData_T691New::INPUT_5, t1->GetAmount(T1::L_40425));
+        t691->SetAmount(TaxData_T691New::INPUT_5, t1->GetAmount(T1::L_26000));
+        t691->SetAmount(TaxData_T691New::INPUT_6, t1->GetAmount(T1::L_12700));
+        t691->SetAmount(TaxData_T691New::INPUT_7, t1->GetAmount(T1::L_33500));
+        t691->SetAmount(TaxData_T691New::INPUT_8, t1->GetAmount(T1::L_40400));
+        t691->SetAmount(TaxData_T691New::INPUT_9, t1->GetAmount(T1::L_35000) + t1->GetAmount(T1::L_40425));
         t691->CalculateToLine65andMinitaxCarryOverAndLine102();
         t1->SetAmount(T1::L_40427, t691->GetAmount(TaxData_T691New::CARRYOVER));
     } else {

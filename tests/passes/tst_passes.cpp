@@ -11,9 +11,11 @@
 #include <TaxData_T2125_New.h>
 #include <TaxData_Sch2.h>
 #include <TaxData_Sch3.h>
+#include <TaxData_Sch5.h>
 #include <TaxData_Sch8_14.h>
 #include <TaxData_Sch9.h>
 #include <TaxData_T1KSNew.h>
+#include <TaxData_T691New.h>
 #include <TaxData_T1New.h>
 #include <TaxData_T2042New.h>
 #include <TaxData_T776New.h>
@@ -85,6 +87,9 @@ private slots:
     void instalments();
     void provincialTaxReachesBalance();
     void personWithoutT1();
+    void minimumTax();
+    void foreignTaxCredit();
+    void eligibleDependant();
 
 private:
     bool m_factory = false;
@@ -479,6 +484,65 @@ void TestPasses::personWithoutT1()
     QCOMPARE(spouse->FindForm(FORM_T1KS)->GetAmount(TaxData_T1KSNew::L_15000), 0.0);
     for (int pass = 0; pass <= 6; ++pass)
         QCOMPARE(spouse->CalculatePass(false, 0, pass, true), 0);
+}
+
+void TestPasses::minimumTax()
+{
+    // A capital gain of 1,000,000 as the only income: the minimum tax on all
+    // of it (less the exemption, at 20.5%, less half the credits at 14.5%)
+    // exceeds the regular tax.
+    for (bool withT691 : {false, true}) {
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1970);
+        b.form(FORM_SCH3).amount(TaxData_Sch3::L_15300, 1000000);
+        if (withT691)
+            b.form(FORM_T691);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        const QString err = compareLines(h->self, {{12700, 500000}, {26000, 500000}, {40400, 139773.23},
+                                                   {35000, 2108.01}, {42900, 137665.22},
+                                                   {42000, withT691 ? 167480.18 : 137665.22}});
+        QVERIFY2(err.isEmpty(), qPrintable(QString("T691 %1: ").arg(withT691) + err));
+    }
+}
+
+void TestPasses::foreignTaxCredit()
+{
+    // 1,000 of foreign interest with 150 of tax withheld (T5 boxes 15 and 16):
+    // the credit is the basic federal tax in the ratio of the foreign income.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1970);
+    b.slip(SLIP_T4).amount(14, 50000);
+    b.slip(SLIP_T5).amount(15, 1000).amount(16, 150);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    QVERIFY(h->self->HasForm(FORM_T2209));
+    const QString err = compareLines(h->self, {{12100, 1000}, {26000, 51000}, {42900, 4843.00}, {40500, 94.96},
+                                               {40600, 4748.04}, {42000, 4748.04}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestPasses::eligibleDependant()
+{
+    // A single parent with a child of 2,000 net income; an infirm adult
+    // dependant of 25,000 net income.
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1980);
+    b.slip(SLIP_T4).amount(14, 50000);
+    b.form(FORM_SCH5).integer(TaxData_Sch5::ELIGIBLE_DEP_CLAIM, 1);
+    auto* sch5 = static_cast<TaxData_Sch5*>(b.current());
+    FieldValues* child = sch5->GetRow(TaxData_Sch5::DEPENDANTS, sch5->AddRow(TaxData_Sch5::DEPENDANTS));
+    child->setDate(TaxData_Sch5::DEP_BIRTH_DATE, QDate(2015, 3, 1));
+    child->setAmount(TaxData_Sch5::DEP_NET_INCOME, 2000);
+    FieldValues* parent = sch5->GetRow(TaxData_Sch5::DEPENDANTS, sch5->AddRow(TaxData_Sch5::DEPENDANTS));
+    parent->setDate(TaxData_Sch5::DEP_BIRTH_DATE, QDate(1945, 3, 1));
+    parent->setAmount(TaxData_Sch5::DEP_NET_INCOME, 25000);
+    parent->setFlag(TaxData_Sch5::DEP_INFIRM, true);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    // 30400: 16,129 - 2,000; 30450: 8,601 less the income above 20,197.
+    const QString err = compareLines(h->self, {{30300, 0}, {30400, 14129}, {30450, 3798}});
+    QVERIFY2(err.isEmpty(), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestPasses)

@@ -229,6 +229,7 @@ private slots:
     void quebecReturnHasNoProvincialTax();
     void coupleInTwoProvinces();
     void dependantsReachTheProvincialForms();
+    void coupleClaimsDependantsOnce();
     void provincialFormsSurviveTheReturnFile();
     void unloadableMainProvinceFailsTheRead();
 };
@@ -558,6 +559,40 @@ void TestProvReturns::dependantsReachTheProvincialForms()
         const QString err = compareLines(f428, c.expected.lines);
         QVERIFY2(err.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(c.name, err)));
         QCOMPARE(t1->GetAmount(42800), c.expected.provincialTax);
+    }
+}
+
+// An Ontario couple shares the dependants record: the infirm mother's
+// caregiver amount is claimed once, on the return with the higher net income
+// (neither claims the federal amount), through every sweep of the
+// recalculation.
+void TestProvReturns::coupleClaimsDependantsOnce()
+{
+    ReturnFixtureBuilder b(ON);
+    addSlips(b, Employee60100);
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.spouse(ON);
+    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1987, 2, 1));
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.slip(SLIP_T4).amount(14, 10000).amount(16, 0.0595 * 6500).amount(18, 164).amount(24, 10000).amount(26, 10000);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    DependantInfo mother;
+    mother.SetFirstName(QStringLiteral("Mother"));
+    mother.birthDate = QDate(1945, 4, 1);
+    mother.code = DEP_REL_PARENT;
+    mother.amount = 5000;
+    mother.flag = DEP_FLAG_INFIRM | DEP_FLAG_LIVES_WITH;
+    h->dependants->AllocData(1);
+    h->dependants->pData[0] = mother;
+    for (IndividualTaxData* p : {h->self, h->spouse})
+        p->CompleteAfterLoad(1);
+    for (int round = 0; round < 2; ++round) {
+        h->CalculateReturns(-1, nullptr);
+        CTaxData_Form* mine = h->self->GetForm(FORM_ON428, 0, false);
+        CTaxData_Form* theirs = h->spouse->GetForm(FORM_ON428, 0, false);
+        QVERIFY(mine && theirs);
+        QCOMPARE(mine->GetAmount(L_Caregiver), 6099.0);
+        QCOMPARE(theirs->GetAmount(L_Caregiver), 0.0);
     }
 }
 

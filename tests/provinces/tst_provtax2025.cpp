@@ -196,6 +196,7 @@ private slots:
     void spouseTuitionTransfer();
     void creditsFormLines();
     void bcFamilyCreditsOnOneReturn();
+    void childAmountOnOneReturn();
     void creditsFormChecks();
 };
 
@@ -1352,6 +1353,21 @@ void TestProvTax2025::bcFamilyCreditsOnOneReturn()
     QCOMPARE(theirs->GetAmount(L_SalesTaxCredit), 0.0);
     QCOMPARE(theirs->GetAmount(BC_Renter), 0.0);
     QCOMPARE(t1Spouse.GetAmount(47900), 0.0);
+}
+
+// A Saskatchewan couple with a child of 7: the child amount 7,704 once, on
+// the return with the higher net income.
+void TestProvTax2025::childAmountOnOneReturn()
+{
+    DependantInfoStruct deps;
+    setDependants(deps, {dependant(DEP_REL_CHILD, 7, 0, DEP_FLAG_LIVES_WITH)});
+    Couple c(&deps, 12, 30000, 12, 45000);
+    QVERIFY(c.loaded());
+    QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(FORM_SK428, true));
+    QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(FORM_SK428, true));
+    c.run();
+    QCOMPARE(mine->GetAmount(L_OwnAmounts), 0.0);
+    QCOMPARE(theirs->GetAmount(L_OwnAmounts), 7704.0);
 }
 
 // The checks of the credits forms' entries.
