@@ -1,6 +1,6 @@
 #pragma once
 
-class DependantInfoStruct;
+struct DependantInfoStruct;
 
 // The dependants counts the calculation tests; a null record counts nobody.
 class CalcDependants

@@ -56,13 +56,11 @@ struct InfoRow {
 
 bool inform(std::initializer_list<InfoRow> rows, const QString& linkText = QString(), const QString& address = QString())
 {
-    CYesNoContinueDlg dlg(nullptr, text(WarningTitle));
+    CYesNoContinueDlg dlg(text(WarningTitle), nullptr);
     for (const InfoRow& r : rows)
-        dlg.setText(r.position - 1, r.text);
-    if (!linkText.isEmpty()) {
-        dlg.setText(3, linkText);
-        dlg.setLink(address);
-    }
+        dlg.setMsg(r.position, r.text, false);
+    if (!linkText.isEmpty())
+        dlg.setLinkMsg(4, linkText, address);
     return dlg.exec() == 1;
 }
 

@@ -20,13 +20,15 @@ struct Row {
 
 void writeTable(CString& html, std::initializer_list<Row> rows)
 {
-    QString out;
-    toHtmlTableBegin(out);
-    toHtmlTableHeader(out, {QStringLiteral("Amounts"), QStringLiteral("Totalled into")});
-    for (const Row& r : rows)
-        toHtmlTableRow(out, {getAmountString(r.amount, 2), QString::fromLatin1(r.label)});
-    toHtmlTableEnd(out);
-    html = out;
+    html.Empty();
+    toHtmlTableStart(html);
+    toHtmlOneTableRow(html, QStringLiteral("Amounts"), QStringLiteral("Totalled into"), QString());
+    CString amount;
+    for (const Row& r : rows) {
+        myDoubleToString(r.amount, -2, amount);
+        toHtmlOneTableRow(html, amount, QString::fromLatin1(r.label), QString());
+    }
+    toHtmlTableEnd(html);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "CTaxData_Form.h"
 #include "FieldValues.h"
 
+struct NetfileGenObjParamStru;
+
 // Base of every form, slip, note and wizard-record class of the forms
 // library. A class declares its fields once in a FieldTable; values by id,
 // serialisation, copy, compare, roll-forward and page building all come from
@@ -71,6 +73,9 @@ public:
     int writeJavaPrintSource(const QString& javaFolder, const QString& constName, int mode) const override;
     int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
                               int fileVersion) const override;
+    // The form's field codes of a barcode page: by default every amount of a
+    // line (a five-digit id) that is present, under its line number.
+    virtual void WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const;
 
     bool HasField(int id) const override;
     double GetAmount(int id) const override;

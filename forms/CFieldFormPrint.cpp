@@ -2,6 +2,9 @@
 
 #include "CFieldForm.h"
 
+#include "Amounts.h"
+#include "NetfileGenObjParamStru.h"
+
 #include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
@@ -121,4 +124,16 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
     out << "    private " << cls << "() {}\n}\n";
     out.flush();
     return out.status() == QTextStream::Ok && file.commit() ? 0 : -1;
+}
+
+void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const
+{
+    Q_UNUSED(edition);
+    const FieldTable& table = fieldTable();
+    for (int i = 0; i < table.count(); ++i) {
+        const FieldDef& f = table.at(i);
+        if (f.kind == FieldKind::Amount && f.isSaved() && f.id >= 10000 && f.id <= 99999
+            && Amounts::IsPresent(values().amountAt(i)))
+            NETFILE_DOLLAR_VALUE_Func(f.id, values().amountAt(i), block);
+    }
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class CTaxData_Form;
-class DependantInfoStruct;
+struct DependantInfoStruct;
 
 // Base of the provincial tax managers that the provincial libraries hand out
 // through their "GetTaxManager" entry point.

@@ -72,6 +72,17 @@ int CTaxData_T5013::GetCountOfBarcodeSFDForms() const
     return GetCountOfSFDForms(true);
 }
 
+double CTaxData_T5013::GetTotalNonLossNetIncome() const
+{
+    double sum = 0.0;
+    for (int i = 0; i < GetRowCount(SECTIONS); ++i) {
+        const FieldValues* row = GetRow(SECTIONS, i);
+        if (row && row->intValue(SEC_MARKER) != 0)
+            sum += row->amount(SEC_NET);
+    }
+    return sum;
+}
+
 int CTaxData_T5013::HasSectionKind(int kind) const
 {
     for (int i = 0; i < GetRowCount(SECTIONS); ++i)

@@ -141,7 +141,7 @@ CProvincialTaxManager* CMultiProvsTaxMgr::LoadDetachedManager(int province)
 
 int CMultiProvsTaxMgr::GetFormProv(int formType)
 {
-    return GetFormProvince(formType);
+    return getFormProv(formType);
 }
 
 void CMultiProvsTaxMgr::GetLoadedProvinces(QList<int>& provinces) const
@@ -211,7 +211,7 @@ bool CMultiProvsTaxMgr::ReleaseProvWizardRecords()
 
 int CMultiProvsTaxMgr::AskProvFormManager(int formType, int value1, int value2)
 {
-    const int province = GetFormProvince(formType);
+    const int province = getFormProv(formType);
     if (province == 0)
         return 0;
     CProvincialTaxManager* m = GetProvManager(province, false);

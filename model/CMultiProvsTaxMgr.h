@@ -6,7 +6,7 @@
 
 class CProvincialTaxManager;
 class CTaxData_Form;
-class DependantInfoStruct;
+struct DependantInfoStruct;
 class QLibrary;
 
 // A person's provincial tax managers: one slot per province code (1 to 13;

@@ -11,7 +11,7 @@
 #include "TaxNoteEntry.h"
 
 class IndividualTaxData;
-class DependantInfoStruct;
+struct DependantInfoStruct;
 class CTaxData_Form;
 class MyDataStream;
 class QComboBox;

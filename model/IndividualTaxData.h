@@ -15,7 +15,7 @@
 class CTaxData_Form;
 class CMultiProvsTaxMgr;
 class CReservedArea;
-class DependantInfoStruct;
+struct DependantInfoStruct;
 class MyDataStream;
 class CEnumTaxFormObj;
 class CEnumTaxSlipObj;

@@ -8,7 +8,7 @@
 class CTaxData_Form;
 class CMultiProvsTaxMgr;
 class CReservedArea;
-class DependantInfoStruct;
+struct DependantInfoStruct;
 class MyDataStream;
 class IndividualTaxData;
 

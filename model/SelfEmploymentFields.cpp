@@ -53,16 +53,7 @@ int SelfEmploymentFields::t5013SFDCount(const CTaxData_Form* t5013, bool forPage
 double SelfEmploymentFields::t5013NonLossNetIncome(const CTaxData_Form* t5013)
 {
     const CTaxData_T5013* t = asT5013(t5013);
-    if (!t)
-        return 0.0;
-    // The net income of every section that reports a kind of income.
-    double sum = 0.0;
-    for (int i = 0; i < t->GetRowCount(CTaxData_T5013::SECTIONS); ++i) {
-        const FieldValues* row = t->GetRow(CTaxData_T5013::SECTIONS, i);
-        if (row && row->intValue(CTaxData_T5013::SEC_MARKER) != 0)
-            sum += row->amount(CTaxData_T5013::SEC_NET);
-    }
-    return sum;
+    return t ? t->GetTotalNonLossNetIncome() : 0.0;
 }
 
 int SelfEmploymentFields::t2125Choice(const CTaxData_Form* t2125)

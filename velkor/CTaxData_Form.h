@@ -10,7 +10,7 @@ class BaseTaxPage;
 class MyDataStream;
 class CString;
 class QWidget;
-class DependantInfoStruct;
+struct DependantInfoStruct;
 struct NetfileGenObjParamStru;
 
 // Base of every form, slip, note and wizard record of a return.

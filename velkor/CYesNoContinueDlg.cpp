@@ -2,12 +2,18 @@
 
 const char* const CYesNoContinueDlg::Name = "CYesNoContinueDlg";
 
-CYesNoContinueDlg::CYesNoContinueDlg(QWidget*, const QString& title) : CPromptedDialog(Name, RowCount, title) {}
+CYesNoContinueDlg::CYesNoContinueDlg(const QString& title, QWidget*) : CPromptedDialog(Name, RowCount, title) {}
 
-void CYesNoContinueDlg::setText(int row, const QString& text)
+void CYesNoContinueDlg::setMsg(int position, const QString& text, bool)
 {
-    if (row >= 0 && row < TextRows)
-        m_rows[RowText + row] = text;
+    if (position >= 1 && position <= TextRows)
+        m_rows[RowText + position - 1] = text;
+}
+
+void CYesNoContinueDlg::setLinkMsg(int position, const QString& linkText, const QString& address)
+{
+    setMsg(position, linkText);
+    m_rows[RowLink] = address;
 }
 
 int CYesNoContinueDlg::exec()
@@ -17,7 +23,7 @@ int CYesNoContinueDlg::exec()
 
 bool CYesNoContinueDlg::warnYesNoMsg(QWidget* parent, const QString& title, const QString& text)
 {
-    CYesNoContinueDlg dlg(parent, title);
-    dlg.setText(0, text);
+    CYesNoContinueDlg dlg(title, parent);
+    dlg.setMsg(1, text);
     return dlg.exec() == 1;
 }

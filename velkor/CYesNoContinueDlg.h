@@ -15,11 +15,13 @@ public:
     static const char* const Name;
     enum { RowTitle = 0, RowText = 1, TextRows = 4, RowLink = 5, RowCount = 6 };
 
-    explicit CYesNoContinueDlg(QWidget* parent = nullptr, const QString& title = QString());
+    explicit CYesNoContinueDlg(const QString& title = QString(), QWidget* parent = nullptr);
 
-    // Row 0 to 3; other rows are ignored.
-    void setText(int row, const QString& text);
-    void setLink(const QString& link) { m_rows[RowLink] = link; }
+    // The text of position 1 to 4; other positions are ignored. The prompter
+    // shows every row as plain text, so the emphasis flag changes nothing.
+    void setMsg(int position, const QString& text, bool emphasised = false);
+    // The link text at position 1 to 4, and the address it opens.
+    void setLinkMsg(int position, const QString& linkText, const QString& address);
     int exec();
 
     // Shows text under title; true when the user answers Yes.

@@ -22,18 +22,16 @@ void toHtmlNewLine(QString& html)
     html += QStringLiteral("<br>\n");
 }
 
-void toHtmlTableBegin(QString& html)
+void toHtmlTableStart(QString& html)
 {
     html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
 }
 
-void toHtmlTableHeader(QString& html, const QStringList& cells)
+void toHtmlOneTableRow(QString& html, const QString& first, const QString& second, const QString& third)
 {
-    appendRow(html, cells, "th");
-}
-
-void toHtmlTableRow(QString& html, const QStringList& cells)
-{
+    QStringList cells{first, second};
+    if (!third.isEmpty())
+        cells << third;
     appendRow(html, cells, "td");
 }
 

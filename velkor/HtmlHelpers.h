@@ -9,8 +9,8 @@
 void toHtmlOneLineItem(QString& html, const QString& value, const QString& caption, const QString& defaultValue);
 // Appends a line break.
 void toHtmlNewLine(QString& html);
-// Table pieces: a table with a border, a header row, a data row, the end.
-void toHtmlTableBegin(QString& html);
-void toHtmlTableHeader(QString& html, const QStringList& cells);
-void toHtmlTableRow(QString& html, const QStringList& cells);
+// Table pieces: a table with a border, one row of cells (the third cell only
+// when its text is not empty), the end.
+void toHtmlTableStart(QString& html);
+void toHtmlOneTableRow(QString& html, const QString& first, const QString& second, const QString& third);
 void toHtmlTableEnd(QString& html);

@@ -493,7 +493,7 @@ bool IsFormExpired(int type, int province)
     return province != 0 && fi->province != 0 && fi->province != province;
 }
 
-int GetFormProvince(int type)
+int getFormProv(int type)
 {
     const FormInfo* fi = GetFormInfo(type);
     return fi ? fi->province : 0;

@@ -93,7 +93,7 @@ bool IsFormUsingDependants(int type);
 // provincial form of another province counts as expired too.
 bool IsFormExpired(int type, int province);
 // The province whose library makes the form; 0 for a federal form.
-int GetFormProvince(int type);
+int getFormProv(int type);
 // Whether a return of the given main province must hold the form: the
 // federal forms every return holds, and the province's own required forms.
 // kind 1 asks about forms; other kinds are never mandatory here.

@@ -77,10 +77,29 @@ double myStringToDouble(const QString& text)
     return myStringToDouble(text.toLatin1().constData());
 }
 
+namespace {
+// "-0.00" is the sign of a value too small to show: drop it.
+QString withoutNegativeZero(QString text)
+{
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
+}
+} // namespace
+
 QString getAmountString(double value, int decimals)
 {
     QLocale c(QLocale::English, QLocale::Canada);
-    return c.toString(value, 'f', decimals);
+    return withoutNegativeZero(c.toString(value, 'f', decimals));
+}
+
+void myDoubleToString(double value, int digits, CString& text)
+{
+    if (digits < 0) {
+        text = getAmountString(value, -digits);
+        return;
+    }
+    text = withoutNegativeZero(QString::number(value, 'f', digits));
 }
 
 QString getIntString(int value)

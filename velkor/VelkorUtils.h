@@ -39,7 +39,12 @@ double myStringToDouble(const char* text);
 double myStringToDouble(const QString& text);
 
 // An amount with a thousands separator and the given decimals ("1,234.50").
+// An amount that rounds to zero is shown without a sign.
 QString getAmountString(double value, int decimals = 2);
+// The report form of an amount: digits < 0 gives -digits decimals with a
+// thousands separator (-2: "1,234.50"); digits >= 0 gives that many decimals
+// without a separator.
+void myDoubleToString(double value, int digits, CString& text);
 // A whole number text ("-12").
 QString getIntString(int value);
 

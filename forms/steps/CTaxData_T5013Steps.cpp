@@ -4,3 +4,7 @@
 #include "CTaxData_T5013.h"
 
 void CTaxData_T5013::Calculate01() {}
+
+void CTaxData_T5013::WriteFreeData(quint8, int, NetfileGenObjParamStru&) const {}
+
+void CTaxData_T5013::ConvertToNetfile(int, int, NetfileGenObjParamStru&) const {}

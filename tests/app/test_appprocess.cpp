@@ -35,10 +35,14 @@ QString programPath(const char* name = "quillora")
 // The program with its message boxes written to standard error.
 const char kScripted[] = "quillora_scripted";
 
-QProcessEnvironment programEnvironment(const QString& home)
+// The program's environment: its own HOME, and its own temporary folder,
+// which also keys the single-instance segment, so that copies of the
+// program run elsewhere on the machine never meet the tested ones.
+QProcessEnvironment programEnvironment(const QString& home, const QString& tmp = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("TMPDIR"), tmp.isEmpty() ? home : tmp);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     for (const char* var : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
         env.remove(QString::fromLatin1(var));
@@ -292,13 +296,14 @@ private slots:
         const QByteArray newer = " | There is a new version of Quillora 2025. You can go to quillora.ca to "
                                  "download/install it again.\n";
         QTemporaryDir homes[2];
+        QTemporaryDir sharedTmp;
         QProcess copies[2];
         QByteArray err[2];
         for (int i = 0; i < 2; ++i) {
             writeBytes(dataDirOf(homes[i].path(), kScripted) + QStringLiteral("/run/gr_path.ini"),
                        "QuilloraWebServer=" + site.url(QString()).toUtf8() + "\nAllow2nd=" +
                            QByteArray(allow2nd ? "1" : "0") + "\n");
-            copies[i].setProcessEnvironment(programEnvironment(homes[i].path()));
+            copies[i].setProcessEnvironment(programEnvironment(homes[i].path(), sharedTmp.path()));
             copies[i].setWorkingDirectory(work.path());
             copies[i].start(programPath(kScripted), QStringList());
             QVERIFY(copies[i].waitForStarted());

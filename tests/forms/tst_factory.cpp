@@ -4,6 +4,12 @@
 #include "CString.h"
 #include "FormFactory.h"
 #include "MyDataStream.h"
+#include "NetfileGenObjParamStru.h"
+#include "TaxData_Sch9.h"
+#include "TaxData_Slip_T5.h"
+#include "TaxData_T1032_New.h"
+#include "TaxData_T1KSNew.h"
+#include "TaxData_T778New.h"
 #include "TaxData_TaxNote.h"
 
 #include <memory>
@@ -108,6 +114,8 @@ private slots:
     void unknownIdIsSkipped();
     void unknownObjectIsSteppedOver();
     void printFiles();
+    void freeDataAndReturnInfoCopy();
+    void counterpartCopy();
 };
 
 void TestFactory::factoriesRefuseOtherCodes()
@@ -290,6 +298,73 @@ void TestFactory::printFiles()
     blocker.close();
     QVERIFY(t4->writeBlankFormXml(dir.filePath(QStringLiteral("file/sub")), QStringLiteral("T4"),
                                   QStringLiteral("x.xml"), 66098) != 0);
+}
+
+void TestFactory::freeDataAndReturnInfoCopy()
+{
+    // A form's barcode field codes: its present line amounts under their line numbers.
+    std::unique_ptr<CTaxData_Form> sch9(CreateForm(9));
+    sch9->SetAmount(32900, 120.5);
+    sch9->SetAmount(33300, 0.004);
+    NetfileCodeMap codes;
+    NetfileGenObjParamStru block;
+    block.edition = 1;
+    block.secondFlag = 2;
+    block.codes = &codes;
+    static_cast<CFieldForm*>(sch9.get())->WriteFreeData(1, block);
+    QCOMPARE(codes.keys(), QList<int>({32900}));
+    QCOMPARE(codes.value(32900).amount, 120.5);
+
+    // The re-file copy of the return information keeps its own type.
+    std::unique_ptr<CTaxData_Form> info(CreateForm(93)), refile(CreateForm(159));
+    static_cast<CFieldForm*>(info.get())->values().setAmount(15000, 52000.0);
+    *static_cast<TaxData_T1KSNew*>(refile.get()) = *static_cast<TaxData_T1KSNew*>(info.get());
+    QCOMPARE(refile->getFormType(), quint16(159));
+    QCOMPARE(refile->GetAmount(15000), 52000.0);
+}
+
+// The copy a shared form takes from the spouse's counterpart: the entered
+// values, not the computed ones nor those each person keeps as their own.
+void TestFactory::counterpartCopy()
+{
+    std::unique_ptr<CTaxData_Form> a(CreateForm(9)), b(CreateForm(9));
+    a->SetText(TaxData_Sch9::FULL_NAME, QStringLiteral("Ann"));
+    a->SetAmount(TaxData_Sch9::CURRENT_DONATIONS, 300.0);
+    a->SetAmount(TaxData_Sch9::L_34000, 99.0); // computed
+    b->SetText(TaxData_Sch9::FULL_NAME, QStringLiteral("Bob"));
+    b->CopyFromShared(a.get());
+    QCOMPARE(b->GetAmount(TaxData_Sch9::CURRENT_DONATIONS), 300.0);
+    QCOMPARE(b->GetText(TaxData_Sch9::FULL_NAME), QStringLiteral("Bob"));
+    QCOMPARE(b->GetAmount(TaxData_Sch9::L_34000), 0.0);
+
+    std::unique_ptr<CTaxData_Form> s1(CreateSlip(8)), s2(CreateSlip(8));
+    s1->SetAmount(TaxData_Slip_T5::BOX_13, 80.0);
+    s1->SetAmount(TaxData_Slip_T5::SHARE_PERCENT, 25.0);
+    s2->SetAmount(TaxData_Slip_T5::SHARE_PERCENT, 75.0);
+    s2->CopyFromShared(s1.get());
+    s2->RecalcOwnAmounts();
+    QCOMPARE(s2->GetAmount(TaxData_Slip_T5::CALC_BOX_13), 60.0);
+    QVERIFY(s2->HasSharedPart());
+
+    std::unique_ptr<CTaxData_Form> p(CreateForm(118)), t(CreateForm(118));
+    p->SetInt(TaxData_T1032_New::ROLE, 0);
+    p->SetAmount(TaxData_T1032_New::ELIGIBLE_PENSION, 4000.0);
+    t->SetInt(TaxData_T1032_New::ROLE, 1);
+    t->CopyFromShared(p.get());
+    QCOMPARE(t->GetInt(TaxData_T1032_New::ROLE), 1);
+    QCOMPARE(t->GetAmount(TaxData_T1032_New::ELIGIBLE_PENSION), 4000.0);
+
+    // The spouse's T778 takes the children, not the higher-income answer.
+    std::unique_ptr<CTaxData_Form> c1(CreateForm(13)), c2(CreateForm(13));
+    auto* mine = static_cast<TaxData_T778New*>(c1.get());
+    mine->SetFlag(TaxData_T778New::HIGHER_INCOME, true);
+    mine->GetRow(TaxData_T778New::CHILDREN, mine->AddRow(TaxData_T778New::CHILDREN))
+        ->setText(TaxData_T778New::DEP_NAME, QStringLiteral("Kim"));
+    auto* theirs = static_cast<TaxData_T778New*>(c2.get());
+    theirs->SyncWithSpouseT778(mine);
+    QCOMPARE(theirs->GetRowCount(TaxData_T778New::CHILDREN), 1);
+    QCOMPARE(theirs->GetRow(TaxData_T778New::CHILDREN, 0)->text(TaxData_T778New::DEP_NAME), QStringLiteral("Kim"));
+    QCOMPARE(theirs->GetFlag(TaxData_T778New::HIGHER_INCOME), false);
 }
 
 QTEST_GUILESS_MAIN(TestFactory)

@@ -614,7 +614,7 @@ void TestHousehold::loadedProvincesAndAddableForms()
         QVERIFY2(t != 1 && t != 93 && t != 10, qPrintable(QString::number(t)));
         QVERIFY2(!IsFormExpired(t, 0), qPrintable(QString::number(t)));
         QVERIFY2(!IsSFDForm(t), qPrintable(QString::number(t)));
-        QCOMPARE(GetFormProvince(t), 0);
+        QCOMPARE(getFormProv(t), 0);
     }
     QVERIFY(std::is_sorted(federal.begin(), federal.end()));
     QVERIFY(federal.contains(4) && federal.contains(118));

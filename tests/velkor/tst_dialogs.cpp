@@ -154,17 +154,19 @@ void TestDialogs::widgetPrompterYesNo()
         labels = ModalDialogHelper::labelTexts(dlg);
         QVERIFY(ModalDialogHelper::pressButton(dlg, button));
     });
-    CYesNoContinueDlg dlg(nullptr, QStringLiteral("Warning"));
-    dlg.setText(0, QStringLiteral("Row one"));
-    dlg.setText(2, QStringLiteral("Row three"));
-    dlg.setLink(QStringLiteral("https://example.invalid/help"));
+    CYesNoContinueDlg dlg(QStringLiteral("Warning"), nullptr);
+    dlg.setMsg(1, QStringLiteral("Row one"), false);
+    dlg.setMsg(3, QStringLiteral("Row three"), false);
+    dlg.setMsg(5, QStringLiteral("no such position"), false);
+    dlg.setLinkMsg(4, QStringLiteral("Help"), QStringLiteral("https://example.invalid/help"));
     QCOMPARE(dlg.exec() == 1, goOn);
     gSetPrompter(nullptr);
     QVERIFY(helper.ran());
     QCOMPARE(helper.title(), QStringLiteral("Warning"));
-    QCOMPARE(labels.size(), 3);
+    QCOMPARE(labels.size(), 4);
     QCOMPARE(labels[0], QStringLiteral("Row one"));
-    QVERIFY(labels[2].contains(QStringLiteral("https://example.invalid/help")));
+    QCOMPARE(labels[2], QStringLiteral("Help"));
+    QVERIFY(labels[3].contains(QStringLiteral("https://example.invalid/help")));
 }
 
 void TestDialogs::widgetPrompterInput()

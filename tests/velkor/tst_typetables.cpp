@@ -69,7 +69,7 @@ void TestTypeTables::tablesAreConsistent()
     QSet<int> seen;
     for (int i = 0; i < Federal_Forms_Num; ++i) {
         const int t = Federal_Forms_Info[i].type;
-        QVERIFY2(!IsFormExpired(t, 0) && GetFormProvince(t) == 0, qPrintable(QString::number(t)));
+        QVERIFY2(!IsFormExpired(t, 0) && getFormProv(t) == 0, qPrintable(QString::number(t)));
         QVERIFY(!seen.contains(t));
         seen.insert(t);
     }
@@ -84,7 +84,7 @@ void TestTypeTables::tablesAreConsistent()
         const ProvFormsRef& ref = Province_Forms_Info[p];
         QCOMPARE(ref.count > 0, p != PROV_QC);
         for (int i = 0; i < ref.count; ++i) {
-            QCOMPARE(GetFormProvince(ref.rows[i].type), p);
+            QCOMPARE(getFormProv(ref.rows[i].type), p);
             QVERIFY(!IsFormExpired(ref.rows[i].type, p));
             QVERIFY(IsFormExpired(ref.rows[i].type, p == 1 ? 2 : 1));
         }

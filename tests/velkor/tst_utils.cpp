@@ -168,7 +168,13 @@ void TestUtils::timeTexts()
     getXMLDateTimeString(false, t);
     QCOMPARE(QString(t), QStringLiteral("2026-04-30T23:05:09"));
     QCOMPARE(getAmountString(1234.5), QStringLiteral("1,234.50"));
-    QCOMPARE(getAmountString(-0.004), QStringLiteral("-0.00"));
+    QCOMPARE(getAmountString(-0.004), QStringLiteral("0.00"));
+    QCOMPARE(getAmountString(-0.005), QStringLiteral("-0.01"));
+    CString report;
+    myDoubleToString(-1234.5, -2, report);
+    QCOMPARE(QString(report), QStringLiteral("-1,234.50"));
+    myDoubleToString(-0.001, 2, report);
+    QCOMPARE(QString(report), QStringLiteral("0.00"));
     QCOMPARE(GetPureDigitStr(QStringLiteral("(613) 555-0199")), QStringLiteral("6135550199"));
 }
 
@@ -200,10 +206,12 @@ void TestUtils::html()
     toHtmlOneLineItem(html, QStringLiteral("0.0"), QStringLiteral("Box 14"), QStringLiteral("0.0"));
     QCOMPARE(html, QStringLiteral("<b>Tax Year:</b> 2025<br>\n"));
     html.clear();
-    toHtmlTableBegin(html);
-    toHtmlTableRow(html, {QStringLiteral("a<b"), QStringLiteral("1")});
+    toHtmlTableStart(html);
+    toHtmlOneTableRow(html, QStringLiteral("a<b"), QStringLiteral("1"), QString());
+    toHtmlOneTableRow(html, QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"));
     toHtmlTableEnd(html);
     QVERIFY(html.contains(QStringLiteral("<tr><td>a&lt;b</td><td>1</td></tr>")));
+    QVERIFY(html.contains(QStringLiteral("<tr><td>x</td><td>y</td><td>z</td></tr>")));
 }
 
 void TestUtils::csv_data()
