@@ -11,6 +11,9 @@ const FieldTable& CTaxData_T1ADJ::Fields()
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
         QF_DATE(DATE, "Date"),
+        QF_FIELD(TAX_YEAR, Text, FieldComputed, "Tax year"),
+        QF_TEXT(REP_ID, "Representative identifier (RepID)"),
+        QF_TEXT(EFILE_NUM, "EFILE number"),
         FieldDef{ADJUSTMENTS, FieldKind::Table, quint8(FieldEntered), "Adjustments", nullptr, &adjRows, 0.0},
     };
     return table;

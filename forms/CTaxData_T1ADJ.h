@@ -12,6 +12,9 @@ public:
         SIN = 3,
         DATE = 11,
         ADJUSTMENTS = 20,
+        TAX_YEAR = 10,
+        REP_ID = 21,
+        EFILE_NUM = 22,
         ADJ_LINE = 1, // column of adjRows
         ADJ_OLD = 2, // column of adjRows
         ADJ_NEW = 3, // column of adjRows

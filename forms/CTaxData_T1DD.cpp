@@ -5,6 +5,9 @@ const FieldTable& CTaxData_T1DD::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(ADDRESS, Text, FieldComputed, "Address"),
+        QF_FIELD(PROVINCE, Text, FieldComputed, "Province or territory"),
+        QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),
         QF_TEXT(BRANCH, "Branch number"),
         QF_TEXT(INSTITUTION, "Institution number"),
         QF_TEXT(ACCOUNT, "Account number"),

@@ -13,6 +13,9 @@ public:
         BRANCH = 20,
         INSTITUTION = 21,
         ACCOUNT = 22,
+        ADDRESS = 5,
+        PROVINCE = 7,
+        POSTCODE = 8,
     };
 
     CTaxData_T1DD();

@@ -28,6 +28,12 @@ public:
         // Kept in memory only: never written to a return file
         EFILER_PASSWORD = 35,
         SOFTWARE_CODE = 36,
+        ADDRESS = 5,
+        PHONE = 37,
+        TOTAL_INCOME = 41,
+        TAXABLE_INCOME = 42,
+        NET_FEDERAL_TAX = 43,
+        DIRECT_DEPOSIT = 44,
     };
 
     TaxData_T183New();

@@ -6,6 +6,7 @@ const FieldTable& TaxData_T2043::Fields()
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
         QF_AMT(FARMING_EXPENSES, "Eligible farming expenses"),
+        QF_AMT(RATE, "Payment rate of the province (per $1,000 of expenses)"),
         QF_AMTC(L_47556, "Return of fuel charge proceeds to farmers tax credit"),
     };
     return table;

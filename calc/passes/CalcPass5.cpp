@@ -171,7 +171,7 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
         using A = TaxData_T1ANew;
         t1a->SetText(A::FULL_NAME, QString(t1->ConstructFullName()));
         t1a->SetText(A::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(10)));
-        t1a->SetText(A::PROVINCE, t1->GetText(T1::MAIL_PROVINCE));
+        t1a->SetText(A::PROVINCE, T1::ProvinceCode(t1->GetInt(T1::MAIL_PROVINCE)));
         t1a->SetText(A::POSTCODE, t1->GetText(T1::MAIL_POSTCODE));
         t1a->SetText(A::SIN, t1->GetText(T1::SIN));
         t1a->SetText(A::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
@@ -212,6 +212,10 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
     if (auto* t1dd = PassForms::Find<CTaxData_T1DD>(*this, FORM_T1DD)) {
         t1dd->SetText(CTaxData_T1DD::FULL_NAME, QString(t1->ConstructFullName()));
         t1dd->SetText(CTaxData_T1DD::SIN, t1->GetText(T1::SIN));
+        t1dd->SetText(CTaxData_T1DD::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(0)));
+        t1dd->SetText(CTaxData_T1DD::POSTCODE, t1->GetText(T1::MAIL_POSTCODE));
+        if (!t1->GetFlag(T1::FOREIGN_ADDRESS))
+            t1dd->SetText(CTaxData_T1DD::PROVINCE, T1::ProvinceCode(t1->GetInt(T1::MAIL_PROVINCE)));
         t1dd->Calculate01();
     }
 
@@ -219,9 +223,16 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
     if (auto* t183 = PassForms::Find<TaxData_T183New>(*this, FORM_T183)) {
         t183->SetText(TaxData_T183New::FULL_NAME, QString(t1->ConstructFullName()));
         t183->SetText(TaxData_T183New::SIN, t1->GetText(T1::SIN));
+        t183->SetText(TaxData_T183New::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(0)));
+        t183->SetText(TaxData_T183New::PHONE, t1->GetText(T1::PHONE));
+        t183->SetAmount(TaxData_T183New::TOTAL_INCOME, t1->GetAmount(T1::L_15000));
+        t183->SetAmount(TaxData_T183New::TAXABLE_INCOME, t1->GetAmount(T1::L_26000));
+        t183->SetAmount(TaxData_T183New::NET_FEDERAL_TAX, t1->GetAmount(T1::L_42000));
         t183->SetAmount(TaxData_T183New::REFUND, t1->GetAmount(T1::L_48400));
         t183->SetAmount(TaxData_T183New::BALANCE, t1->GetAmount(T1::L_48500));
         t183->Calculate01();
+        if (FindForm(FORM_T1DD))
+            t183->SetInt(TaxData_T183New::DIRECT_DEPOSIT, 1);
     }
 
     // 16. Pre-authorised debit (T185): the balance owing unless overridden.
@@ -246,6 +257,13 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
 
     // 18. Adjustment request (T1ADJ).
     if (auto* t1adj = PassForms::Find<CTaxData_T1ADJ>(*this, FORM_T1ADJ)) {
+        const QString rep = CReturnSettings::value(QStringLiteral("T1013RepID"));
+        if (!rep.isEmpty())
+            t1adj->SetText(CTaxData_T1ADJ::REP_ID, rep);
+        const QString efile = CReturnSettings::value(QStringLiteral("BusinessEFileNum"));
+        if (!efile.isEmpty())
+            t1adj->SetText(CTaxData_T1ADJ::EFILE_NUM, efile);
+        t1adj->SetText(CTaxData_T1ADJ::TAX_YEAR, QStringLiteral("2025"));
         t1adj->SetText(CTaxData_T1ADJ::FULL_NAME, t1->GetText(T1::LAST_NAME) + QStringLiteral(", ") + t1->GetText(T1::FIRST_NAME));
         t1adj->SetText(CTaxData_T1ADJ::SIN, t1->GetText(T1::SIN));
         t1adj->Calculate01();

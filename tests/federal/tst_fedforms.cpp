@@ -15,6 +15,7 @@
 #include <TaxData_T1ANew.h>
 #include <TaxData_T2017New.h>
 #include <TaxData_T2038New.h>
+#include <TaxData_T2043.h>
 #include <TaxData_T2048.h>
 #include <TaxData_T2091.h>
 #include <TaxData_T657New.h>
@@ -292,6 +293,11 @@ void TestFedForms::deductionForms()
                  {{A::SUBJECT_TO_TAX, 6000}, {A::RESULT_1, 1200}, {A::RESULT_2, 720}, {A::RESULT_3, 1200}},
                  [](A& f) { f.Calculate01(); });
     QVERIFY2(err.isEmpty(), qPrintable("T1172: " + err));
+
+    // T2043: 250,000 of expenses at 1.73 per 1,000.
+    err = run<TaxData_T2043>({{TaxData_T2043::FARMING_EXPENSES, 250000}, {TaxData_T2043::RATE, 1.73}},
+                             {{TaxData_T2043::L_47556, 432.50}}, [](TaxData_T2043& f) { f.Calculate01(); });
+    QVERIFY2(err.isEmpty(), qPrintable("T2043: " + err));
 }
 
 void TestFedForms::capitalGainsForms()

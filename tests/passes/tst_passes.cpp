@@ -28,6 +28,7 @@
 #include <TaxData_Sch11.h>
 #include <TaxData_Sch12_MultigHomeReno.h>
 #include <TaxData_Sch7.h>
+#include <TaxData_T183New.h>
 #include <TaxData_T1ANew.h>
 #include <TaxData_T2038New.h>
 #include <TaxData_T2121New.h>
@@ -640,8 +641,16 @@ void TestPasses::creditsOfPassFive()
     b.form(FORM_SCH12_MHRTC).amount(TaxData_Sch12_MultigHomeReno::EXPENSES, 30000);
     b.form(FORM_GST370).amount(CTaxData_GST370::ELIGIBLE_EXPENSES, 2100);
     CTaxData_Form* gst = b.current();
+    // The filing forms take the results of the return.
+    b.form(FORM_T183);
+    CTaxData_Form* t183 = b.current();
+    b.form(FORM_T1DD);
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
+    QCOMPARE(t183->GetAmount(TaxData_T183New::TOTAL_INCOME), 60100.0);
+    QCOMPARE(t183->GetAmount(TaxData_T183New::NET_FEDERAL_TAX), 5660.81);
+    QCOMPARE(t183->GetAmount(TaxData_T183New::REFUND), h->self->GetT1()->GetAmount(48400));
+    QCOMPARE(t183->GetInt(TaxData_T183New::DIRECT_DEPOSIT), 1);
     const QString err = compareLines(h->self, {{45355, 4500}, {TaxData_T1New::RENOVATION_CREDIT, 4500}, {45700, 100},
                                                {48400, 3339.19 + 4600}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
