@@ -59,7 +59,7 @@ const int kSlipFedLines[] = {
     T1::L_21200, T1::L_21300, T1::L_21700, T1::L_24400, T1::L_24900, T1::L_31205, T1::L_43700, T1::L_45600,
     T1::SLIP_INTEREST, T1::PRPP_EMPLOYER, T1::PENSION_INCOME_AMOUNT, T1::UNDER65_RSP_ANNUITY,
     T1::INCOME_WITH_TAX_DEDUCTED, T1::T4_EMPLOYMENT, T1::OTHER_CAPITAL_GAINS, T1::ADDITIONAL_TAX,
-    T1::TAX_EXEMPT_SLIP_AMOUNT, T1::HBP_INCOME, T1::LLP_INCOME, T1::ADDED_20600, T1::ADDED_20700};
+    T1::TAX_EXEMPT_SLIP_AMOUNT, T1::ADDED_20600, T1::ADDED_20700};
 // The supporting amounts of the minimum tax and of the investment expenses:
 // totals of the supporting entries under the T1 lines, the slips and the
 // forms, built again by every calculation.
@@ -348,16 +348,10 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_12900, st.t4rspBox18 + st.t4rspBox20 + st.t4rspBox22 + st.t4rspBox26 + st.t4rspBox28Income
                                 + st.t4rspBox34 + (age65 ? 0.0 : st.t4rspBox16));
     V::Add(t1, T1::L_43700, st.t4rspBox30);
-    // The part of the minimum HBP and LLP repayments not designated on
-    // Schedule 7 is income of the year, at line 12900.
-    {
-        const auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
-        const double hbp = std::max(0.0, RoundCents(t1->GetAmount(T1::HBP_REPAYMENT) - V::Get(sch7, TaxData_Sch7::L_24600)));
-        const double llp = std::max(0.0, RoundCents(t1->GetAmount(T1::LLP_REPAYMENT) - V::Get(sch7, TaxData_Sch7::L_24620)));
-        t1->SetAmount(T1::HBP_INCOME, hbp);
-        t1->SetAmount(T1::LLP_INCOME, llp);
-        V::Add(t1, T1::L_12900, hbp + llp);
-    }
+    // The part of the minimum HBP and LLP repayments that the person reports
+    // as income rather than designating it on Schedule 7 (the checks warn
+    // when the two together fall short of the minimum).
+    V::Add(t1, T1::L_12900, t1->GetAmount(T1::HBP_INCOME) + t1->GetAmount(T1::LLP_INCOME));
 
     // T4A(OAS) and T4A(P).
     t1->SetAmount(T1::L_11300, st.t4aoasBox18);

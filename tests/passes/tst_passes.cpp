@@ -660,12 +660,14 @@ void TestPasses::creditsOfPassFive()
 void TestPasses::valuesTheChecksRead()
 {
     // A fishing T4 with exempt income (box 71), one T2121, a minimum HBP
-    // repayment of 1,000 of which 400 is designated, and a date of death.
+    // repayment of 1,000 of which 400 is designated and 600 reported as
+    // income, and a date of death.
     ReturnFixtureBuilder b(9);
     setBirthYear(b, 1960);
     CTaxData_Form* t1 = b.person()->GetT1();
     t1->SetAmount(TaxData_T1New::HBP_REPAYMENT, 1000);
     t1->SetAmount(TaxData_T1New::LLP_REPAYMENT, 300);
+    t1->SetAmount(TaxData_T1New::HBP_INCOME, 600);
     t1->SetDate(TaxData_T1New::DEATH_DATE, QDate(2025, 9, 1));
     b.slip(SLIP_T4).amount(14, 20000).amount(TaxData_Slip_T4::BOX_71, 5000).integer(TaxData_Slip_T4::FLAG_FISHING, 1);
     b.form(FORM_T2121);
