@@ -6,6 +6,7 @@
 #include "PassValues.h"
 
 #include <Amounts.h>
+#include <CClock.h>
 #include <CString.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
@@ -209,7 +210,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     info->SetAmount(KS::S11_FEES, sch11 ? sch11->getF59140() : 0.0);
     info->SetAmount(KS::SCH3_SECTION, sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0);
     info->SetAmount(KS::T1A_SECTION, t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : 0.0);
-    info->SetDate(KS::DATE, t1a ? QDate::currentDate() : QDate());
+    info->SetDate(KS::DATE, t1a ? gToday() : QDate());
 
     // 9. The provincial managers' part.
 #ifdef QUILLORA_PROV_MANAGERS
