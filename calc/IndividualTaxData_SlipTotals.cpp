@@ -89,6 +89,7 @@ void addT4(SlipTotalsStruct& t, const CTaxData_Form* slip)
     t.t4AmountK += a(I::AmountK);
     t.t4Box52 += a(52);
     t.t4Box55 += a(55);
+    t.t4Box56 += a(56);
     t.t4Box17 += a(17);
     t.t4Box17A += a(I::Box17A);
     t.t4Box26 += a(26);

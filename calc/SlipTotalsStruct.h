@@ -74,6 +74,7 @@ struct SlipTotalsStruct
     double t4Box52 = 0.0;
     double t4Box55 = 0.0;
     double t4Box55EIExempt = 0.0;
+    double t4Box56 = 0.0;
     double t4Box17 = 0.0;
     double t4Box17A = 0.0;
     double t4Box26 = 0.0;

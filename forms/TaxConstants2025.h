@@ -156,6 +156,11 @@ constexpr double kPpipRate = 0.00494;                    // 5005-R line 31205
 constexpr double kPpipMaxInsurable = 98000.0;            // 5005-R line 31205
 constexpr double kPpipMax = 484.12;                      // 5005-R line 31205 maximum
 constexpr double kPpipSelfRate = 0.00878;                // Schedule 10, self-employed rate (check)
+// Schedule 10 Part 2 splits the self-employed premium: the employee's share
+// (0.494%, line 31215) is a credit, the rest (0.384%, line 22300) a deduction;
+// at 98,000 that is 484.12 and 376.32, the maxima the 5005-R prints.
+constexpr double kPpipSelfDeductionMax = 376.32;         // 5005-R line 22300 maximum
+constexpr double kPpipSelfMinimum = 2000.0;              // Schedule 10: no premium on self-employment income below 2,000 (check)
 
 // ---- Canada workers benefit (Schedule 6) ----
 constexpr double kCwbWorkingFloor = 3000.0;              // Schedule 6 line 8
@@ -296,6 +301,14 @@ constexpr double kForeignPlanEarnedRate = 0.18;          // RC269, 18% of the co
 constexpr double kAipTaxRate = 0.20;                     // T1172, 20% additional tax (check)
 constexpr double kAipTaxRateQuebec = 0.12;               // T1172, 12% for a resident of Quebec (check)
 constexpr double kAipRrspTransferMax = 50000.0;          // T1172, transfer to an RRSP or RDSP sheltered up to 50,000 (check)
+
+// ---- Overseas employment tax credit (T626) ----
+// The credit was phased out from 2013 and is nil for 2016 and later years.
+constexpr double kOverseasEmploymentCreditRate = 0.0;    // T626, no credit for 2016 and later (check)
+
+// ---- Retroactive lump-sum payment (T1198) ----
+constexpr double kRetroLumpSumMinimum = 3000.0;          // T1198: the portions for earlier years must total 3,000 or more (check)
+constexpr int kRetroLumpSumFirstYear = 1978;             // T1198: portions for 1978 and later years (check)
 
 // ---- Minimum tax carry-over (T691) ----
 constexpr int kMinTaxCarryYears = 7;                     // T691: minimum tax of the seven previous years (check)

@@ -11,6 +11,8 @@ const FieldTable& TaxData_T1198::Fields()
         QF_TEXT(SIN, "Social insurance number"),
         QF_AMT(AMOUNT, "Lump-sum payment"),
         FieldDef{YEARS, FieldKind::Table, quint8(FieldEntered), "Years of the payment", nullptr, &yearRows, 0.0},
+        QF_AMTC(PRIOR_TOTAL, "Total of the portions for earlier years"),
+        QF_FIELD(QUALIFIES, Flag, FieldComputed, "The portions for earlier years total 3,000 or more"),
     };
     return table;
 }

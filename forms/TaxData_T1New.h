@@ -397,6 +397,12 @@ public:
         ADDED_20600 = 5233,
         ADDED_20700 = 5234,
         ADDED_23200 = 5235,
+        // What pass 2 added to lines 12900, 11500 and 13000 and to the
+        // eligible pension income for the spousal plan amounts (T2205).
+        ADDED_12900 = 5236,
+        ADDED_11500 = 5237,
+        ADDED_13000 = 5238,
+        ADDED_PENSION = 5239,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,

@@ -3,7 +3,8 @@
 #include "CFieldForm.h"
 #include "FormTypes.h"
 
-// T626: overseas employment tax credit.
+// T626: overseas employment tax credit. The credit was phased out from 2013
+// and is nil for 2016 and later years; the form keeps what was entered.
 class TaxData_T626_New : public CFieldForm
 {
 public:

@@ -11,6 +11,7 @@
 #include <Amounts.h>
 #include <CTaxData_RC71.h>
 #include <CTaxData_Form.h>
+#include <CTaxData_T2205.h>
 #include <DependantInfoStruct.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
@@ -59,7 +60,8 @@ const int kSlipFedLines[] = {
     T1::L_21200, T1::L_21300, T1::L_21700, T1::L_24400, T1::L_24900, T1::L_31205, T1::L_43700, T1::L_45600,
     T1::SLIP_INTEREST, T1::PRPP_EMPLOYER, T1::PENSION_INCOME_AMOUNT, T1::UNDER65_RSP_ANNUITY,
     T1::INCOME_WITH_TAX_DEDUCTED, T1::T4_EMPLOYMENT, T1::OTHER_CAPITAL_GAINS, T1::ADDITIONAL_TAX,
-    T1::TAX_EXEMPT_SLIP_AMOUNT, T1::ADDED_20600, T1::ADDED_20700};
+    T1::TAX_EXEMPT_SLIP_AMOUNT, T1::ADDED_20600, T1::ADDED_20700, T1::ADDED_12900, T1::ADDED_11500,
+    T1::ADDED_13000, T1::ADDED_PENSION};
 // The supporting amounts of the minimum tax and of the investment expenses:
 // totals of the supporting entries under the T1 lines, the slips and the
 // forms, built again by every calculation.
@@ -348,6 +350,9 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_12900, st.t4rspBox18 + st.t4rspBox20 + st.t4rspBox22 + st.t4rspBox26 + st.t4rspBox28Income
                                 + st.t4rspBox34 + (age65 ? 0.0 : st.t4rspBox16));
     V::Add(t1, T1::L_43700, st.t4rspBox30);
+    // The amounts of the slips marked spousal go to the T2205.
+    if (auto* t2205 = PassForms::Find<CTaxData_T2205>(*this, FORM_T2205))
+        t2205->SetAmount(CTaxData_T2205::SLIP_AMOUNTS, st.t4rspSpousalAmounts);
     // The part of the minimum HBP and LLP repayments that the person reports
     // as income rather than designating it on Schedule 7 (the checks warn
     // when the two together fall short of the minimum).

@@ -16,6 +16,7 @@
 #include <TaxData_CPT20_New.h>
 #include <TaxData_RC359.h>
 #include <TaxData_RC381.h>
+#include <TaxData_Sch10.h>
 #include <TaxData_Sch13.h>
 #include <TaxData_Sch15.h>
 #include <TaxData_Sch3.h>
@@ -67,7 +68,7 @@ const SupportPair kOwnDeductionSupports[4] = {{T1::SUPPORT_67650, T1::OWN_SUPPOR
 
 // The amounts pass 2 adds to T1 lines that also hold other amounts (the
 // slips' pension adjustment and RPP contributions, the other deductions
-// entered): each line keeps what pass 2 added in a field of its own, so a
+// entered, the slips' RRSP and RRIF income): each line keeps what pass 2 added in a field of its own, so a
 // pass run again replaces its additions instead of adding them twice.
 class PassAdditions
 {
@@ -94,8 +95,10 @@ private:
         int line;
         int added;
     };
-    static constexpr Line kLines[3] = {{T1::L_20600, T1::ADDED_20600}, {T1::L_20700, T1::ADDED_20700},
-                                       {T1::L_23200, T1::ADDED_23200}};
+    static constexpr Line kLines[7] = {{T1::L_20600, T1::ADDED_20600},   {T1::L_20700, T1::ADDED_20700},
+                                       {T1::L_23200, T1::ADDED_23200},   {T1::L_12900, T1::ADDED_12900},
+                                       {T1::L_11500, T1::ADDED_11500},   {T1::L_13000, T1::ADDED_13000},
+                                       {T1::PENSION_INCOME_AMOUNT, T1::ADDED_PENSION}};
     T1* m_t1;
 };
 }
@@ -114,10 +117,23 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // 20700 and 23200 is taken out again; the forms below add it anew.
     PassAdditions added(t1);
 
-    // 1. Fresh slip totals and the total income.
+    // 1. Fresh slip totals and the total income, after the spousal plan
+    // amounts (T2205) attributed to or from this person: pass 1 and the
+    // spouse data exchange left the whole attributed amount and its RRIF part
+    // (by this person's age group) in the working amounts. The RRIF part goes
+    // to line 13000 under 65, to line 11500 and the eligible pension income
+    // at 65 or older; the rest is RRSP or SPP income of line 12900.
     SlipTotalsStruct st;
     QSet<int> required;
     CalculateSlipTotals(st, required);
+    {
+        const double rrifUnder65 = t1->GetAmount(FormIds::T1::T2205IncomeUnder65);
+        const double rrif65 = t1->GetAmount(FormIds::T1::T2205Income65);
+        added.Add(T1::L_12900, RoundCents(t1->GetAmount(FormIds::T1::T2205Deduction) - rrifUnder65 - rrif65));
+        added.Add(T1::L_13000, rrifUnder65);
+        added.Add(T1::L_11500, rrif65);
+        added.Add(T1::PENSION_INCOME_AMOUNT, rrif65);
+    }
     t1->CalculateTotalIncome(true);
 
     auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
@@ -227,12 +243,13 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     t1->SetAmount(T1::SELF_EMPLOYED_CPP_OTHER, otherEarnings);
 
     // 12. EI premiums on self-employment (Schedule 13).
+    double se = 0.0;
+    for (int line : {T1::L_12200, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100, T1::L_14300})
+        se += t1->GetAmount(line);
+    se = RoundCents(se);
     auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
     if (auto* sch13 = PassForms::Find<TaxData_Sch13>(*this, FORM_SCH13)) {
-        double se = 0.0;
-        for (int line : {T1::L_12200, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100, T1::L_14300})
-            se += t1->GetAmount(line);
-        sch13->SetAmount(TaxData_Sch13::SELF_EMPLOYMENT, RoundCents(se));
+        sch13->SetAmount(TaxData_Sch13::SELF_EMPLOYMENT, se);
         sch13->setMainTaxProvince(province);
         sch13->Update();
         const double premiums = sch13->getResult();
@@ -249,6 +266,27 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         t1->SetAmount(T1::L_42120, 0.0);
         V::Set(t2204, TaxData_T2204_New::SELF_EMPLOYMENT, 0.0);
     }
+
+    // PPIP premiums on self-employment income of a resident of Quebec
+    // (Schedule 10): the same self-employment income, within what the PPIP
+    // insurable earnings of employment (T4 box 56, or box 14 of the Quebec
+    // slips when box 56 is blank) leave of the maximum. Its deduction and
+    // credit are lines 22300 and 31215; without the schedule both are 0.
+    if (auto* sch10 = PassForms::Find<TaxData_Sch10>(*this, FORM_SCH10)) {
+        sch10->SetText(TaxData_Sch10::FULL_NAME, QString(t1->ConstructFullName()));
+        sch10->SetText(TaxData_Sch10::SIN, t1->GetText(T1::SIN));
+        sch10->SetAmount(TaxData_Sch10::SELF_EMPLOYMENT, se);
+        sch10->SetAmount(TaxData_Sch10::EMPLOYMENT_INSURABLE,
+                         Amounts::IsPresent(st.t4Box56) ? st.t4Box56 : st.t4Box14Quebec);
+        sch10->setMainTaxProvince(province);
+        sch10->Calculate01();
+        t1->SetAmount(T1::L_22300, sch10->GetAmount(TaxData_Sch10::L_22300));
+        t1->SetAmount(T1::L_31215, sch10->GetAmount(TaxData_Sch10::L_31215));
+    } else {
+        t1->SetAmount(T1::L_22300, 0.0);
+        t1->SetAmount(T1::L_31215, 0.0);
+    }
+    t1->SetAmount(T1::PPIP_SELF, t1->GetAmount(T1::L_31215));
 
     // 13. The CPT20 election.
     auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);

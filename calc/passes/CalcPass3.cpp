@@ -21,7 +21,7 @@ using T1 = TaxData_T1New;
 // (T1 lines 77 to 100 and the student loan interest).
 const int kCreditsBeforeTuition[] = {T1::L_30000, T1::L_30100, T1::L_30300, T1::L_30400, T1::L_30425,
                                      T1::L_30450, T1::L_30500, T1::L_30800, T1::L_31000, T1::L_31200,
-                                     T1::L_31205, T1::L_31210, T1::L_31217, T1::L_31220, T1::L_31240,
+                                     T1::L_31205, T1::L_31210, T1::L_31215, T1::L_31217, T1::L_31220, T1::L_31240,
                                      T1::L_31260, T1::L_31270, T1::L_31285, T1::L_31300, T1::L_31400,
                                      T1::L_31600};
 }

@@ -276,7 +276,11 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         t1->SetAmount(T1::L_22100, 0.0);
     }
 
-    // 18. Spousal RRSP income (T2205) of this person.
+    // 18. Spousal RRSP income (T2205) of this person, the annuitant: the
+    // amount attributed to the contributor comes out of this return (pass 2
+    // moves it out of lines 12900, 11500 and 13000), its RRIF part by this
+    // person's age group. The spouse data exchange adds the same amounts to
+    // the contributor's working amounts.
     if (auto* f = PassForms::Find<CTaxData_T2205>(p, FORM_T2205)) {
         f->SetText(CTaxData_T2205::TAX_YEAR, QStringLiteral("2025"));
         f->SetText(CTaxData_T2205::FULL_NAME, QString(t1->ConstructFullName()));
@@ -285,7 +289,7 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         f->Calculate01();
         t1->SetAmount(FormIds::T1::T2205Deduction, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
         V::Add(t1, t1->GetAge() >= 65 ? FormIds::T1::T2205Income65 : FormIds::T1::T2205IncomeUnder65,
-               f->GetAmount(CTaxData_T2205::ANNUITANT_AMOUNT));
+               -f->GetAmount(CTaxData_T2205::INCOME_AMOUNT));
     }
 
     // 19. The province of self-employment.

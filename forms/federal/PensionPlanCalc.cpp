@@ -226,3 +226,16 @@ double PensionPlanCalc::PpipRequired(double insurableEarnings)
 {
     return lesser(kPpipMax, R(lesser(floor0(insurableEarnings), kPpipMaxInsurable) * kPpipRate));
 }
+
+PensionPlanCalc::PpipSelf PensionPlanCalc::PpipSelfEmployed(double selfEmployment, double employmentInsurable)
+{
+    PpipSelf r;
+    if (selfEmployment < kPpipSelfMinimum)
+        return r;
+    const double room = floor0(kPpipMaxInsurable - floor0(employmentInsurable));
+    r.insurable = R(lesser(selfEmployment, room));
+    r.premium = R(r.insurable * kPpipSelfRate);
+    r.credit = lesser(PpipRequired(r.insurable), r.premium);
+    r.deduction = lesser(kPpipSelfDeductionMax, R(r.premium - r.credit));
+    return r;
+}

@@ -49,4 +49,17 @@ public:
     static double EiOverpayment(double insurableEarnings, double premiumsPaid, bool quebec);
     // PPIP premium required on employment earnings.
     static double PpipRequired(double insurableEarnings);
+
+    // PPIP premiums on self-employment income (Schedule 10 Part 2) of a
+    // resident of Quebec: the earnings within the maximum insurable earnings
+    // left after employment, the premium at the self-employed rate, and its
+    // split into the credit (the employee's premium on the same earnings,
+    // line 31215) and the deduction (the rest, line 22300).
+    struct PpipSelf {
+        double insurable = 0;   // self-employment earnings subject to the premium
+        double premium = 0;     // premium payable at the self-employed rate
+        double credit = 0;      // line 31215
+        double deduction = 0;   // line 22300
+    };
+    static PpipSelf PpipSelfEmployed(double selfEmployment, double employmentInsurable);
 };

@@ -1,5 +1,5 @@
 // Calculation steps of CTaxData_RC71 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the form carries the discount agreement that the calculation fills from the T1; nothing to compute.
 
 #include "CTaxData_RC71.h"
 

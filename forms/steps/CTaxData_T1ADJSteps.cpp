@@ -1,5 +1,5 @@
 // Calculation steps of CTaxData_T1ADJ that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the adjustment request carries what the person enters and the identity the calculation copies; nothing to compute.
 
 #include "CTaxData_T1ADJ.h"
 

@@ -1,5 +1,5 @@
 // Calculation steps of CTaxData_T1DD that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the direct-deposit details are entered; the calculation copies the identity and address.
 
 #include "CTaxData_T1DD.h"
 

@@ -1,5 +1,5 @@
 // Calculation steps of CTaxData_T5013 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the sections are entered and the calculation reads them; the filing writers belong to electronic filing and write nothing here.
 
 #include "CTaxData_T5013.h"
 

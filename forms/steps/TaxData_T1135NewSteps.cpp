@@ -1,5 +1,5 @@
 // Calculation steps of TaxData_T1135New that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the foreign income verification statement is entered; nothing on it is computed.
 
 #include "TaxData_T1135New.h"
 

@@ -1,5 +1,5 @@
 // Calculation steps of TaxData_T183New that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the authorisation carries the identity, settings and return figures the calculation copies; nothing to compute.
 
 #include "TaxData_T183New.h"
 

@@ -24,18 +24,19 @@ const int kIncomeLines[] = {T1::L_10100, T1::L_10400, T1::L_11300, T1::L_11400, 
                             T1::L_13000, T1::L_13010, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100,
                             T1::L_14300};
 const int kLine14700Parts[] = {T1::L_14400, T1::L_14500, T1::L_14600};
-// Step 3, lines 35 to 52.
+// Step 3, lines 35 to 52 (line 22300 is the PPIP line of the Quebec return).
 const int kDeductionLines[] = {T1::L_20700, T1::L_20800, T1::L_20805, T1::L_21000, T1::L_21200, T1::L_21300,
                                T1::L_21400, T1::L_21500, T1::L_21700, T1::L_21900, T1::L_22000, T1::L_22100,
-                               T1::L_22200, T1::L_22215, T1::L_22400, T1::L_22900, T1::L_23100, T1::L_23200};
+                               T1::L_22200, T1::L_22215, T1::L_22300, T1::L_22400, T1::L_22900, T1::L_23100,
+                               T1::L_23200};
 // Step 4, lines 58 to 67.
 const int kTaxableDeductions[] = {T1::L_24400, T1::L_24900, T1::L_25000, T1::L_25100, T1::L_25200,
                                   T1::L_25300, T1::L_25395, T1::L_25400, T1::L_25500, T1::L_25600};
-// Part B: lines 77 to 83, 86 to 95, 97, 99, 100 and 102 to 105 (line 31205
-// and 31210 are the PPIP lines of the Quebec return).
+// Part B: lines 77 to 83, 86 to 95, 97, 99, 100 and 102 to 105 (lines 31205,
+// 31210 and 31215 are the PPIP lines of the Quebec return).
 const int kCreditLines[] = {T1::L_30000, T1::L_30100, T1::L_30300, T1::L_30400, T1::L_30425, T1::L_30450,
                             T1::L_30500, T1::L_30800, T1::L_31000, T1::L_31200, T1::L_31205, T1::L_31210,
-                            T1::L_31217, T1::L_31220, T1::L_31240, T1::L_31260, T1::L_31270, T1::L_31285,
+                            T1::L_31215, T1::L_31217, T1::L_31220, T1::L_31240, T1::L_31260, T1::L_31270, T1::L_31285,
                             T1::L_31300, T1::L_31400, T1::L_31600, T1::L_31800, T1::L_31900, T1::L_32300,
                             T1::L_32400, T1::L_32600};
 // Step 6, lines 143 to 147.

@@ -1,5 +1,5 @@
 // Calculation steps of TaxData_T224 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: no rule of its own; the provincial managers wrap this step.
 
 #include "TaxData_T224.h"
 

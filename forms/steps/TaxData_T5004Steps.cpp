@@ -1,5 +1,5 @@
 // Calculation steps of TaxData_T5004 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the tax-shelter claim is entered; the calculation copies the identity.
 
 #include "TaxData_T5004.h"
 

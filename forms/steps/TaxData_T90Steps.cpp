@@ -1,5 +1,5 @@
 // Calculation steps of TaxData_T90 that the federal computations fill in.
-// A step that is still empty leaves the form unchanged.
+// Data only: the calculation fills the exempt amounts from the slips; the form computes nothing of its own.
 
 #include "TaxData_T90.h"
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <CTaxData_GST370.h>
+#include <CTaxData_T2205.h>
 #include <CTaxData_T1223.h>
 #include <CTaxData_T1229.h>
 #include <CTaxData_T2222.h>
@@ -8,9 +9,12 @@
 #include <TaxData_RC268New.h>
 #include <TaxData_RC269.h>
 #include <TaxData_RC359.h>
+#include <TaxData_RC383.h>
+#include <TaxData_Sch10.h>
 #include <TaxData_Sch12_MultigHomeReno.h>
 #include <TaxData_T1170.h>
 #include <TaxData_T1172New.h>
+#include <TaxData_T1198.h>
 #include <TaxData_T1212New.h>
 #include <TaxData_T1ANew.h>
 #include <TaxData_T2017New.h>
@@ -18,12 +22,14 @@
 #include <TaxData_T2043.h>
 #include <TaxData_T2048.h>
 #include <TaxData_T2091.h>
+#include <TaxData_T626_New.h>
 #include <TaxData_T657New.h>
 #include <TaxData_T691New.h>
 #include <TaxData_T746New.h>
 #include <TaxData_T936New.h>
 
 #include <functional>
+#include <memory>
 
 // The deduction and credit forms' own 2025 lines, each case worked by hand
 // from the form's lines.
@@ -93,6 +99,14 @@ private slots:
     void investmentTaxCredit();
     void foreignPlans();
     void minimumTaxCarryOver();
+    void ppipSelfEmployed_data();
+    void ppipSelfEmployed();
+    void spousalPlans_data();
+    void spousalPlans();
+    void prppExemptContributions_data();
+    void prppExemptContributions();
+    void overseasCreditIsNil();
+    void retroactiveLumpSum();
 };
 
 void TestFedForms::northernResidents_data()
@@ -419,6 +433,149 @@ void TestFedForms::minimumTaxCarryOver()
                      f.CalculateToEnd();
                  });
     QVERIFY2(err.isEmpty(), qPrintable("deductions: " + err));
+}
+
+void TestFedForms::ppipSelfEmployed_data()
+{
+    using F = TaxData_Sch10;
+    QTest::addColumn<int>("province");
+    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<Inputs>("out");
+    // 50,000 x 0.878% = 439.00; the employee's 0.494% (247.00) is the credit,
+    // the other 0.384% (192.00) the deduction.
+    QTest::newRow("Quebec, 50,000") << 11 << Inputs{{F::SELF_EMPLOYMENT, 50000}}
+                                    << Inputs{{F::INSURABLE, 50000}, {F::PREMIUM, 439}, {F::L_31215, 247}, {F::L_22300, 192}};
+    // Capped at the maximum insurable earnings: the maxima of lines 31215 and 22300.
+    QTest::newRow("Quebec, above the maximum")
+        << 11 << Inputs{{F::SELF_EMPLOYMENT, 120000}}
+        << Inputs{{F::INSURABLE, 98000}, {F::PREMIUM, 860.44}, {F::L_31215, 484.12}, {F::L_22300, 376.32}};
+    // Employment earnings of 50,010 leave 47,990 of the maximum.
+    QTest::newRow("Quebec, after employment")
+        << 11 << Inputs{{F::SELF_EMPLOYMENT, 60000}, {F::EMPLOYMENT_INSURABLE, 50010}}
+        << Inputs{{F::INSURABLE, 47990}, {F::PREMIUM, 421.35}, {F::L_31215, 237.07}, {F::L_22300, 184.28}};
+    QTest::newRow("Quebec, employment above the maximum")
+        << 11 << Inputs{{F::SELF_EMPLOYMENT, 30000}, {F::EMPLOYMENT_INSURABLE, 100000}}
+        << Inputs{{F::INSURABLE, 0}, {F::PREMIUM, 0}, {F::L_31215, 0}, {F::L_22300, 0}};
+    QTest::newRow("Quebec, 2,000") << 11 << Inputs{{F::SELF_EMPLOYMENT, 2000}}
+                                   << Inputs{{F::PREMIUM, 17.56}, {F::L_31215, 9.88}, {F::L_22300, 7.68}};
+    QTest::newRow("Quebec, below 2,000") << 11 << Inputs{{F::SELF_EMPLOYMENT, 1999.99}}
+                                         << Inputs{{F::INSURABLE, 0}, {F::L_31215, 0}, {F::L_22300, 0}};
+    QTest::newRow("Quebec, a loss") << 11 << Inputs{{F::SELF_EMPLOYMENT, -5000}}
+                                    << Inputs{{F::INSURABLE, 0}, {F::L_31215, 0}, {F::L_22300, 0}};
+    QTest::newRow("Ontario") << 9 << Inputs{{F::SELF_EMPLOYMENT, 50000}}
+                             << Inputs{{F::PREMIUM, 0}, {F::L_31215, 0}, {F::L_22300, 0}};
+}
+
+void TestFedForms::ppipSelfEmployed()
+{
+    QFETCH(int, province);
+    QFETCH(Inputs, in);
+    QFETCH(Inputs, out);
+    TaxData_Sch10 f;
+    fill(f, in);
+    // Results of an earlier calculation are replaced.
+    f.SetAmount(TaxData_Sch10::L_22300, 999);
+    f.SetAmount(TaxData_Sch10::L_31215, 999);
+    f.setMainTaxProvince(province);
+    f.Calculate01();
+    const QString err = check(f, out);
+    QVERIFY2(err.isEmpty(), qPrintable(err));
+}
+
+void TestFedForms::spousalPlans_data()
+{
+    using F = CTaxData_T2205;
+    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<Inputs>("out");
+    // The contributor includes the lesser of the withdrawal and the three
+    // years' spousal contributions; the annuitant the rest.
+    QTest::newRow("RRSP slips, contributions below the withdrawal")
+        << Inputs{{F::SLIP_AMOUNTS, 10000}, {F::CONTRIB_2023, 2000}, {F::CONTRIB_2024, 3000}, {F::CONTRIB_2025, 1000}}
+        << Inputs{{F::CONTRIB_TOTAL, 6000}, {F::RRSP_CONTRIBUTOR, 6000}, {F::CONTRIBUTOR_AMOUNT, 6000},
+                  {F::INCOME_AMOUNT, 0}, {F::ANNUITANT_AMOUNT, 4000}};
+    QTest::newRow("RRSP entered, contributions above the withdrawal")
+        << Inputs{{F::WITHDRAWAL, 5000}, {F::CONTRIB_2025, 8000}}
+        << Inputs{{F::RRSP_TOTAL, 5000}, {F::CONTRIBUTOR_AMOUNT, 5000}, {F::ANNUITANT_AMOUNT, 0}};
+    QTest::newRow("no spousal contributions")
+        << Inputs{{F::SLIP_AMOUNTS, 4000}} << Inputs{{F::CONTRIBUTOR_AMOUNT, 0}, {F::ANNUITANT_AMOUNT, 4000}};
+    // A RRIF: only the amount above the minimum is attributed.
+    QTest::newRow("RRIF above the minimum")
+        << Inputs{{F::RRIF_RECEIVED, 12000}, {F::RRIF_MINIMUM, 7000}, {F::CONTRIB_2024, 10000}}
+        << Inputs{{F::RRIF_EXCESS, 5000}, {F::INCOME_AMOUNT, 5000}, {F::CONTRIBUTOR_AMOUNT, 5000},
+                  {F::ANNUITANT_AMOUNT, 7000}};
+    QTest::newRow("RRIF within the minimum")
+        << Inputs{{F::RRIF_RECEIVED, 5000}, {F::RRIF_MINIMUM, 7000}, {F::CONTRIB_2024, 10000}}
+        << Inputs{{F::RRIF_EXCESS, 0}, {F::CONTRIBUTOR_AMOUNT, 0}, {F::ANNUITANT_AMOUNT, 5000}};
+    // The contributions go to the RRSP amounts first, the rest to the RRIF.
+    QTest::newRow("RRSP and RRIF")
+        << Inputs{{F::SLIP_AMOUNTS, 3000}, {F::RRIF_RECEIVED, 10000}, {F::RRIF_MINIMUM, 6000}, {F::CONTRIB_2023, 5000}}
+        << Inputs{{F::RRSP_CONTRIBUTOR, 3000}, {F::INCOME_AMOUNT, 2000}, {F::CONTRIBUTOR_AMOUNT, 5000},
+                  {F::ANNUITANT_AMOUNT, 8000}};
+}
+
+void TestFedForms::spousalPlans()
+{
+    runRow<CTaxData_T2205>(&CTaxData_T2205::Calculate01);
+}
+
+void TestFedForms::prppExemptContributions_data()
+{
+    using F = TaxData_RC383;
+    QTest::addColumn<Inputs>("in");
+    QTest::addColumn<Inputs>("out");
+    QTest::newRow("within the exempt income")
+        << Inputs{{F::EXEMPT_INCOME, 10000}, {F::EXEMPT_CONTRIB_1, 2000}, {F::EXEMPT_CONTRIB_2, 500}}
+        << Inputs{{F::TOTAL_CONTRIB, 2500}, {F::RESULT, 2500}, {F::EXCESS, 0}};
+    QTest::newRow("above the exempt income")
+        << Inputs{{F::EXEMPT_INCOME, 1000}, {F::EXEMPT_CONTRIB_1, 1500}}
+        << Inputs{{F::TOTAL_CONTRIB, 1500}, {F::RESULT, 1000}, {F::EXCESS, 500}};
+    QTest::newRow("no exempt income")
+        << Inputs{{F::EXEMPT_CONTRIB_2, 300}} << Inputs{{F::TOTAL_CONTRIB, 300}, {F::RESULT, 0}, {F::EXCESS, 300}};
+}
+
+void TestFedForms::prppExemptContributions()
+{
+    runRow<TaxData_RC383>(&TaxData_RC383::Calculate01);
+}
+
+void TestFedForms::overseasCreditIsNil()
+{
+    using F = TaxData_T626_New;
+    F f;
+    f.SetAmount(F::OVERSEAS_INCOME, 80000);
+    f.SetInt(F::DAYS, 200);
+    f.SetAmount(F::CREDIT, 1234); // a figure kept from an earlier year
+    f.Calculate01();
+    QCOMPARE(f.GetAmount(F::CREDIT), 0.0);
+    QVERIFY(f.title().contains(QStringLiteral("no credit for 2016 and later years")));
+}
+
+void TestFedForms::retroactiveLumpSum()
+{
+    using F = TaxData_T1198;
+    const auto portions = [](const QList<QPair<int, double>>& rows) {
+        auto f = std::make_unique<F>();
+        f->SetAmount(F::AMOUNT, 9000);
+        for (const auto& r : rows) {
+            FieldValues* row = f->GetRow(F::YEARS, f->AddRow(F::YEARS));
+            row->setInt(F::Y_YEAR, r.first);
+            row->setAmount(F::Y_AMOUNT, r.second);
+        }
+        f->Calculate01();
+        return f;
+    };
+    // This year's part, a row without a year and one before 1978 do not count.
+    auto f = portions({{2022, 2000}, {2023, 1500}, {2025, 400}, {0, 999}, {1977, 5000}});
+    QCOMPARE(f->GetAmount(F::PRIOR_TOTAL), 3500.0);
+    QVERIFY(f->GetFlag(F::QUALIFIES));
+    f = portions({{2023, 2999.99}});
+    QCOMPARE(f->GetAmount(F::PRIOR_TOTAL), 2999.99);
+    QVERIFY(!f->GetFlag(F::QUALIFIES));
+    f = portions({{2024, 3000}});
+    QVERIFY(f->GetFlag(F::QUALIFIES));
+    f = portions({});
+    QCOMPARE(f->GetAmount(F::PRIOR_TOTAL), 0.0);
+    QVERIFY(!f->GetFlag(F::QUALIFIES));
 }
 
 QTEST_GUILESS_MAIN(TestFedForms)

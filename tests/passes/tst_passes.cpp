@@ -9,6 +9,7 @@
 #include <T1Fields.h>
 #include <TaxData_Slip_T4.h>
 #include <TaxData_T2125_New.h>
+#include <TaxData_Sch10.h>
 #include <TaxData_Sch2.h>
 #include <TaxData_Sch3.h>
 #include <TaxData_Sch5.h>
@@ -21,6 +22,7 @@
 #include <TaxData_T776New.h>
 #include <TaxData_InstalmentCalc.h>
 #include <CTaxData_GST370.h>
+#include <CTaxData_T2205.h>
 #include <CTaxData_T1229.h>
 #include <CTaxData_T2222.h>
 #include <TaxData_RC267New.h>
@@ -36,6 +38,12 @@
 #include <TaxData_T746New.h>
 #include <TaxData_T936New.h>
 #include <TaxData_T90.h>
+#include <TaxData_RC383.h>
+#include <TaxData_Slip_PRPP.h>
+#include <TaxData_Slip_T4RSP.h>
+#include <TaxData_T1198.h>
+#include <Amounts.h>
+#include <FieldValues.h>
 
 #include <memory>
 
@@ -116,6 +124,12 @@ private slots:
     void minimumTaxCarryOver();
     void investmentTaxCredit();
     void returnInfoSections();
+    void ppipOnSelfEmployment_data();
+    void ppipOnSelfEmployment();
+    void spousalRrsp();
+    void spousalRrif_data();
+    void spousalRrif();
+    void exemptPrppAndLumpSum();
 
 private:
     bool m_factory = false;
@@ -806,6 +820,179 @@ void TestPasses::returnInfoSections()
     QCOMPARE(info->GetAmount(KS::S11_CLAIMED), sch11->GetAmount(TaxData_Sch11::L_32300));
     QCOMPARE(info->GetAmount(KS::S2_TOTAL), 0.0);
     QCOMPARE(info->GetAmount(KS::ESTIMATES_TOTAL), info->GetAmount(KS::GST_CREDIT) + info->GetAmount(KS::CCB));
+}
+
+void TestPasses::ppipOnSelfEmployment_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("employment");
+    QTest::addColumn<double>("business");
+    QTest::addColumn<double>("deduction");
+    QTest::addColumn<double>("credit");
+    // 40,000 x 0.384% and x 0.494%.
+    QTest::newRow("Quebec, self-employed") << 11 << 0.0 << 40000.0 << 153.60 << 197.60;
+    // A T4 with 50,010 of PPIP insurable earnings leaves 47,990 of the maximum.
+    QTest::newRow("Quebec, employee and self-employed") << 11 << 50010.0 << 60000.0 << 184.28 << 237.07;
+    QTest::newRow("Ontario") << 9 << 0.0 << 40000.0 << 0.0 << 0.0;
+}
+
+// Schedule 10's deduction and credit reach lines 22300 and 31215 and, through
+// them, the net income and the credits: the same return without the schedule
+// differs by exactly those amounts.
+void TestPasses::ppipOnSelfEmployment()
+{
+    if (!m_factory)
+        QSKIP("no form factory in this build");
+    QFETCH(int, province);
+    QFETCH(double, employment);
+    QFETCH(double, business);
+    QFETCH(double, deduction);
+    QFETCH(double, credit);
+    const auto calculate = [&](bool withSchedule) {
+        ReturnFixtureBuilder b(province);
+        setBirthYear(b, 1985);
+        if (employment > 0)
+            b.slip(SLIP_T4).integer(10, province).amount(14, employment).amount(TaxData_Slip_T4::BOX_56, employment);
+        b.form(FORM_T2125).amount(TaxData_T2125_New::GROSS_SALES, business);
+        if (withSchedule)
+            b.form(FORM_SCH10);
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        h->CalculateReturns(-1, nullptr);
+        h->CalculateReturns(-1, nullptr);
+        return h;
+    };
+    const auto with = calculate(true);
+    const auto without = calculate(false);
+    CTaxData_Form* t1 = with->self->GetT1();
+    CTaxData_Form* plain = without->self->GetT1();
+    QCOMPARE(t1->GetAmount(TaxData_T1New::L_22300), deduction);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::L_31215), credit);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::PPIP_SELF), credit);
+    QCOMPARE(plain->GetAmount(TaxData_T1New::L_22300), 0.0);
+    QCOMPARE(plain->GetAmount(TaxData_T1New::L_31215), 0.0);
+    const auto diff = [&](int line) { return Amounts::RoundCents(plain->GetAmount(line) - t1->GetAmount(line)); };
+    QCOMPARE(diff(TaxData_T1New::L_23600), deduction);
+    QCOMPARE(diff(TaxData_T1New::L_33500), -credit);
+    const CTaxData_Form* sch10 = with->self->FindForm(FORM_SCH10);
+    QVERIFY(sch10);
+    QCOMPARE(sch10->GetAmount(TaxData_Sch10::SELF_EMPLOYMENT), business);
+    QCOMPARE(sch10->GetAmount(TaxData_Sch10::EMPLOYMENT_INSURABLE), employment);
+}
+
+// A withdrawal of 10,000 from a spousal RRSP with 6,000 of spousal
+// contributions in 2024: the annuitant keeps 4,000 at line 12900, the
+// contributing spouse includes 6,000, whichever person is shown and however
+// often the household is recalculated. Without the spouse in the file the
+// annuitant still includes only 4,000.
+void TestPasses::spousalRrsp()
+{
+    if (!m_factory)
+        QSKIP("no form factory in this build");
+    for (int shown : {-2, -1, 0}) {
+        const bool couple = shown != 0;
+        ReturnFixtureBuilder b(9);
+        setBirthYear(b, 1975);
+        b.name(QStringLiteral("Ann"), QStringLiteral("Lee"));
+        b.slip(SLIP_T4RSP).amount(TaxData_Slip_T4RSP::BOX_22, 10000).integer(TaxData_Slip_T4RSP::FLAG_SPOUSAL, 1);
+        b.form(FORM_T2205).amount(CTaxData_T2205::CONTRIB_2024, 6000);
+        if (couple) {
+            b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+            b.spouse(9);
+            setBirthYear(b, 1973);
+            b.name(QStringLiteral("Bob"), QStringLiteral("Lee"));
+            b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+            b.slip(SLIP_T4).amount(14, 60000);
+        }
+        std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+        if (couple)
+            h->currentPerson = shown;
+        for (int run = 1; run <= 2; ++run) {
+            h->CalculateReturns(-1, nullptr);
+            const QString tag = QString("shown %1, run %2: ").arg(shown).arg(run);
+            QString err = compareLines(h->self, {{12900, 4000}, {15000, 4000}});
+            QVERIFY2(err.isEmpty(), qPrintable(tag + err));
+            if (couple) {
+                err = compareLines(h->spouse, {{12900, 6000}, {15000, 66000}});
+                QVERIFY2(err.isEmpty(), qPrintable(tag + "spouse: " + err));
+            }
+        }
+        const CTaxData_Form* t2205 = h->self->FindForm(FORM_T2205);
+        QCOMPARE(t2205->GetAmount(CTaxData_T2205::SLIP_AMOUNTS), 10000.0);
+        QCOMPARE(t2205->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT), 6000.0);
+        if (couple)
+            QCOMPARE(t2205->GetText(CTaxData_T2205::SPOUSE_NAME), QStringLiteral("Bob Lee"));
+    }
+}
+
+void TestPasses::spousalRrif_data()
+{
+    QTest::addColumn<int>("contributorBorn");
+    QTest::addColumn<double>("line11500");
+    QTest::addColumn<double>("line13000");
+    QTest::addColumn<double>("line31400");
+    // At 65 or older the attributed RRIF income is pension income.
+    QTest::newRow("contributor 70") << 1955 << 5000.0 << 0.0 << 2000.0;
+    QTest::newRow("contributor 55") << 1970 << 0.0 << 5000.0 << 0.0;
+}
+
+// An annuitant of 75 receives 12,000 from a spousal RRIF whose minimum is
+// 7,000; with 10,000 of spousal contributions the 5,000 above the minimum is
+// the contributor's income.
+void TestPasses::spousalRrif()
+{
+    if (!m_factory)
+        QSKIP("no form factory in this build");
+    QFETCH(int, contributorBorn);
+    QFETCH(double, line11500);
+    QFETCH(double, line13000);
+    QFETCH(double, line31400);
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1950);
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.slip(SLIP_T4RIF).amount(16, 12000);
+    b.form(FORM_T2205)
+        .amount(CTaxData_T2205::RRIF_RECEIVED, 12000)
+        .amount(CTaxData_T2205::RRIF_MINIMUM, 7000)
+        .amount(CTaxData_T2205::CONTRIB_2025, 10000);
+    b.spouse(9);
+    setBirthYear(b, contributorBorn);
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    h->CalculateReturns(-1, nullptr);
+    QString err = compareLines(h->self, {{11500, 7000}, {13000, 0}, {12900, 0}, {15000, 7000}, {31400, 2000}});
+    QVERIFY2(err.isEmpty(), qPrintable("annuitant: " + err));
+    err = compareLines(h->spouse, {{11500, line11500}, {13000, line13000}, {12900, 0}, {15000, 5000},
+                                   {31400, line31400}});
+    QVERIFY2(err.isEmpty(), qPrintable("contributor: " + err));
+}
+
+// RC383 is added for PRPP exempt contributions and computed by pass 1; the
+// T1198 is totalled by pass 0.
+void TestPasses::exemptPrppAndLumpSum()
+{
+    if (!m_factory)
+        QSKIP("no form factory in this build");
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    b.slip(SLIP_T4).amount(14, 30000).amount(TaxData_Slip_T4::BOX_71, 1000);
+    b.slip(SLIP_PRPP).amount(TaxData_Slip_PRPP::EXEMPT_CURRENT, 1500);
+    b.form(FORM_T1198).amount(TaxData_T1198::AMOUNT, 9000);
+    auto* lumpSum = dynamic_cast<TaxData_T1198*>(b.current());
+    QVERIFY(lumpSum);
+    FieldValues* row = lumpSum->GetRow(TaxData_T1198::YEARS, lumpSum->AddRow(TaxData_T1198::YEARS));
+    row->setInt(TaxData_T1198::Y_YEAR, 2023);
+    row->setAmount(TaxData_T1198::Y_AMOUNT, 4000);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    h->CalculateReturns(-1, nullptr);
+    const CTaxData_Form* rc383 = h->self->FindForm(FORM_RC383);
+    QVERIFY(rc383);
+    QCOMPARE(rc383->GetAmount(TaxData_RC383::EXEMPT_INCOME), 1000.0);
+    QCOMPARE(rc383->GetAmount(TaxData_RC383::TOTAL_CONTRIB), 1500.0);
+    QCOMPARE(rc383->GetAmount(TaxData_RC383::RESULT), 1000.0);
+    QCOMPARE(rc383->GetAmount(TaxData_RC383::EXCESS), 500.0);
+    QCOMPARE(lumpSum->GetAmount(TaxData_T1198::PRIOR_TOTAL), 4000.0);
+    QVERIFY(lumpSum->GetFlag(TaxData_T1198::QUALIFIES));
 }
 
 QTEST_GUILESS_MAIN(TestPasses)
