@@ -165,7 +165,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(L_22100, "Carrying charges, interest expenses and other expenses"),
         QF_AMTC(L_22200, "Deduction for CPP or QPP contributions on self-employment income"),
         QF_AMTC(L_22215, "Deduction for enhanced CPP or QPP contributions on employment income"),
-        QF_AMT(L_22300, "Deduction for PPIP premiums on self-employment income"),
+        QF_AMTC(L_22300, "Deduction for PPIP premiums on self-employment income (complete Schedule 10)"),
         QF_AMT(L_22400, "Exploration and development expenses (complete Form T1229)"),
         QF_AMT(L_22900, "Other employment expenses (see Guide T4044)"),
         QF_AMT(L_23100, "Clergy residence deduction (complete Form T1223)"),
