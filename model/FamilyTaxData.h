@@ -183,7 +183,9 @@ private:
     int writeHousehold(int edition, MyDataStream& ar);
     int readHousehold(int edition, MyDataStream& ar);
     // A damaged file: the message, then the household left empty; -1.
-    int failRead();
+    // Shows the damaged-file message (with the reason, when known) and
+    // leaves the household empty.
+    int failRead(const QString& reason = QString());
     // Sets the coupled flag of both persons and of all their forms.
     void setCoupledFlags();
 };

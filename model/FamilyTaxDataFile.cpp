@@ -5,6 +5,7 @@
 // trailer ints (1, 0) and the view-state block.
 #include "FamilyTaxData.h"
 
+#include "CMultiProvsTaxMgr.h"
 #include "CReturnSettings.h"
 #include "CSetCoupledFlagObj.h"
 #include "IndividualTaxData.h"
@@ -33,9 +34,23 @@ struct WaitCursor
     ~WaitCursor() { CReturnSettings::endWaitCursor(); }
 };
 
-void showDamaged()
+void showDamaged(const QString& reason)
 {
-    gPrompter()->information(QStringLiteral("Quillora 2020"), QString::fromUtf8(DamagedText));
+    QString text = QString::fromUtf8(DamagedText);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    gPrompter()->information(QStringLiteral("Quillora 2020"), text);
+}
+
+// Why a person's record could not be kept when it is not the bytes: its main
+// provincial library did not load.
+QString unloadedLibraryReason(const IndividualTaxData* p)
+{
+    if (p->province <= 0 || p->ProvinceLoaded() || !p->provMgr)
+        return QString();
+    const QString file = p->provMgr->GetLastLoadFileName();
+    return file.isEmpty() ? QString()
+                          : QStringLiteral("The provincial library %1 could not be loaded.").arg(file);
 }
 
 // A person left as a new, empty one: no entries, no province, no password.
@@ -130,8 +145,12 @@ int FamilyTaxData::readHousehold(int edition, MyDataStream& ar)
         qInfo("serize exception happens");
         damaged = true;
     }
-    if (damaged)
-        return failRead();
+    if (damaged) {
+        QString reason = unloadedLibraryReason(self);
+        if (reason.isEmpty())
+            reason = unloadedLibraryReason(spouse);
+        return failRead(reason);
+    }
 
     if (HasPassword() && !askPassword())
         return ReturnPasswordRefused;
@@ -146,9 +165,9 @@ int FamilyTaxData::readHousehold(int edition, MyDataStream& ar)
     return ReturnOk;
 }
 
-int FamilyTaxData::failRead()
+int FamilyTaxData::failRead(const QString& reason)
 {
-    showDamaged();
+    showDamaged(reason);
     Clear();
     emptyPerson(self);
     emptyPerson(spouse);

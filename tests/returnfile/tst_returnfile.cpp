@@ -794,7 +794,9 @@ void TestReturnFile::missingProvincialLibraryReadsAsDamaged()
     QVERIFY(isEmpty(*back));
     QCOMPARE(prompter.records.size(), 2);
     QCOMPARE(prompter.records[0].title, QStringLiteral("file path"));
-    QCOMPARE(prompter.records[1].text, DamagedText);
+    QCOMPARE(prompter.records[1].text,
+             DamagedText + QStringLiteral("\n\nThe provincial library ") + m_home.filePath("libquillora-no-such-province.so")
+                 + QStringLiteral(" could not be loaded."));
 }
 
 void TestReturnFile::failingDeviceReportsFailure()
