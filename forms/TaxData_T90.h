@@ -10,8 +10,8 @@ public:
     enum Field : int {
         FULL_NAME = 4,
         SIN = 3,
-        EMPLOYMENT = 20,
-        OTHER = 21,
+        EMPLOYMENT = 10000,
+        OTHER = 10026,
         TOTAL = 22,
         EXEMPT_FLAG = 23,
     };

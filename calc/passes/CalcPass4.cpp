@@ -268,13 +268,19 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
         sch6->SetAmount(TaxData_Sch6::OWN_AMOUNT_3, t1->GetAmount(T1::L_10105));
     }
 
-    // 25. Income exempt under the Indian Act.
+    // 25. Income exempt under the Indian Act. When the person chooses to
+    // count it for the workers benefit, exempt employment income is working
+    // income (for the spouse's schedule too). The other exempt income (the
+    // exempt T4A(P) benefits) is no working income and already stands in
+    // line 11400, so in the net income.
     if (auto* t90 = PassForms::Find<TaxData_T90>(*this, FORM_T90)) {
         t1->SetInt(T1::INDIAN_ACT, 1);
         t90->Calculate01();
-        if (sch6 && sch6->GetInt(TaxData_Sch6::L_38105) == 0)
-            sch6->SetAmount(TaxData_Sch6::OWN_EXEMPT, sch6->GetAmount(TaxData_Sch6::OWN_EXEMPT)
-                                                          + t90->GetAmount(TaxData_T90::TOTAL));
+        if (sch6 && sch6->GetInt(TaxData_Sch6::L_38105) == 0) {
+            const double employment = t90->GetAmount(TaxData_T90::EMPLOYMENT);
+            sch6->SetAmount(TaxData_Sch6::OWN_EXEMPT, sch6->GetAmount(TaxData_Sch6::OWN_EXEMPT) + employment);
+            sch6->SetAmount(TaxData_Sch6::OWN_AMOUNT_3, sch6->GetAmount(TaxData_Sch6::OWN_AMOUNT_3) + employment);
+        }
     }
     return 0;
 }

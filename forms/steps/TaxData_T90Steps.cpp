@@ -1,6 +1,11 @@
 // Calculation steps of TaxData_T90 that the federal computations fill in.
-// Data only: the calculation fills the exempt amounts from the slips; the form computes nothing of its own.
+// The calculation fills the exempt amounts from the slips; the form totals them.
 
 #include "TaxData_T90.h"
 
-void TaxData_T90::Calculate01() {}
+#include "Amounts.h"
+
+void TaxData_T90::Calculate01()
+{
+    SetAmount(TOTAL, Amounts::RoundCents(GetAmount(EMPLOYMENT) + GetAmount(OTHER)));
+}

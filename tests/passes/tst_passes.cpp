@@ -38,6 +38,8 @@
 #include <TaxData_T746New.h>
 #include <TaxData_T936New.h>
 #include <TaxData_T90.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_Slip_T4AP.h>
 #include <TaxData_RC383.h>
 #include <TaxData_Slip_PRPP.h>
 #include <TaxData_Slip_T4RSP.h>
@@ -119,6 +121,8 @@ private slots:
     void lossCarryBack();
     void creditsOfPassFive();
     void valuesTheChecksRead();
+    void exemptIncomeInTheWorkersBenefit_data();
+    void exemptIncomeInTheWorkersBenefit();
     void supportingAmounts();
     void foreignPlansAndRecalculation();
     void minimumTaxCarryOver();
@@ -993,6 +997,44 @@ void TestPasses::exemptPrppAndLumpSum()
     QCOMPARE(rc383->GetAmount(TaxData_RC383::EXCESS), 500.0);
     QCOMPARE(lumpSum->GetAmount(TaxData_T1198::PRIOR_TOTAL), 4000.0);
     QVERIFY(lumpSum->GetFlag(TaxData_T1198::QUALIFIES));
+}
+
+// Income exempt under the Indian Act counts for the workers benefit only when
+// the person chooses so on Schedule 6: exempt employment income (T4 box 71)
+// is working income and adjusted net income; exempt T4A(P) benefits stand in
+// line 11400 and count once, through the net income. Single: 27% of
+// 12,000 - 3,000 = 2,430, at most 1,633; less 15% of the adjusted net income
+// above 26,855.
+void TestPasses::exemptIncomeInTheWorkersBenefit_data()
+{
+    QTest::addColumn<int>("answer38105");
+    QTest::addColumn<double>("otherExempt");
+    QTest::addColumn<double>("cwb");
+    QTest::newRow("counted") << 0 << 0.0 << 1633.0;
+    QTest::newRow("not counted") << 1 << 0.0 << 0.0;
+    // 1,633 - 15% x (12,000 + 20,000 - 26,855) = 1,633 - 771.75
+    QTest::newRow("exempt benefits reduce") << 0 << 20000.0 << 861.25;
+}
+
+void TestPasses::exemptIncomeInTheWorkersBenefit()
+{
+    QFETCH(int, answer38105);
+    QFETCH(double, otherExempt);
+    QFETCH(double, cwb);
+    ReturnFixtureBuilder b(9);
+    setBirthYear(b, 1985);
+    b.slip(SLIP_T4).amount(TaxData_Slip_T4::BOX_71, 12000);
+    if (otherExempt > 0)
+        b.slip(SLIP_T4AP).amount(TaxData_Slip_T4AP::BOX_20, otherExempt).integer(TaxData_Slip_T4AP::FLAG_EXEMPT, 1);
+    b.form(FORM_SCH6).integer(TaxData_Sch6::L_38105, answer38105);
+    std::unique_ptr<FamilyTaxData> h(federalOnly(b));
+    for (int run = 0; run < 2; ++run) {
+        h->CalculateReturns(-1, nullptr);
+        const CTaxData_Form* t90 = h->self->FindForm(FORM_T90);
+        QVERIFY(t90);
+        QCOMPARE(t90->GetAmount(TaxData_T90::TOTAL), 12000.0 + otherExempt);
+        QCOMPARE(h->self->GetT1()->GetAmount(45300), cwb);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPasses)
