@@ -6,6 +6,7 @@
 #include "IndividualTaxData.h"
 #include "SlipTotalsStruct.h"
 
+#include <Amounts.h>
 #include <CPrompter.h>
 #include <CStringField.h>
 #include <CYesNoContinueDlg.h>
@@ -32,10 +33,7 @@ const char* const DirectDepositAddress =
 const char* const SignInLinkText = "CRA sign-in services";
 const char* const SignInAddress = "https://www.canada.ca/en/revenue-agency/services/e-services/cra-login-services.html";
 
-bool present(double amount)
-{
-    return qAbs(amount) >= 0.009;
-}
+using Amounts::IsPresent;
 
 QString text(const char* latin1)
 {
@@ -239,18 +237,19 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
         && !ask(text("Please make sure to select the correct Residency Type for the tax payer in form T1248 Schedule "
                      "D.")))
         return false;
-    if (t1->IsAgeNotUnder65() && !present(a(T1::L_11300))
+    if (t1->IsAgeNotUnder65() && !IsPresent(a(T1::L_11300))
         && !ask(text("Please confirm that you did not receive the old age security (OAS) pension.")))
         return false;
-    if (!present(a(T1::L_11700)) && !present(a(T1::SPOUSE_UCCB)) && !present(a(T1::L_11701)) && youngDependants > 0
+    if (!IsPresent(a(T1::L_11700)) && !IsPresent(a(T1::SPOUSE_UCCB)) && !IsPresent(a(T1::L_11701))
+        && youngDependants > 0
         && !ask(text("Press 'OK' button to confirm you and your spouse (if applicable), didn't receive Universal Child "
                      "Care Benefit (UCCB) in the tax year.")))
         return false;
-    if (!present(a(T1::SPOUSE_UCCB_REPAY)) && !present(a(T1::L_21300)) && youngDependants > 0
+    if (!IsPresent(a(T1::SPOUSE_UCCB_REPAY)) && !IsPresent(a(T1::L_21300)) && youngDependants > 0
         && !ask(text("Press 'OK' button to confirm you and your spouse(if applicable), didn't have any repayment for "
                      "Universal Child Care Benefit (UCCB) in the tax year.")))
         return false;
-    if ((a(T1::L_12200) <= -0.009 || a(T1::L_12600) <= -0.009) && !present(a(T1::SUPPORT_5354))
+    if ((a(T1::L_12200) <= -0.009 || a(T1::L_12600) <= -0.009) && !IsPresent(a(T1::SUPPORT_5354))
         && !ask(text("You reported an amount at field 12200/12600 in T1. If you have any limited partnership loss "
                      "carry forward amount as supporting field 5354, please enter it in box 31 of T5013 slip; or "
                      "supporting fields in form T776 or form T5013.")))
@@ -259,18 +258,18 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
     if (farmLoss < -2500.0 && -2500.0 - farmLoss >= 0.009 && !t1->GetInt(T1::FARM_LOSS_CLAIM)
         && !ask(text("Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.")))
         return false;
-    if (t1->GetInt(T1::FARM_LOSS_CLAIM) && !present(a(T1::L_14100) - farmLoss)
+    if (t1->GetInt(T1::FARM_LOSS_CLAIM) && !IsPresent(a(T1::L_14100) - farmLoss)
         && !ask(text("You made a claim of restricted farm loss (section 31) on page 2 of form T1. However it doesn't "
                      "make difference if you don't claim it.")))
         return false;
-    if (!present(a(T1::L_15000)) && !ask(text("Please confirm that you reported no income in tax return.")))
+    if (!IsPresent(a(T1::L_15000)) && !ask(text("Please confirm that you reported no income in tax return.")))
         return false;
     if (HasSpouseInfo()) {
-        if (!present(a(T1::SPOUSE_NET_INCOME))) {
+        if (!IsPresent(a(T1::SPOUSE_NET_INCOME))) {
             if (!ask(text("Please confirm that there is no income reported from your spouse or common-law partner. "
                           "Spouse net-income should be entered on page 1 of form T1.")))
                 return false;
-        } else if (!present(a(T1::SPOUSE_TAXABLE_INCOME))
+        } else if (!IsPresent(a(T1::SPOUSE_TAXABLE_INCOME))
                    && !ask(text("Please confirm spouse's taxable income is zero. Click spouse's income field on page "
                                 "1 of T1, there are both spouse's net income and taxable income fields."))) {
             return false;
@@ -278,23 +277,23 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
     }
     const CTaxData_Form* sch5 = FindForm(FORM_SCH5);
     if (hasSpouse
-        && (!sch5 || (!sch5->GetInt(TaxData_Sch5::SPOUSE_CLAIM) && !present(sch5->GetAmount(TaxData_Sch5::L_30300))))
+        && (!sch5 || (!sch5->GetInt(TaxData_Sch5::SPOUSE_CLAIM) && !IsPresent(sch5->GetAmount(TaxData_Sch5::L_30300))))
         && !ask(text("You have a spouse, however not claiming spouse amount at field 30300, maybe you choose to claim "
                      "the \nequivalent-to-spouse amount at field 30400, or your spouse already claimed this amount "
                      "for you.")))
         return false;
-    if (present(a(T1::L_20700)) && !present(a(T1::L_20600))
+    if (IsPresent(a(T1::L_20700)) && !IsPresent(a(T1::L_20600))
         && !ask(text("Please confirm you have claimed RPP deduction at field 20700 of T1, however there is no pension "
                      "adjustment amount at field 206. It comes from box 52 of T4 slip.")))
         return false;
-    if (present(a(T1::L_21000)) && (CountSlipsOfType(3) > 0 || CountSlipsOfType(6) > 0)
+    if (IsPresent(a(T1::L_21000)) && (CountSlipsOfType(3) > 0 || CountSlipsOfType(6) > 0)
         && !ask(text("Please confirm Old Age Security Pension from T4A(OAS) slip and CPP/QPP benefits from T4A(P) slip "
                      "are not included for pension split purpose, e.g. in field 11500, 12900 of T1 and Field 68020 "
                      "of T1032.")))
         return false;
     // The T936's accumulated loss: its cumulative net investment loss.
     const CTaxData_Form* t936 = FindForm(32);
-    if (t936 && present(t936->GetAmount(TaxData_T936New::CNIL)) && !present(a(T1::L_25300))
+    if (t936 && IsPresent(t936->GetAmount(TaxData_T936New::CNIL)) && !IsPresent(a(T1::L_25300))
         && !ask(text("You might be able to claim capital loss at line 25300 on page 3 of T1, since you have "
                      "accumulated capital loss in form T936, and you have capital gain in this year.")))
         return false;
@@ -325,14 +324,14 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
                      "into return; otherwise confirm schedule 6 is not needed.")))
         return false;
     const CTaxData_Form* sch7 = FindForm(FORM_SCH7);
-    if (sch7 && !present(sch7->GetAmount(TaxData_Sch7::L_24600)) && !present(sch7->GetAmount(TaxData_Sch7::L_24620))
-        && !present(a(T1::HBP_REPAYMENT)) && !present(a(T1::LLP_REPAYMENT))
+    if (sch7 && !IsPresent(sch7->GetAmount(TaxData_Sch7::L_24600)) && !IsPresent(sch7->GetAmount(TaxData_Sch7::L_24620))
+        && !IsPresent(a(T1::HBP_REPAYMENT)) && !IsPresent(a(T1::LLP_REPAYMENT))
         && !ask(text("Please confirm that there is no requirement for HBP or LLP repayment. If you withdrew RRSP for "
                      "HBP or LLP in prior year, you need to check and verify.")))
         return false;
     if (!HasForm(31)
-        && (present(a(T1::SUPPORT_67820)) || present(a(T1::SUPPORT_67830)) || present(a(T1::SUPPORT_67840))
-            || present(a(T1::SUPPORT_67860)))
+        && (IsPresent(a(T1::SUPPORT_67820)) || IsPresent(a(T1::SUPPORT_67830)) || IsPresent(a(T1::SUPPORT_67840))
+            || IsPresent(a(T1::SUPPORT_67860)))
         && !ask(text("Alternative minimum tax may apply since supporting field 67820, 67830, 67840 and 67860 are being "
                      "claimed in the tax return. Please add form T691 to calculate minimum tax.")))
         return false;
@@ -345,9 +344,9 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
         return false;
 
     QStringList slipQuestions;
-    if (present(totals.t4Box85))
+    if (IsPresent(totals.t4Box85))
         slipQuestions << text("Please confirm that medical expense is claimed for box 85 of T4 slip.");
-    if (present(totals.t4aBox135))
+    if (IsPresent(totals.t4aBox135))
         slipQuestions << text("Please confirm that medical expense is claimed for box 135 of T4A slip.");
     if (totals.t1204SlipCount > 0)
         slipQuestions << text("Can you confirm that T2125 is completed properly to report government contract income "

@@ -7,20 +7,12 @@
 #include "ModelLinks.h"
 #include "T1Fields.h"
 
+#include <Amounts.h>
 #include <CTaxData_Form.h>
 
 #include <QSet>
 
-#include <cmath>
-
-namespace {
-
-bool isPresent(double amount)
-{
-    return std::fabs(amount) >= 0.009;
-}
-
-}
+using Amounts::IsPresent;
 
 bool IndividualTaxData::IsFormMandatory(int type)
 {
@@ -37,7 +29,7 @@ bool IndividualTaxData::IsFormMandatory(int type)
     if (required.contains(type))
         return type != 35 || CountFormsOfType(35) <= 1;
     if (type == 210)
-        return t1 && (isPresent(t1->GetAmount(T1Fields::WsD1FeedA)) || isPresent(t1->GetAmount(T1Fields::WsD1FeedB)));
+        return t1 && (IsPresent(t1->GetAmount(T1Fields::WsD1FeedA)) || IsPresent(t1->GetAmount(T1Fields::WsD1FeedB)));
     return false;
 }
 

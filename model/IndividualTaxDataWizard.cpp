@@ -8,6 +8,7 @@
 
 #include "ModelLinks.h"
 
+#include <Amounts.h>
 #include <CFieldForm.h>
 #include <CWizData_Dependant.h>
 #include <CWizData_MedExp.h>
@@ -37,10 +38,7 @@ constexpr int DependantRows = 12;
 // Amount code of the provincial tuition carry-forward at the provincial managers.
 constexpr int ProvTuitionCode = 11001;
 
-bool isPresent(double amount)
-{
-    return std::fabs(amount) >= 0.009;
-}
+using Amounts::IsPresent;
 
 // Field pairs (record field, return field) copied as they are.
 struct Pair
@@ -136,7 +134,7 @@ CTaxData_Form* IndividualTaxData::ApplyWizardData(int type)
         }
         bool anySch9 = false;
         for (const Pair& p : GeneralSch9)
-            anySch9 = anySch9 || isPresent(record->GetAmount(p.record));
+            anySch9 = anySch9 || IsPresent(record->GetAmount(p.record));
         if (anySch9 || GetForm(9, 0, false))
             if (CTaxData_Form* sch9 = GetForm(9, 0, true))
                 copyAmounts(GeneralSch9, record, sch9, true);
@@ -195,8 +193,8 @@ CTaxData_Form* IndividualTaxData::ApplyWizardData(int type)
         break;
     }
     case 5: {
-        const bool nothingEntered = !isPresent(record->GetAmount(Rrsp::THRESHOLD))
-            && !isPresent(record->GetAmount(Rrsp::RRSP_UNUSED)) && !isPresent(record->GetAmount(Rrsp::RRSP_LIMIT));
+        const bool nothingEntered = !IsPresent(record->GetAmount(Rrsp::THRESHOLD))
+            && !IsPresent(record->GetAmount(Rrsp::RRSP_UNUSED)) && !IsPresent(record->GetAmount(Rrsp::RRSP_LIMIT));
         if (nothingEntered && !GetForm(7, 0, false)) {
             if (t1)
                 t1->SetAmount(T1::RRSP_LIMIT, record->GetAmount(Rrsp::RRSP_LIMIT));

@@ -40,6 +40,7 @@
 #include <TaxData_T2209_2036.h>
 #include <TaxData_Slip_T4.h>
 #include <TaxData_Slip_T5.h>
+#include <federal/FederalTax.h>
 #include <CSlipForm.h>
 #include <TypeTables.h>
 
@@ -50,7 +51,6 @@ using V = PassValues;
 using T1 = TaxData_T1New;
 using Amounts::IsPositive;
 using Amounts::IsPresent;
-using Amounts::RoundCents;
 
 // The T1 amounts the slip transfers fill; every pass 1 starts them from 0.
 const int kSlipFedLines[] = {
@@ -77,13 +77,6 @@ int electionKind(const SlipTotalsStruct& st)
     if (IsPositive(st.t4Box26Cpp) || IsPositive(st.t4Box16) || IsPositive(st.t4Box16A))
         return 1;
     return 0;
-}
-
-// T3 box 35 and T4A box 106 count as income above the 10,000 death-benefit exclusion.
-double deathBenefitExcess(double total)
-{
-    const double excess = total - Tax2025::kDeathBenefitExclusion;
-    return IsPositive(excess) ? RoundCents(excess) : 0.0;
 }
 
 // The dividend rows of the worksheet: the actual dividends of every T5 slip.
@@ -195,7 +188,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::L_21300, st.rc62Box12);
 
     // T3: other income with the death benefit above the exclusion, pensions.
-    V::Add(t1, T1::L_13000, st.t3OtherIncomeNet + st.t3Box22 + deathBenefitExcess(st.t3Box35));
+    V::Add(t1, T1::L_13000, st.t3OtherIncomeNet + st.t3Box22 + FederalTax::DeathBenefitExcess(st.t3Box35));
     V::Add(t1, T1::L_11500, st.t3Box31);
     V::Add(t1, T1::L_45600, st.t3Box38);
     V::Add(t1, T1::SUPPORT_68100, st.t3Box26FlagC);
@@ -374,8 +367,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t4aBox16 + st.t4aBox24Qualifying + (age65 ? st.t4aBox24 : 0.0));
     t1->SetAmount(T1::L_12500, st.t4aBox131);
     V::Add(t1, T1::L_13000, st.t4aBox18 + st.t4aBox28A + st.t4aNetResearchGrants + st.t4aBox118 + st.t4aBox119
-                                + st.t4aBox127 + deathBenefitExcess(st.t4aBox106) + st.t4aBox197 + st.t4aBox198
-                                + st.t4aBox199 + st.t4aBox200 + st.t4aBox211);
+                                + st.t4aBox127 + FederalTax::DeathBenefitExcess(st.t4aBox106) + st.t4aBox197
+                                + st.t4aBox198 + st.t4aBox199 + st.t4aBox200 + st.t4aBox211);
     t1->SetAmount(T1::L_13010, st.t4aTaxableScholarships);
     V::Add(t1, T1::L_43700, st.t4aBox22);
     V::Add(t1, T1::L_20600, st.t4aBox34);

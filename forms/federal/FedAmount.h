@@ -1,6 +1,7 @@
 #pragma once
 
-// Cent rounding and the fixed 0.009 amount tests of the calculation.
+// The federal calculation's amount helpers: the shared amount rules
+// (Amounts.h) and the two roundings built on them.
 class FedAmount
 {
 public:

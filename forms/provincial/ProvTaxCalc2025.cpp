@@ -4,8 +4,9 @@
 #include "ProvFormFields.h"
 #include "ProvincialConstants2025.h"
 
+#include <Amounts.h>
+
 #include <algorithm>
-#include <cmath>
 
 using namespace ProvFormFields;
 
@@ -13,12 +14,9 @@ namespace ProvTax2025 {
 
 namespace {
 
-double cents(double v)
-{
-    const double c = std::round(std::fabs(v) * 100.0 + 1e-7) / 100.0;
-    return v < 0 ? -c : c;
-}
-double pos(double v) { return v >= 0.009 ? v : 0.0; }
+// Short names of the shared amount rules, used on nearly every line below.
+double cents(double v) { return Amounts::RoundCents(v); }
+double pos(double v) { return Amounts::PositiveOrZero(v); }
 
 // The amount for a spouse or an eligible dependant: base less their net
 // income, at most the maximum, never negative.
