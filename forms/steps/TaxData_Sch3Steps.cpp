@@ -4,7 +4,7 @@
 #include "TaxData_Sch3.h"
 
 #include "Amounts.h"
-#include "TaxConstants2025.h"
+#include "federal/ScheduleCalc.h"
 
 using Amounts::RoundCents;
 
@@ -29,7 +29,7 @@ void TaxData_Sch3::CalculateBeforeLine193()
 
 void TaxData_Sch3::CalculateTaxableCapGain()
 {
-    const double taxable = RoundCents(GetAmount(L_19200) * Tax2025::kCapitalGainsInclusion);
+    const double taxable = ScheduleCalc::TaxableCapitalGains(GetAmount(L_19200));
     SetAmount(L_19700, taxable);
     SetAmount(TAXABLE_GAIN, taxable);
 }

@@ -4,6 +4,7 @@
 #include "TaxData_T1MNew.h"
 
 #include "Amounts.h"
+#include "federal/ScheduleCalc.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ void TaxData_T1MNew::Calculate01()
     for (int i = 0, n = GetRowCount(EXPENSES); i < n; ++i)
         expenses += GetRow(EXPENSES, i)->amount(ITEM_AMOUNT);
     expenses = Amounts::RoundCents(std::max(0.0, expenses));
-    const double result = Amounts::RoundCents(std::min(expenses, std::max(0.0, GetAmount(INCOME_AT_NEW))));
+    const double result = ScheduleCalc::MovingExpenses(expenses, GetAmount(INCOME_AT_NEW));
     SetAmount(RESULT, result);
     SetAmount(CARRY_AMOUNT, Amounts::RoundCents(expenses - result));
 }

@@ -3,11 +3,9 @@
 
 #include "TaxData_T929New.h"
 
-#include "Amounts.h"
-
-#include <algorithm>
+#include "federal/ScheduleCalc.h"
 
 void TaxData_T929New::Calculate01()
 {
-    SetAmount(L_21500, Amounts::RoundCents(std::max(0.0, std::min(GetAmount(EXPENSES), GetAmount(EARNED_INCOME)))));
+    SetAmount(L_21500, ScheduleCalc::DisabilitySupports(GetAmount(EXPENSES), GetAmount(EARNED_INCOME)));
 }

@@ -6,6 +6,7 @@
 
 #include "Amounts.h"
 #include "TaxConstants2025.h"
+#include "federal/FederalTax.h"
 
 #include <algorithm>
 
@@ -21,9 +22,8 @@ void TaxData_WS_D1::Calculate01()
     }
     // Actual dividends are grossed up (138% eligible, 115% other); the
     // slips' taxable amounts are already grossed up.
-    const double taxableOther = RoundCents(GetAmount(SLIP_OTHER_TAXABLE) + RoundCents(other * Tax2025::kOtherGrossUp));
-    const double taxableEligible =
-        RoundCents(GetAmount(SLIP_ELIGIBLE_TAXABLE) + RoundCents(eligible * Tax2025::kEligibleGrossUp));
+    const double taxableOther = RoundCents(GetAmount(SLIP_OTHER_TAXABLE) + FederalTax::OtherGrossUp(other));
+    const double taxableEligible = RoundCents(GetAmount(SLIP_ELIGIBLE_TAXABLE) + FederalTax::EligibleGrossUp(eligible));
     SetAmount(L_12010, taxableOther);
     SetAmount(L_12000, RoundCents(taxableOther + taxableEligible));
     SetAmount(SUPPORT_1, taxableEligible);
@@ -54,12 +54,11 @@ void TaxData_WS_D1::CalculateF23500()
 
     // OAS recovery: lines 1 to 19.
     double oasRecovery = 0.0;
-    const double oas = RoundCents(std::max(0.0, GetAmount(INPUT_1) + GetAmount(INPUT_2) - GetAmount(INPUT_3)));
     if (Amounts::IsPresent(GetAmount(INPUT_1) + GetAmount(INPUT_2)) && Amounts::Exceeds(line23400, kOasRecoveryThreshold)) {
         const double adjusted = RoundCents(line23400 - (eiRepayment + GetAmount(INPUT_8) + GetAmount(INPUT_9))
                                            + GetAmount(INPUT_10) + GetAmount(INPUT_11));
-        const double excess = std::max(0.0, adjusted - kOasRecoveryThreshold);
-        oasRecovery = std::min(oas, RoundCents(excess * kOasRecoveryRate));
+        oasRecovery =
+            FederalTax::OasRecovery(adjusted, GetAmount(INPUT_1) + GetAmount(INPUT_2) - GetAmount(INPUT_3));
     }
     SetAmount(SUPPORT_2, eiRepayment);
     SetAmount(SUPPORT_3, oasRecovery);
