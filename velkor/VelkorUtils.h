@@ -24,14 +24,6 @@ int DaysInCanadaInTaxYear(int year, const QDate& entry, const QDate& departure);
 // The digits of a text, in order.
 QString GetPureDigitStr(const QString& text);
 
-// Earlier names of the three helpers above.
-inline int GetDaysOfYear(int year) { return GetDaysInYear(year); }
-inline int GetResidenceDays(int year, const QDate& entry, const QDate& departure)
-{
-    return DaysInCanadaInTaxYear(year, entry, departure);
-}
-inline QString GetDigitsOfString(const QString& text) { return GetPureDigitStr(text); }
-
 // The leading number of a text: blanks, an optional sign, digits with an
 // optional decimal point and exponent; the rest is ignored. 0 for empty or
 // non-numeric text.

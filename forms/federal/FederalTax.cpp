@@ -27,15 +27,6 @@ double FederalTax::TaxOnTaxableIncome(double taxableIncome)
     return FedAmount::Round(tax);
 }
 
-double FederalTax::MarginalRate(double taxableIncome)
-{
-    double rate = kBracketRate[0];
-    for (int i = 0; i < kBracketCount; ++i)
-        if (taxableIncome > kBracketFloor[i])
-            rate = kBracketRate[i];
-    return rate;
-}
-
 double FederalTax::BasicPersonalAmount(double netIncome)
 {
     if (netIncome <= kBpaPhaseStart)
@@ -114,11 +105,6 @@ double FederalTax::DonationCredit(double gifts, double taxableIncome)
                             + FedAmount::Percent(low, kDonationLowRate));
 }
 
-double FederalTax::DonationLimit(double netIncome)
-{
-    return FedAmount::NonNegative(netIncome * kDonationLimitRate);
-}
-
 double FederalTax::CreditsAtRate(double line33500) { return FedAmount::Percent(floor0(line33500), kCreditRate); }
 
 double FederalTax::TopUpCredit(double line33800, double sch9Line22)
@@ -155,8 +141,6 @@ double FederalTax::QuebecAbatement(double basicFederalTax)
 {
     return FedAmount::Percent(floor0(basicFederalTax), kQuebecAbatementRate);
 }
-
-double FederalTax::AtCreditRate(double amount) { return FedAmount::Percent(amount, kCreditRate); }
 
 double FederalTax::RestrictedFarmLoss(double farmLoss, bool restrictedChoice, bool* choiceKept)
 {

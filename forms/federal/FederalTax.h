@@ -9,8 +9,6 @@ class FederalTax
 public:
     // T1 Step 5 Part A, line 76.
     static double TaxOnTaxableIncome(double taxableIncome);
-    // Marginal rate at the given taxable income.
-    static double MarginalRate(double taxableIncome);
     // Line 30000: 16,129 phased down to 14,538 between net incomes 177,882 and 253,414.
     static double BasicPersonalAmount(double netIncome);
     // Line 30100 for a person 65 or older: max - rate x (net income - threshold), not below 0.
@@ -34,8 +32,6 @@ public:
                                     double earnedIncome);
     // Schedule 9: credit on total gifts (already limited), given taxable income.
     static double DonationCredit(double gifts, double taxableIncome);
-    // Schedule 9 limit: 75% of net income.
-    static double DonationLimit(double netIncome);
     // Line 33800.
     static double CreditsAtRate(double line33500);
     // Line 34990: 3.45% of max(0, line 33800 + Schedule 9 line 22 - 8,319.38).
@@ -50,8 +46,6 @@ public:
     static double OasRecovery(double adjustedNetIncome, double oasNet);
     // Line 44000.
     static double QuebecAbatement(double basicFederalTax);
-    // Schedule 2 / provinces: tax on an amount at the lowest rate.
-    static double AtCreditRate(double amount);
     // T1 line 14100 with the restricted farm loss choice.
     static double RestrictedFarmLoss(double farmLoss, bool restrictedChoice, bool* choiceKept);
     // T3 box 35 / T4A box 106 above the death-benefit exclusion.
