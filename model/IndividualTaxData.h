@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QtContainerFwd>
 
