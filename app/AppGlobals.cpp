@@ -63,3 +63,10 @@ void appendLogLine(const QString& path, const char* message)
     const QString text = gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + QString::fromUtf8(message);
     appendPrivateText(path, "Log: " + text.toUtf8() + "\n");
 }
+
+// The resource library registers its tree when the application library is
+// loaded, so every program and test that links app sees it.
+#include "QuilloraResources.h"
+namespace {
+const int resourcesRegistered = quilloraResourcesInit();
+}
