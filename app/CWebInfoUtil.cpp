@@ -78,8 +78,13 @@ QString CWebInfoUtil::newVersionMessage(const CT1AppConfig& cfg)
 {
     if (cfg.MODEDEBUG)
         return QString();
+    return latestVersionMessage(infoPageUrl(cfg));
+}
+
+QString CWebInfoUtil::latestVersionMessage(const QString& pageUrl)
+{
     CString word;
-    CWebInfoUtil(infoPageUrl(cfg)).query("QT1E-2025", "latest", word);
+    CWebInfoUtil(pageUrl).query("QT1E-2025", "latest", word);
     if (word.isEmpty() || word.Compare(QLatin1String(releaseDate)) <= 0)
         return QString();
     return QCoreApplication::translate("CWebInfoUtil", "There is a new version of Quillora %1. You can go to %2 "

@@ -34,6 +34,8 @@ public:
     // the message to show when it is later than this build's, an empty text
     // otherwise (and always with MODEDEBUG on, without asking).
     static QString newVersionMessage(const CT1AppConfig& cfg);
+    // The same question at the given page address, whatever MODEDEBUG says.
+    static QString latestVersionMessage(const QString& pageUrl);
     // Reads "%d %s" from a reply: false when no integer starts it; word is
     // emptied when no word follows.
     static bool parseReply(const QByteArray& reply, int& status, QString& word);

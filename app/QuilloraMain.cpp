@@ -8,7 +8,6 @@
 
 #include "AppGlobals.h"
 #include "CPrompter.h"
-#include "MainWindow.h"
 #include "PrintResultBatch.h"
 #include "QuitOnSignal.h"
 #include "SingleInstanceGuard.h"
@@ -25,8 +24,9 @@ bool isBatchCommand(const QStringList& args)
 }
 } // namespace
 
-int quilloraMain(int& argc, char** argv, CPrompter* prompter)
+int quilloraMain(int& argc, char** argv, CPrompter* prompter, unsigned char edition, ShowMainWindowFn showWindow)
 {
+    appEdition = edition;
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     TabWndApp* app = TabWndApp::createInstance(argc, argv);
     gSetPrompter(prompter);
@@ -61,7 +61,8 @@ int quilloraMain(int& argc, char** argv, CPrompter* prompter)
     QApplication::setWindowIcon(QIcon(appEdition == 2 ? QStringLiteral(":/res/images/netfile-2025.ico")
                                                       : QStringLiteral(":/res/images/efile-2025.ico")));
 
-    MainWindow::showAtStart(app);
+    if (showWindow)
+        showWindow(app);
 
     const int result = QApplication::exec();
     delete app; // saves the close-time settings and closes the database

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtDebug>
 
 #include "AppGlobals.h"
@@ -56,6 +57,7 @@ TabWndApp::TabWndApp(int& argc, char** argv) : QApplication(argc, argv)
 
 TabWndApp::~TabWndApp()
 {
+    stopNewVersionCheck();
     saveSettingsOnClose();
     if (g_instance == this)
         g_instance = nullptr;
@@ -285,10 +287,38 @@ int TabWndApp::saveSettingsOnClose()
 
 int TabWndApp::checkNewVersion()
 {
-    const QString message = CWebInfoUtil::newVersionMessage(config);
-    if (!message.isEmpty())
-        appMsgInformation(message);
+    if (versionCheck)
+        return 0;
+    if (config.MODEDEBUG) {
+        versionCheck = new QThread(this); // never started: the check is done for this run
+        emit newVersionChecked();
+        return 0;
+    }
+    const QString url = CWebInfoUtil::infoPageUrl(config);
+    versionCheck = QThread::create([this, url] {
+        const QString message = CWebInfoUtil::latestVersionMessage(url);
+        QMetaObject::invokeMethod(
+            this,
+            [this, message] {
+                if (!message.isEmpty())
+                    appMsgInformation(message);
+                emit newVersionChecked();
+            },
+            Qt::QueuedConnection);
+    });
+    versionCheck->start();
     return 0;
+}
+
+void TabWndApp::stopNewVersionCheck()
+{
+    if (!versionCheck)
+        return;
+    // Ends the request's wait (every event loop of the thread) and the thread.
+    versionCheck->exit();
+    versionCheck->wait();
+    delete versionCheck;
+    versionCheck = nullptr;
 }
 
 void TabWndApp::publishReturnSettings()

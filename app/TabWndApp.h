@@ -10,6 +10,7 @@
 #include "ReturnFileEntriesModel.h"
 
 class QAbstractItemModel;
+class QThread;
 class QSqlDatabase;
 class QWidget;
 
@@ -61,7 +62,10 @@ public:
     int saveSettings();
     int saveSettingsOnClose();
 
-    // Asks the product's web site whether a newer release exists.
+    // Asks the product's web site whether a newer release exists, once per
+    // start and off the GUI thread: the first call starts the question and
+    // returns at once; the notice, when there is one, is shown when the
+    // answer arrives (newVersionChecked follows). Later calls do nothing.
     int checkNewVersion();
 
     // Recent returns and database connections.
@@ -79,6 +83,7 @@ public:
     ReturnFileEntriesModel recentReturns;
     CT1AppConfig config;
     QWidget* mainWnd = nullptr;
+    QThread* versionCheck = nullptr;
     QString separator;
     CString appDir;
     CString docsDir;
@@ -90,8 +95,14 @@ public:
     CSqliteDBManager dbManager;
     CString dbPath;
 
+signals:
+    // The new-version answer has been handled (or there was none to wait for).
+    void newVersionChecked();
+
 private:
     void computeScreenRect();
+    // Ends a new-version question still waiting for its answer.
+    void stopNewVersionCheck();
     // Hands the edition, the debug switch, the preparer settings and the wait
     // cursor to the return data model.
     void publishReturnSettings();

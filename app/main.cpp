@@ -1,8 +1,15 @@
 #include "CWidgetPrompter.h"
+#include "MainWindow.h"
 #include "QuilloraMain.h"
+
+// One main for both editions; the build gives each executable its edition.
+#ifndef QUILLORA_EDITION
+#define QUILLORA_EDITION 1
+#endif
 
 int main(int argc, char** argv)
 {
     CWidgetPrompter prompter;
-    return quilloraMain(argc, argv, &prompter);
+    return quilloraMain(argc, argv, &prompter, QUILLORA_EDITION,
+                        [](TabWndApp* app) { MainWindow::showAtStart(app); });
 }

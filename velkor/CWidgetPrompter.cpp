@@ -1,12 +1,16 @@
 #include "CWidgetPrompter.h"
 
+#include "COneQOneChkboxDialog.h"
 #include "CYesNoContinueDlg.h"
 #include "DlgMsgWithLink.h"
 #include "dlgGeneralInput.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QStyle>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +65,35 @@ int showRows(QStringList& rows, int first, int last, int linkRow, int inputRow, 
         rows[inputRow] = edit->text();
     return result;
 }
+// The confirmation with one check box: a warning icon beside the question,
+// the box (unchecked) below it, Ok and Cancel. Row 3 receives "1" or "0".
+int showCheckboxQuestion(QStringList& rows)
+{
+    QDialog dlg(parentWindow());
+    dlg.setWindowTitle(rows.value(COneQOneChkboxDialog::RowTitle));
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* top = new QHBoxLayout;
+    auto* icon = new QLabel;
+    const int size = dlg.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dlg);
+    icon->setPixmap(dlg.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &dlg).pixmap(size, size));
+    top->addWidget(icon, 0, Qt::AlignTop);
+    auto* question = new QLabel(rows.value(COneQOneChkboxDialog::RowQuestion));
+    question->setWordWrap(true);
+    top->addWidget(question, 1);
+    layout->addLayout(top);
+    auto* box = new QCheckBox(rows.value(COneQOneChkboxDialog::RowBoxText));
+    box->setChecked(false);
+    layout->addWidget(box);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    layout->addWidget(buttons);
+    const int result = dlg.exec() == QDialog::Accepted ? 1 : 0;
+    while (rows.size() <= COneQOneChkboxDialog::RowBoxState)
+        rows << QString();
+    rows[COneQOneChkboxDialog::RowBoxState] = box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return result;
+}
 } // namespace
 
 void CWidgetPrompter::information(const QString& title, const QString& text)
@@ -98,6 +131,8 @@ int CWidgetPrompter::dialog(const QString& name, QStringList& rows)
         return showRows(rows, dlgGeneralInput::RowLine, dlgGeneralInput::RowInput, -1, dlgGeneralInput::RowInput,
                         rows.value(dlgGeneralInput::RowPassword) == QLatin1String("password"),
                         QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    if (name == QLatin1String(COneQOneChkboxDialog::Name))
+        return showCheckboxQuestion(rows);
     if (name == QLatin1String(DlgMsgWithLink::Name))
         return showRows(rows, DlgMsgWithLink::RowMsg1, DlgMsgWithLink::RowLink, DlgMsgWithLink::RowLink, -1, false,
                         QDialogButtonBox::Ok);

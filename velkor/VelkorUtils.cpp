@@ -3,10 +3,12 @@
 #include "CClock.h"
 #include "CString.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUrl>
 
 
 double div(double a, double b, double d)
@@ -197,6 +199,11 @@ bool makeFolderExists(const QString& path)
         return false;
     QDir dir(path);
     return dir.exists() || dir.mkpath(QStringLiteral("."));
+}
+
+bool showInFolder(const QString& folder)
+{
+    return !folder.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes)

@@ -66,6 +66,8 @@ bool getOSLibFilename(const QString& baseName, QString& fileName);
 CString makeValidFilename(const QString& text);
 // True when the folder exists or was made (with its parents).
 bool makeFolderExists(const QString& path);
+// Shows the folder in the desktop's file manager; false when none opened it.
+bool showInFolder(const QString& folder);
 
 // Reads a whole file into bytes; false when it cannot be read or is larger
 // than maxMegabytes.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "CPrompter.h"
+#include "MainWindow.h"
 #include "QuilloraMain.h"
 
 namespace {
@@ -42,5 +43,5 @@ private:
 int main(int argc, char** argv)
 {
     StderrPrompter prompter;
-    return quilloraMain(argc, argv, &prompter);
+    return quilloraMain(argc, argv, &prompter, 1, [](TabWndApp* app) { MainWindow::showAtStart(app); });
 }

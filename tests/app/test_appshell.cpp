@@ -17,7 +17,6 @@
 #include "LocalHttpServer.h"
 #include "PreferenceDlg.h"
 #include "ui_PreferenceDlg.h"
-#include "MainWindow.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
 #include "MessageFunctions.h"
@@ -43,14 +42,6 @@ QFileDevice::Permissions unixPermissions(const QString& path)
                                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
                                          QFileDevice::ExeOther;
     return QFileInfo(path).permissions() & all;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // Every file below root as "relative path=content", sorted.
@@ -462,45 +453,6 @@ private slots:
         QVERIFY(prompter.texts.isEmpty());
     }
 
-    void mainWindowAtStart()
-    {
-        app->config.LeftX = 30;
-        app->config.LeftY = 40;
-        app->config.Width = 300;
-        app->config.Height = 200;
-        QRect rect;
-        app->getMainWindowRect(rect);
-        QCOMPARE(rect, QRect(30, 40, 300, 200));
-        QCOMPARE(rect.right(), 30 + 300 - 1);
-
-        MainWindow* window = MainWindow::showAtStart(app);
-        QCOMPARE(MainWindow::instance(nullptr), window);
-        QCOMPARE(app->mainWindow(), static_cast<QWidget*>(window));
-        QVERIFY(window->isVisible());
-        QVERIFY(window->width() >= 768 && window->height() >= 480);
-        QCOMPARE(window->minimumSize(), QSize(768, 480));
-
-        // Showing the window asked the product's web site for the latest
-        // release, which is newer than this build.
-        QCOMPARE(site.requests.size(), 1);
-        QCOMPARE(site.requests[0].formItems(),
-                 (QList<QPair<QString, QString>>{{"kw1", "QT1E-2025"}, {"kw2", "latest"}}));
-        const QString newer = QStringLiteral(
-            "There is a new version of Quillora 2025. You can go to quillora.ca to download/install it again.");
-        QCOMPARE(prompter.texts, QStringList{newer});
-        // Every show asks again; a release that is not newer shows nothing.
-        site.setReply("/phpproj/dorvan/info/quillorainfo.php", 200, "200 20260219");
-        window->hide();
-        window->show();
-        QCOMPARE(site.requests.size(), 2);
-        QCOMPARE(prompter.texts, QStringList{newer});
-
-        // With the main window up, a message without a parent still reaches the prompter.
-        prompter.clear();
-        QCOMPARE(appMsgInformation(QStringLiteral("hello")), 1);
-        QCOMPARE(prompter.texts, QStringList{QStringLiteral("hello")});
-    }
-
     // Neither the EFILER number and password nor the e-signature password
     // reach the application log or Qt's logger, through start, settings
     // loads and saves and the preferences dialog.
@@ -521,8 +473,9 @@ private slots:
     // Runs last: saving the close-time settings closes the database.
     void closeSavesGeometryAndSettings()
     {
+        QWidget standIn; // the main window lies above this library
+        app->setMainWindow(&standIn);
         QWidget* window = app->mainWindow();
-        QVERIFY(window);
         window->setGeometry(50, 70, 900, 600);
         app->lastOpenPath = QStringLiteral("/tmp/returns");
         app->config.BKColor = QStringLiteral("#ffffff");

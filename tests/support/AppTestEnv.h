@@ -90,6 +90,15 @@ inline void useTemporaryHome(const QTemporaryDir& home)
     QStandardPaths::setTestModeEnabled(true);
 }
 
+// Writes bytes to a new file at path, making its folder.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 inline QStringList readLines(const QString& path)
 {
     QFile file(path);

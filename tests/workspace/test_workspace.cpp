@@ -1,0 +1,4 @@
+#include <QtTest>
+class TestWorkspace : public QObject { Q_OBJECT };
+QTEST_MAIN(TestWorkspace)
+#include "test_workspace.moc"

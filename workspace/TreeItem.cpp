@@ -1,0 +1,3 @@
+#include "TreeItem.h"
+
+TreeItem::~TreeItem() = default;
