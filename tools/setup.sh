@@ -6,7 +6,7 @@ QUILLORA_PACKAGES=(
     cmake g++ ninja-build ccache pkg-config
     qtbase5-dev libqt5sql5-sqlite
     libtinyxml-dev libssl-dev
-    xvfb xauth fonts-dejavu-core xdotool x11-apps imagemagick
+    xvfb xauth fonts-dejavu-core xdotool x11-apps imagemagick twm xfonts-base
     openssl poppler-utils locales
     default-jdk-headless libpdfbox2-java libfontbox2-java libcommons-logging-java
     libzxing-core-java libzxing-dev libasm-java

@@ -74,6 +74,11 @@ public:
     static bool isDarkColour(const QString& colour);
     void setFontSize(int size);
     int setSplitterWidth(int width);
+    // The pane widths for a requested tree width over a total: a width below
+    // 10 or above the total becomes 1 (total up to 270) or 270.
+    static QList<int> paneWidths(int width, int total);
+    // The pane widths after toggling a tree pane of the given width.
+    static QList<int> toggledPaneWidths(int treeWidth, int total);
     void storeSplitterWidth();
     bool toggleTreePane();
 

@@ -16,11 +16,6 @@ namespace {
 // The tree pane's width when it is shown again or reset.
 const int kTreePaneWidth = 270;
 
-void setPanes(QSplitter* splitter, int left, int right)
-{
-    splitter->setSizes({left, right});
-}
-
 int paneTotal(const QSplitter* splitter)
 {
     int total = 0;
@@ -149,14 +144,27 @@ void Form_Return::setFontSize(int size)
     }
 }
 
-int Form_Return::setSplitterWidth(int width)
+QList<int> Form_Return::paneWidths(int width, int total)
 {
-    const int total = paneTotal(ui->splitter);
-    if (total <= 0)
-        return 1;
     if (width < 10 || width > total)
         width = total <= kTreePaneWidth ? 1 : kTreePaneWidth;
-    setPanes(ui->splitter, width, total - width);
+    return {width, total - width};
+}
+
+QList<int> Form_Return::toggledPaneWidths(int treeWidth, int total)
+{
+    if (treeWidth > 10)
+        return {1, total - 1};
+    const int width = total <= kTreePaneWidth ? 30 : kTreePaneWidth;
+    return {width, total - width};
+}
+
+int Form_Return::setSplitterWidth(int width)
+{
+    // Nothing to share out while the panes have no width (never shown).
+    const int total = paneTotal(ui->splitter);
+    if (total > 0)
+        ui->splitter->setSizes(paneWidths(width, total));
     return 1;
 }
 
@@ -174,13 +182,9 @@ bool Form_Return::toggleTreePane()
     const QList<int> sizes = ui->splitter->sizes();
     if (total <= 0 || sizes.isEmpty())
         return false;
-    if (sizes.first() > 10) {
-        setPanes(ui->splitter, 1, total - 1);
-        return false;
-    }
-    const int width = total <= kTreePaneWidth ? 30 : kTreePaneWidth;
-    setPanes(ui->splitter, width, total - width);
-    return true;
+    const QList<int> panes = toggledPaneWidths(sizes.first(), total);
+    ui->splitter->setSizes(panes);
+    return panes.first() > 1;
 }
 
 void Form_Return::showEvent(QShowEvent* e)
