@@ -13,6 +13,7 @@ const char* const CT1AppConfig::agencySignInHost = QUILLORA_AGENCY_SIGNIN_HOST;
 const char* const CT1AppConfig::sealbookProductionHost = "api.sealbook.ca";
 const char* const CT1AppConfig::sealbookTestHost = "sandbox.sealbook.ca";
 const char* const CT1AppConfig::productWebHost = "www.quillora.ca";
+const char* const CT1AppConfig::governmentWebHost = "www.canada.ca";
 const char* const CT1AppConfig::productDomain = "quillora.ca";
 const char* const CT1AppConfig::sealbookName = "Sealbook";
 
@@ -94,6 +95,7 @@ CT1AppConfig::CT1AppConfig()
         {"NETFILESERVER", &NETFILESERVER},
         {"T1013SERVER", &T1013SERVER},
         {"TDDDataFile", &TDDDataFile},
+        {"GovWebServer", &GovWebServer},
     };
     for (const TextKey& k : texts)
         registerStringKey(k.name, k.value);
@@ -156,6 +158,7 @@ void CT1AppConfig::setServerDefaults()
     // Hosts given in gr_path.ini stay, with MODEDEBUG on or off.
     for (CString* host : {&NETFILESERVER, &EOLSERVER, &T1013SERVER})
         setStringValIfNotSet(*host, MODEDEBUG ? agencyCertTestHost : agencyProductionHost);
+    setStringValIfNotSet(GovWebServer, governmentWebHost);
     setStringValIfNotSet(SealbookServer,
                          (QByteArray("https://") + (MODEDEBUG ? sealbookTestHost : sealbookProductionHost)).constData());
 

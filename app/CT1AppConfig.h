@@ -49,6 +49,7 @@ public:
     static const char* const sealbookProductionHost;
     static const char* const sealbookTestHost;
     static const char* const productWebHost;
+    static const char* const governmentWebHost;
     static const char* const productDomain;
     static const char* const sealbookName;
 
@@ -75,6 +76,7 @@ public:
     CString NETFILESERVER;
     CString T1013SERVER;
     CString TDDDataFile;
+    CString GovWebServer; // the federal government's public site (agency service pages)
 
     // --- gr_path.ini switches ---
     bool PrintLogo = true;

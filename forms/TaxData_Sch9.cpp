@@ -26,6 +26,7 @@ const FieldTable& TaxData_Sch9::Fields()
         QF_AMTC(SLIP_DONATIONS, "Donations reported on slips (box 46 of T4 slips)"),
         QF_AMTC(SLIP_DONATIONS_K, "Further donations reported on T4 slips"),
         QF_AMTC(LINE_22, "Line 22: donations at the lowest rate"),
+        QF_FIELD(SHARED_DONATIONS_ADJ, Amount, FieldEntered | FieldNotSaved, "Shared donations moved to this return"),
     };
     return table;
 }

@@ -35,6 +35,9 @@ public:
         SLIP_DONATIONS = 24,
         SLIP_DONATIONS_K = 25,
         LINE_22 = 902,
+        // What-if move of the couple optimisation, kept in memory only:
+        // donations added to (negative: taken from) those claimed.
+        SHARED_DONATIONS_ADJ = 903,
     };
 
     TaxData_Sch9();

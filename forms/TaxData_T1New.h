@@ -460,6 +460,11 @@ public:
         PPIP_SELF = 5116,
         NO_QPP = 5117,
         CAPITAL_GAINS_AMOUNT = 5118,
+        // What-if moves of the couple optimisation, kept in memory only:
+        // interest added to line 12100, capital gains added before the
+        // inclusion rate.
+        SHARED_INTEREST_ADJ = 5190,
+        SHARED_CAPGAIN_ADJ = 5191,
         SPOUSE_NET_PLUS_TOSI = 5119,
         SPOUSE_TOSI_EQUIVALENT = 5120,
         PRORATION_DAYS = 5140,

@@ -25,6 +25,8 @@ struct PriorYearImportOptions;
 // (always present, also for a single return), the dependants record both
 // share, and the view state saved with the file. Almost every operation acts
 // on the current person: -2 self, -1 spouse.
+class DataShareAmtDlg;
+
 class FamilyTaxData
 {
 public:
@@ -147,6 +149,18 @@ public:
     // entry kind (-1 when none); the result counts the forms the passes added
     // or removed.
     int CalculateReturns(int kind = -1, CTaxData_Form* changed = nullptr);
+
+    // ---- couple optimisation (wizards library) ----
+    // Run on a working copy only: splits the shareable amounts of the record
+    // between the spouses, then searches the best pension and donation
+    // splits. Does nothing on a household that is not coupled.
+    void OptimizeCoupleAmounts(const DataShareAmtDlg& data);
+    // The pension split in [0, maxSplit] with the lowest combined balance;
+    // best: the start value in, the best found out.
+    void OptimizePensionSplit(double maxSplit, double& best);
+    // The self's donation adjustment in [lowest, highest] (the spouse's is
+    // unclaimed minus it) with the lowest combined balance.
+    void OptimizeDonationSplit(double lowest, double highest, double unclaimed, double& best);
     // Copies values between the two returns of a couple after a pass.
     int ExchangeSpouseData(int pass);
     // The household reminder for the Canada workers benefit.

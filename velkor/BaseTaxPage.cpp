@@ -84,7 +84,7 @@ struct DateValue
 
 struct ChoiceValue
 {
-    static void show(CT1ComboBox* w, const CTaxData_Form& f, int id) { w->setValue(f.GetInt(id)); }
+    static void show(CT1ComboBox* w, const CTaxData_Form& f, int id) { w->SetCurSelData(f.GetInt(id)); }
     static void put(CT1ComboBox* w, CTaxData_Form& f, int id)
     {
         if (w->value() >= 0)

@@ -2,6 +2,8 @@
 
 #include "TypeTables.h"
 
+#include <QSignalBlocker>
+
 CT1ComboBox::CT1ComboBox(QWidget* parent) : QComboBox(parent)
 {
     connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -38,7 +40,16 @@ int CT1ComboBox::LoadTaxForms(int edition, const QList<int>& formTypes, const QS
     return count();
 }
 
-void CT1ComboBox::setValue(int value)
+void CT1ComboBox::LoadProvs()
+{
+    const QSignalBlocker block(this);
+    clear();
+    for (int code = 1; code <= PROV_MAX; ++code)
+        addItem(QString::fromUtf8(Global_Provs_Info[code].name), Global_Provs_Info[code].code);
+    setCurrentIndex(-1);
+}
+
+void CT1ComboBox::SetCurSelData(int value)
 {
     setCurrentIndex(findData(value));
     m_edited = false;

@@ -4,7 +4,7 @@
 
 // The list choice of form pages and dialogs. Each item carries its value as
 // item data (user role). A choice made by the user marks it edited and emits
-// editDone; setValue selects the item of a value and clears the mark.
+// editDone; SetCurSelData selects the item of a value and clears the mark.
 class CT1ComboBox : public QComboBox
 {
     Q_OBJECT
@@ -19,8 +19,13 @@ public:
     // the title and carries the form type. Returns the number of items.
     int LoadTaxForms(int edition, const QList<int>& formTypes, const QString& filter);
 
-    // Selects the item of the value (none when no item has it).
-    void setValue(int value);
+    // The provinces of the province table in code order, each item carrying
+    // its code. Filled with signals blocked and leaving no current item, so a
+    // bound field keeps 0 until the user chooses a province.
+    void LoadProvs();
+
+    // Selects the item of the value (none when no item has it, 0 included).
+    void SetCurSelData(int value);
     // The current item's value; -1 without a current item.
     int value() const;
     bool isEdited() const { return m_edited; }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -54,9 +55,13 @@ bool PpgWizardPage::bindObject(QObject* object, CField* field)
     const int fk = field->fieldKind();
     if (auto* edit = qobject_cast<QLineEdit*>(object)) {
         if (fk == CField::KindFloat) {
+            // A shown amount is never entered: its edit is disabled and has
+            // no change connection, so its field never changes from the page.
             kind = (field->getAttr() & FIELD_ATTR_READONLY) ? KindShownAmount : KindAmount;
-            edit->setReadOnly(kind == KindShownAmount);
-            connect(edit, &QLineEdit::editingFinished, this, &PpgWizardPage::onFloatEditFinished);
+            if (kind == KindShownAmount)
+                edit->setEnabled(false);
+            else
+                connect(edit, &QLineEdit::editingFinished, this, &PpgWizardPage::onFloatEditFinished);
         } else if (fk == CField::KindText) {
             kind = KindText;
             connect(edit, &QLineEdit::editingFinished, this, &PpgWizardPage::onStringEditFinished);
@@ -64,22 +69,37 @@ bool PpgWizardPage::bindObject(QObject* object, CField* field)
     } else if (auto* box = qobject_cast<QCheckBox*>(object)) {
         if (fk == CField::KindBool) {
             kind = KindSwitch;
+            box->setFocusPolicy(Qt::StrongFocus);
             connect(box, &QCheckBox::stateChanged, this, &PpgWizardPage::onBoolChanged);
         }
     } else if (auto* group = qobject_cast<QButtonGroup*>(object)) {
         if (fk == CField::KindInt) {
             kind = KindChoiceGroup;
             connect(group, &QButtonGroup::idClicked, this, &PpgWizardPage::onRadioIdClicked);
+            // The button named key + "_k" answers k (Designer numbers the
+            // buttons of a group with negative ids of its own).
+            const QString prefix = (field->getName().isEmpty() ? object->objectName() : field->getName())
+                                   + QLatin1Char('_');
+            for (QAbstractButton* b : group->buttons()) {
+                const QString name = b->objectName();
+                bool ok = false;
+                const int k = name.startsWith(prefix) ? name.mid(prefix.size()).toInt(&ok) : -1;
+                if (ok && k >= 0)
+                    group->setId(b, k);
+            }
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(object)) {
         if (fk == CField::KindInt) {
             kind = KindListChoice;
+            combo->setFocusPolicy(Qt::StrongFocus);
             connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                     &PpgWizardPage::onCmbCurIndexChanged);
         }
     } else if (auto* date = qobject_cast<QDateEdit*>(object)) {
         if (fk == CField::KindDate) {
             kind = KindDate;
+            date->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+            date->setCalendarPopup(true);
             connect(date, &QDateEdit::dateChanged, this, &PpgWizardPage::onDateChanged);
         }
     }
@@ -179,6 +199,8 @@ void PpgWizardPage::store(QObject* object)
         break;
     case KindListChoice: {
         auto* combo = static_cast<QComboBox*>(object);
+        if (combo->currentIndex() < 0)
+            return; // nothing chosen yet: the field keeps its value (0 = none)
         const QVariant data = combo->currentData();
         static_cast<CIntField*>(field)->SetValue(data.isValid() ? data.toInt() : combo->currentIndex());
         break;
@@ -206,9 +228,35 @@ void PpgWizardPage::PutDataToDoc()
             store(object);
 }
 
-void PpgWizardPage::onStringEditFinished() { store(sender()); }
-void PpgWizardPage::onFloatEditFinished() { store(sender()); }
-void PpgWizardPage::onDateChanged(const QDate&) { store(sender()); }
-void PpgWizardPage::onCmbCurIndexChanged(int) { store(sender()); }
-void PpgWizardPage::onRadioIdClicked(int) { store(sender()); }
-void PpgWizardPage::onBoolChanged(int) { store(sender()); }
+void PpgWizardPage::storeEdit(QObject* object)
+{
+    if (kindOf(object) < 0)
+        return;
+    // The record's own checks run after every edit; every bound field whose
+    // value they changed is shown again.
+    QHash<const CField*, QString> before;
+    for (int k = 0; k < KindCount; ++k)
+        for (CField* f : m_fieldsByObject[k])
+            before.insert(f, f->toText());
+    const int kind = kindOf(object);
+    CField* edited = m_fieldsByObject[kind].value(object);
+    store(object);
+    const QString entered = edited->toText();
+    if (!m_pData)
+        return;
+    m_pData->CheckData();
+    for (int k = 0; k < KindCount; ++k)
+        for (auto it = m_fieldsByObject[k].constBegin(); it != m_fieldsByObject[k].constEnd(); ++it) {
+            const QString now = it.value()->toText();
+            const QString was = it.value() == edited ? entered : before.value(it.value());
+            if (now != was)
+                show(it.key(), k, it.value());
+        }
+}
+
+void PpgWizardPage::onStringEditFinished() { storeEdit(sender()); }
+void PpgWizardPage::onFloatEditFinished() { storeEdit(sender()); }
+void PpgWizardPage::onDateChanged(const QDate&) { storeEdit(sender()); }
+void PpgWizardPage::onCmbCurIndexChanged(int) { storeEdit(sender()); }
+void PpgWizardPage::onRadioIdClicked(int) { storeEdit(sender()); }
+void PpgWizardPage::onBoolChanged(int) { storeEdit(sender()); }

@@ -16,10 +16,12 @@ class CWSBaseData;
 // record, PutDataToDoc stores every bound widget.
 //
 // Widget kinds, by widget class and field class:
-//   QLineEdit + CFloatField   amount entry (a read-only field: shown amount)
+//   QLineEdit + CFloatField   amount entry (a read-only field: shown amount,
+//                             its edit disabled and never connected)
 //   QLineEdit + CStringField  text
 //   QCheckBox + CBoolField    switch
-//   QButtonGroup + CIntField  choice group (the id of the clicked button)
+//   QButtonGroup + CIntField  choice group (the id of the clicked button; the
+//                             button named key + "_k" gets id k)
 //   QComboBox + CIntField     list choice (the current item's data, or its
 //                             index when it has none)
 //   QDateEdit + CDateField    date
@@ -84,6 +86,9 @@ protected:
 
 private:
     void store(QObject* object);
+    // Stores a widget the user changed, then runs the record's CheckData and
+    // shows again every bound field whose value it changed.
+    void storeEdit(QObject* object);
     void show(QObject* object, int kind, const CField* field);
     int kindOf(QObject* object) const;
     bool m_bound = false;

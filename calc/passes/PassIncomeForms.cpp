@@ -294,4 +294,15 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
 
     // 19. The province of self-employment.
     t1->SetInt(T1::PROV_SELF_EMPLOYED, p.HasSelfEmploymentForms() ? t1->getMainTaxProvince() : 0);
+
+    // 20. What a couple's optimisation moved to this return (what-if values,
+    // never saved): interest joins line 12100, capital gains join the gains
+    // at the inclusion rate.
+    const double sharedInterest = t1->GetAmount(T1::SHARED_INTEREST_ADJ);
+    if (sharedInterest != 0.0)
+        t1->SetAmount(T1::L_12100, Amounts::RoundCents(t1->GetAmount(T1::L_12100) + sharedInterest));
+    const double sharedGains = t1->GetAmount(T1::SHARED_CAPGAIN_ADJ);
+    if (sharedGains != 0.0)
+        t1->SetAmount(T1::L_12700, Amounts::RoundCents(t1->GetAmount(T1::L_12700)
+                                                       + Amounts::RoundCents(sharedGains * Tax2025::kCapitalGainsInclusion)));
 }

@@ -12,9 +12,12 @@ using Amounts::RoundCents;
 void TaxData_Sch9::Calculate01()
 {
     using namespace Tax2025;
-    // Lines 1 to 5: the eligible charitable donations.
-    const double l5 = RoundCents(GetAmount(CURRENT_DONATIONS) + GetAmount(CARRIED_DONATIONS) + GetAmount(SPOUSE_DONATIONS)
-                                 + GetAmount(OTHER_DONATIONS) + GetAmount(SLIP_DONATIONS) + GetAmount(SLIP_DONATIONS_K));
+    // Lines 1 to 5: the eligible charitable donations, with what a couple's
+    // optimisation moved in or out.
+    const double l5 = std::max(
+        0.0, RoundCents(GetAmount(CURRENT_DONATIONS) + GetAmount(CARRIED_DONATIONS) + GetAmount(SPOUSE_DONATIONS)
+                        + GetAmount(OTHER_DONATIONS) + GetAmount(SLIP_DONATIONS) + GetAmount(SLIP_DONATIONS_K)
+                        + GetAmount(SHARED_DONATIONS_ADJ)));
     // Lines 6 to 9: the limit (75% of net income plus 25% of the capital
     // gifts, at most net income); a deceased person's gifts are not limited.
     const double net = std::max(0.0, GetAmount(NET_INCOME));

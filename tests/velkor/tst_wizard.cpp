@@ -18,6 +18,9 @@
 #include "PpgWizardPage.h"
 #include "TypeTables.h"
 #include "WizardBase.h"
+#include "CT1ComboBox.h"
+
+#include <QTimer>
 
 namespace {
 class TestRecord : public CWSBaseData
@@ -84,6 +87,76 @@ public:
     QDateEdit* dateEdit;
 };
 
+// A record whose own check holds the amount to the shown limit.
+class CappedRecord : public CWSBaseData
+{
+public:
+    CappedRecord() : limit(true, 0.0, 0, true, 0, 0, 0x10000), amount(0.0, 0), choice(-1, 0), prov(0, 0, 0)
+    {
+        addField(&limit, "fld_Limit");
+        addField(&amount, "fld_Amount");
+        addField(&choice, "fld_Choice");
+        addField(&prov, "fld_Prov");
+    }
+    ~CappedRecord() = default;
+    int CheckData() override
+    {
+        if (amount.GetValue() > limit.GetValue()) {
+            amount = limit.GetValue();
+            return 1;
+        }
+        return 0;
+    }
+    CFloatField limit;
+    CFloatField amount;
+    CIntField choice;
+    CIntField prov;
+};
+
+// A page laid out as the forms give it: radio buttons named key + "_k" in a
+// group whose ids Designer chose, a province list filled after binding.
+class FormLikePage : public PpgWizardPage
+{
+public:
+    FormLikePage(CWSBaseData* record, QWidget* parent) : PpgWizardPage(record, nullptr, parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        limitEdit = new QLineEdit(this);
+        limitEdit->setObjectName(QStringLiteral("fld_Limit"));
+        amountEdit = new QLineEdit(this);
+        amountEdit->setObjectName(QStringLiteral("fld_Amount"));
+        group = new QButtonGroup(this);
+        group->setObjectName(QStringLiteral("fld_Choice"));
+        for (int k = 0; k < 3; ++k) {
+            auto* b = new QRadioButton(QString::number(k), this);
+            b->setObjectName(QStringLiteral("fld_Choice_%1").arg(k));
+            group->addButton(b); // automatic negative ids, as uic gives them
+            layout->addWidget(b);
+        }
+        prov = new CT1ComboBox(this);
+        prov->setObjectName(QStringLiteral("fld_Prov"));
+        layout->addWidget(limitEdit);
+        layout->addWidget(amountEdit);
+        layout->addWidget(prov);
+    }
+    int BindDataFields() override
+    {
+        const int n = PpgWizardPage::BindDataFields();
+        prov->LoadProvs();
+        return n;
+    }
+    bool validatePage() override
+    {
+        PpgWizardPage::validatePage();
+        return refuse ? false : static_cast<CappedRecord*>(m_pData)->prov.GetValue() != 0;
+    }
+    QLineEdit* limitEdit;
+    QLineEdit* amountEdit;
+    QButtonGroup* group;
+    CT1ComboBox* prov;
+    bool refuse = false;
+};
+
 void typeInto(QLineEdit* edit, const QString& text)
 {
     edit->setText(text);
@@ -99,6 +172,8 @@ private slots:
     void amountInput_data();
     void amountInput();
     void recordOperations();
+    void formLikePage();
+    void wizardOutcome();
 };
 
 void TestWizard::pageBindsAndStores()
@@ -121,7 +196,7 @@ void TestWizard::pageBindsAndStores()
     QCOMPARE(page->nameEdit->text(), QStringLiteral("Jane"));
     QCOMPARE(page->amountEdit->text(), QStringLiteral("12.50"));
     QCOMPARE(page->shownEdit->text(), QString()); // zero shown blank
-    QVERIFY(page->shownEdit->isReadOnly());
+    QVERIFY(!page->shownEdit->isEnabled());
     QVERIFY(page->yes->isChecked());
     QCOMPARE(page->provCombo->currentData().toInt(), int(PROV_ON));
     QCOMPARE(page->dateEdit->date(), QDate(1980, 5, 17));
@@ -229,6 +304,81 @@ void TestWizard::recordOperations()
     QVERIFY(copy.name.IsEmpty() && copy.amount.IsZero() && !copy.flag && copy.date.IsNull());
     QCOMPARE(copy.prov.GetValue(), 12); // carried
     QCOMPARE(copy.CheckData(), 0);
+}
+
+void TestWizard::formLikePage()
+{
+    CappedRecord rec;
+    rec.limit = 500.0;
+    WizardBase wiz(nullptr, QStringLiteral("T"));
+    auto* page = new FormLikePage(&rec, &wiz);
+    wiz.addPage(page);
+    auto* second = new QWizardPage(&wiz);
+    wiz.addPage(second);
+    wiz.show();
+    QTRY_VERIFY(page->isBound());
+
+    // Buttons answer the number in their names; preset -1 checks none and
+    // stays -1 through a store.
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(page->group->id(page->findChild<QRadioButton*>(QStringLiteral("fld_Choice_%1").arg(k))), k);
+    QVERIFY(!page->group->checkedButton());
+    page->PutDataToDoc();
+    QCOMPARE(rec.choice.GetValue(), -1);
+    page->group->button(2)->click();
+    QCOMPARE(rec.choice.GetValue(), 2);
+
+    // The province list: filled with nothing chosen, the field stays 0 and
+    // the page refuses Next until a province is chosen.
+    QCOMPARE(page->prov->count(), int(PROV_MAX));
+    QCOMPARE(page->prov->currentIndex(), -1);
+    QCOMPARE(page->prov->itemData(0).toInt(), 1);
+    QCOMPARE(page->prov->focusPolicy(), Qt::StrongFocus);
+    wiz.next();
+    QCOMPARE(wiz.currentId(), 0);
+    QCOMPARE(rec.prov.GetValue(), 0);
+    page->prov->SetCurSelData(PROV_MB);
+    QCOMPARE(rec.prov.GetValue(), int(PROV_MB));
+
+    // The shown amount's edit is disabled and its field never changes.
+    QVERIFY(!page->limitEdit->isEnabled());
+    typeInto(page->limitEdit, QStringLiteral("9"));
+    QCOMPARE(rec.limit.GetValue(), 500.0);
+
+    // The record's own check lowers the amount; the page shows it at once.
+    typeInto(page->amountEdit, QStringLiteral("800"));
+    QCOMPARE(rec.amount.GetValue(), 500.0);
+    QCOMPARE(page->amountEdit->text(), QStringLiteral("500.00"));
+
+    // A page whose check fails keeps the wizard on it.
+    page->refuse = true;
+    wiz.next();
+    QCOMPARE(wiz.currentId(), 0);
+    page->refuse = false;
+    wiz.next();
+    QCOMPARE(wiz.currentId(), 1);
+}
+
+void TestWizard::wizardOutcome()
+{
+    for (const bool finish : {false, true}) {
+        TestRecord rec;
+        rec.choice = 0; // preset to the first choice
+        WizardBase wiz(nullptr, QStringLiteral("T"));
+        auto* page = new TestPage(&rec, &wiz);
+        wiz.addPage(page);
+        QTimer::singleShot(0, &wiz, [&] {
+            QVERIFY(page->yes->isChecked());
+            if (finish)
+                wiz.accept();
+            else
+                wiz.reject();
+        });
+        const int result = wiz.exec();
+        QCOMPARE(result == 1, finish);
+        QCOMPARE(rec.choice.GetValue(), 0);
+        QVERIFY(rec.name.IsEmpty());
+    }
 }
 
 QTEST_MAIN(TestWizard)
