@@ -53,6 +53,9 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain; charset=utf-8";
         Mode mode = Answer;
+        // When not negative, the Content-Length sent instead of the body's
+        // size: a larger one makes a reply cut short.
+        int declaredLength = -1;
     };
 
     // The requests received so far, readable from any thread. Elements are

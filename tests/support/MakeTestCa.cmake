@@ -50,8 +50,10 @@ endforeach()
 run_openssl(req -new -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj "/CN=127.0.0.1")
 run_openssl(x509 -req -in server.csr -CA ca.pem -CAkey ca.key -set_serial 2 -days 7300 -sha256
     -extfile server.ext -out server.pem)
-run_openssl(x509 -req -in server.csr -CA ca.pem -CAkey ca.key -set_serial 3 -days 7300 -sha256
+# Its subject names the other host too: a client must not match 127.0.0.1 anywhere.
+run_openssl(req -new -key server.key -out otherhost.csr -subj "/CN=other-host.invalid")
+run_openssl(x509 -req -in otherhost.csr -CA ca.pem -CAkey ca.key -set_serial 3 -days 7300 -sha256
     -extfile otherhost.ext -out otherhost.pem)
 run_openssl(x509 -req -in server.csr -CA untrusted-ca.pem -CAkey untrusted-ca.key -set_serial 4 -days 7300
     -sha256 -extfile server.ext -out untrusted-server.pem)
-file(REMOVE ${OUT_DIR}/ca.csr ${OUT_DIR}/untrusted-ca.csr ${OUT_DIR}/server.csr)
+file(REMOVE ${OUT_DIR}/ca.csr ${OUT_DIR}/untrusted-ca.csr ${OUT_DIR}/server.csr ${OUT_DIR}/otherhost.csr)
