@@ -317,33 +317,44 @@ QList<LocalHttpServer::Request::Part> LocalHttpServer::Request::multipartParts()
     const QByteArray type = headers.value("content-type");
     if (!type.toLower().startsWith("multipart/"))
         return parts;
-    const int at = type.toLower().indexOf("boundary=");
-    if (at < 0)
+    const int b = type.toLower().indexOf("boundary=");
+    if (b < 0)
         return parts;
-    QByteArray boundary = type.mid(at + 9);
+    QByteArray boundary = type.mid(b + 9);
     const int semi = boundary.indexOf(';');
     if (semi >= 0)
         boundary.truncate(semi);
     boundary = boundary.trimmed();
     if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() >= 2)
         boundary = boundary.mid(1, boundary.size() - 2);
-    const QByteArray delimiter = "--" + boundary;
+    const QByteArray delimiter = "\r\n--" + boundary;
+    // A delimiter is a line of its own: "--boundary" then a line end, or "--"
+    // for the last one. Searching from before the body lets the first line
+    // be a delimiter too.
+    const QByteArray data = "\r\n" + body;
+    auto nextDelimiter = [&](int from) {
+        for (int at = data.indexOf(delimiter, from); at >= 0; at = data.indexOf(delimiter, at + 1)) {
+            const QByteArray after = data.mid(at + delimiter.size(), 2);
+            if (after == "\r\n" || after == "--")
+                return at;
+        }
+        return -1;
+    };
 
-    int pos = body.indexOf(delimiter);
-    while (pos >= 0) {
-        pos += delimiter.size();
-        if (body.mid(pos, 2) == "--")
+    int at = nextDelimiter(0);
+    while (at >= 0) {
+        int pos = at + delimiter.size();
+        if (data.mid(pos, 2) == "--")
             break; // the closing delimiter
-        if (body.mid(pos, 2) == "\r\n")
-            pos += 2;
-        const int headerEnd = body.indexOf("\r\n\r\n", pos);
+        pos += 2;
+        const int headerEnd = data.indexOf("\r\n\r\n", pos);
         if (headerEnd < 0)
             break;
-        const int next = body.indexOf("\r\n" + delimiter, headerEnd + 4);
+        const int next = nextDelimiter(headerEnd + 2);
         if (next < 0)
             break;
         Part part;
-        for (const QByteArray& line : body.mid(pos, headerEnd - pos).split('\n')) {
+        for (const QByteArray& line : data.mid(pos, headerEnd - pos).split('\n')) {
             const int colon = line.indexOf(':');
             if (colon < 0)
                 continue;
@@ -368,9 +379,9 @@ QList<LocalHttpServer::Request::Part> LocalHttpServer::Request::multipartParts()
                 }
             }
         }
-        part.body = body.mid(headerEnd + 4, next - headerEnd - 4);
+        part.body = data.mid(headerEnd + 4, next - headerEnd - 4);
         parts.append(part);
-        pos = next + 2;
+        at = next;
     }
     return parts;
 }
