@@ -49,6 +49,10 @@ public:
     // True when the manager owns the object (the person must not delete it);
     // removing tells whether its entry is being removed.
     virtual bool IsOwnedForm(CTaxData_Form* form, bool removing);
+    // The same two for callers outside the return (slip filling, printing
+    // and e-signing): flags 0 for a form made apart from any return.
+    CTaxData_Form* createForm(int formType, int append) { return NewForm(formType, append != 0); }
+    bool ownsForm(CTaxData_Form* form, int removing) { return IsOwnedForm(form, removing != 0); }
     // A value about a form type of the province.
     virtual int GetFormValue(int formType, int value1, int value2);
 

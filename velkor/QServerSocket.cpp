@@ -20,7 +20,23 @@ void QServerSocket::close()
 void QServerSocket::onNewConnection()
 {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { emit dataReceived(socket, socket->readAll()); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
+}
+
+void QServerSocket::onReadyRead(QTcpSocket* socket)
+{
+    static const char kReceived[] = "quilloraBytesReceived";
+    const qint64 before = socket->property(kReceived).toLongLong();
+    // Never take in more than one byte past the bound.
+    const QByteArray bytes = socket->read(m_maxBytes - before + 1);
+    const qint64 total = before + bytes.size();
+    if (total > m_maxBytes) {
+        socket->abort();
+        return;
+    }
+    socket->setProperty(kReceived, total);
+    if (!bytes.isEmpty())
+        emit dataReceived(socket, bytes);
 }

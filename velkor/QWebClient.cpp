@@ -14,13 +14,29 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <exception>
+#include <QMutex>
+
+#include <stdexcept>
 
 namespace {
 QList<QSslCertificate>& extraCertificates()
 {
     static QList<QSslCertificate> certs;
     return certs;
+}
+
+QMutex throwHookMutex;
+QByteArray throwHookText;
+bool throwHookSet = false;
+
+// Throws when a test asked the next post to.
+void takeThrowHook()
+{
+    QMutexLocker lock(&throwHookMutex);
+    if (!throwHookSet)
+        return;
+    throwHookSet = false;
+    throw std::runtime_error(throwHookText.toStdString());
 }
 
 QString fromUtf8(const char* s)
@@ -56,6 +72,13 @@ void QWebClient::addTrustedCertificates(const QList<QSslCertificate>& certificat
     extraCertificates().append(certificates);
 }
 
+void QWebClient::throwOnNextPost(const char* what)
+{
+    QMutexLocker lock(&throwHookMutex);
+    throwHookText = what ? what : "";
+    throwHookSet = true;
+}
+
 QByteArray QWebClient::encodedItems() const
 {
     QByteArray out;
@@ -77,6 +100,7 @@ bool QWebClient::post(CString& reply, const char* auth, const char* scheme)
 
 bool QWebClient::post(QByteArray& reply, const char* auth, const char* scheme)
 {
+    takeThrowHook();
     try {
         return postItems(reply, auth, scheme);
     } catch (const std::exception& e) {
@@ -118,6 +142,7 @@ bool QWebClient::postItems(QByteArray& reply, const char* auth, const char* sche
 bool QWebClient::postSoapXML(const QByteArray& body, const char* contentType, const char* soapAction,
                              const char* auth, QByteArray& reply)
 {
+    takeThrowHook();
     try {
         QList<QPair<QByteArray, QByteArray>> headers;
         if (soapAction && *soapAction)
@@ -196,6 +221,11 @@ bool QWebClient::send(Method method, const QByteArray& contentType, const QByteA
     timer.setSingleShot(true);
     bool timedOut = false;
     QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QStringList sslErrors;
+    QObject::connect(r, &QNetworkReply::sslErrors, &loop, [&sslErrors](const QList<QSslError>& errors) {
+        for (const QSslError& e : errors)
+            sslErrors << e.errorString();
+    });
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         r->abort();
@@ -206,15 +236,20 @@ bool QWebClient::send(Method method, const QByteArray& contentType, const QByteA
     timer.stop();
 
     const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Errors below 200 are the connection's (closed early, TLS, proxy): a body
+    // cut short is no reply. From 200 on they only restate the HTTP status.
+    const bool connectionFailed = r->error() != QNetworkReply::NoError && r->error() < 200;
     bool ok = false;
     if (timedOut) {
         m_error = QStringLiteral("timed out after %1 ms").arg(m_timeoutMs);
-    } else if (status.isValid()) {
+    } else if (status.isValid() && !connectionFailed) {
         m_status = status.toInt();
         reply = r->readAll();
         ok = true;
     } else {
         m_error = r->errorString();
+        if (!sslErrors.isEmpty())
+            m_error += QStringLiteral(": ") + sslErrors.join(QStringLiteral("; "));
     }
     delete r;
     return ok;

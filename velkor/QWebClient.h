@@ -56,6 +56,9 @@ public:
 
     // Certificate authorities trusted besides the system's, for every client.
     static void addTrustedCertificates(const QList<QSslCertificate>& certificates);
+    // For tests of the callers' failure paths: the next post or postSoapXML
+    // (of any client) throws std::runtime_error(what) before sending anything.
+    static void throwOnNextPost(const char* what);
 
 private:
     enum Method { Post, Get };

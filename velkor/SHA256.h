@@ -12,3 +12,5 @@ public:
 
 // HMAC-SHA-256 of message with key: 32 bytes.
 QByteArray hmacSha256(const QByteArray& key, const QByteArray& message);
+// The same on raw bytes: the 32-byte MAC goes to out.
+void hmacSha256(const void* message, size_t length, const void* key, size_t keyLength, unsigned char out[32]);

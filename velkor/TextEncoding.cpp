@@ -32,9 +32,7 @@ QString urlDecode(const QByteArray& text)
     out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && isxdigit(uchar(text[i + 1])) && isxdigit(uchar(text[i + 2]))) {
+        if (c == '%' && i + 2 < text.size() && isxdigit(uchar(text[i + 1])) && isxdigit(uchar(text[i + 2]))) {
             out += char(QByteArray::fromHex(text.mid(i + 1, 2)).at(0));
             i += 2;
         } else {

@@ -11,5 +11,6 @@ QByteArray Base64encode(const QByteArray& bytes);
 // Percent-encoding of the UTF-8 bytes: letters, digits and "-._~" stay,
 // everything else becomes "%XX" (upper-case hex).
 QByteArray urlEncode(const QString& text);
-// The reverse; "+" becomes a blank, a malformed escape is kept as it is.
+// The reverse: "%XX" becomes the byte; "+" stays "+" (tokens in Base64 carry
+// it), a malformed escape is kept as it is.
 QString urlDecode(const QByteArray& text);

@@ -104,7 +104,7 @@ private slots:
 void TestPreferences::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
+    TestCertificates::trustTestAuthority();
 }
 
 void TestPreferences::formObjectsAndTexts_data()

@@ -2,11 +2,14 @@
 
 #include "TestCertificates.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QTest>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -16,6 +19,8 @@ class LocalTcpServer : public QTcpServer
 public:
     using QTcpServer::QTcpServer;
     bool tls = false;
+    QByteArray certificatePem;
+    QByteArray keyPem;
 
 protected:
     void incomingConnection(qintptr handle) override
@@ -29,8 +34,8 @@ protected:
             delete socket;
             return;
         }
-        socket->setLocalCertificate(QSslCertificate(TestCertificates::localhostCertificatePem()));
-        socket->setPrivateKey(QSslKey(TestCertificates::localhostKeyPem(), QSsl::Rsa));
+        socket->setLocalCertificate(QSslCertificate(certificatePem));
+        socket->setPrivateKey(QSslKey(keyPem, QSsl::Rsa));
         addPendingConnection(socket);
         socket->startServerEncryption();
     }
@@ -44,11 +49,18 @@ public:
     explicit LocalHttpWorker(LocalHttpServer* owner) : m_owner(owner) {}
 
     // In the worker's thread.
-    quint16 start(quint16 port, bool tls)
+    quint16 start(quint16 port, bool tls, LocalHttpServer::Certificate certificate)
     {
         stop();
         m_server = new LocalTcpServer(this);
         m_server->tls = tls;
+        if (tls) {
+            using C = LocalHttpServer::Certificate;
+            m_server->certificatePem = certificate == C::OtherHost   ? TestCertificates::otherHostCertificatePem()
+                                       : certificate == C::Untrusted ? TestCertificates::untrustedCertificatePem()
+                                                                     : TestCertificates::serverCertificatePem();
+            m_server->keyPem = TestCertificates::serverKeyPem();
+        }
         connect(m_server, &QTcpServer::newConnection, this, &LocalHttpWorker::onNewConnection);
         if (!m_server->listen(QHostAddress::LocalHost, port)) {
             stop();
@@ -117,7 +129,7 @@ void LocalHttpWorker::onReadyRead(QTcpSocket* socket)
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    out += "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += reply.body;
     socket->write(out);
@@ -191,12 +203,12 @@ LocalHttpServer::~LocalHttpServer()
     delete m_thread;
 }
 
-bool LocalHttpServer::listen(quint16 port, bool tls)
+bool LocalHttpServer::listen(quint16 port, bool tls, Certificate certificate)
 {
     m_tls = tls;
     quint16 bound = 0;
     QMetaObject::invokeMethod(
-        m_worker, [&] { bound = m_worker->start(port, tls); }, Qt::BlockingQueuedConnection);
+        m_worker, [&] { bound = m_worker->start(port, tls, certificate); }, Qt::BlockingQueuedConnection);
     m_port = bound;
     return bound != 0;
 }
@@ -236,20 +248,140 @@ void LocalHttpServer::setDefaultReply(const Reply& reply)
     m_default = reply;
 }
 
-void LocalHttpServer::setHandler(std::function<Reply(const Request&)> handler)
+void LocalHttpServer::setHandler(Handler handler)
 {
     QMutexLocker lock(&m_mutex);
     m_handler = std::move(handler);
 }
 
+void LocalHttpServer::setRoute(const QByteArray& method, const QByteArray& path, const Reply& reply)
+{
+    setRoute(method, path, [reply](const Request&) { return reply; });
+}
+
+void LocalHttpServer::setRoute(const QByteArray& method, const QByteArray& path, Handler handler)
+{
+    QMutexLocker lock(&m_mutex);
+    m_routes.insert(qMakePair(method.toUpper(), path), std::move(handler));
+}
+
+QString LocalHttpServer::dataPath(const QString& relativePath)
+{
+    return QStringLiteral(QUILLORA_TEST_DATA_DIR "/") + relativePath;
+}
+
+LocalHttpServer::Reply LocalHttpServer::fileReply(const QString& relativePath, int status,
+                                                  const QByteArray& contentType)
+{
+    Reply r;
+    r.status = status;
+    QFile f(dataPath(relativePath));
+    if (!f.open(QIODevice::ReadOnly)) {
+        QTest::qFail(qPrintable(QStringLiteral("missing test data ") + f.fileName()), __FILE__, __LINE__);
+        return r;
+    }
+    r.body = f.readAll();
+    if (!contentType.isEmpty()) {
+        r.contentType = contentType;
+    } else {
+        const QString suffix = QFileInfo(relativePath).suffix().toLower();
+        if (suffix == QLatin1String("xml"))
+            r.contentType = "text/xml; charset=utf-8";
+        else if (suffix == QLatin1String("json"))
+            r.contentType = "application/json";
+        else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+            r.contentType = "text/html; charset=utf-8";
+        else if (suffix == QLatin1String("pdf"))
+            r.contentType = "application/pdf";
+    }
+    return r;
+}
+
 LocalHttpServer::Reply LocalHttpServer::replyFor(const Request& request) const
 {
-    std::function<Reply(const Request&)> handler;
+    Handler handler;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_handler)
+        handler = m_routes.value(qMakePair(request.method.toUpper(), request.path));
+        if (!handler && !m_handler)
             return m_replies.value(request.path, m_default);
-        handler = m_handler;
+        if (!handler)
+            handler = m_handler;
     }
     return handler(request);
+}
+
+QList<LocalHttpServer::Request::Part> LocalHttpServer::Request::multipartParts() const
+{
+    QList<Part> parts;
+    const QByteArray type = headers.value("content-type");
+    if (!type.toLower().startsWith("multipart/"))
+        return parts;
+    const int b = type.toLower().indexOf("boundary=");
+    if (b < 0)
+        return parts;
+    QByteArray boundary = type.mid(b + 9);
+    const int semi = boundary.indexOf(';');
+    if (semi >= 0)
+        boundary.truncate(semi);
+    boundary = boundary.trimmed();
+    if (boundary.startsWith('"') && boundary.endsWith('"') && boundary.size() >= 2)
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "\r\n--" + boundary;
+    // A delimiter is a line of its own: "--boundary" then a line end, or "--"
+    // for the last one. Searching from before the body lets the first line
+    // be a delimiter too.
+    const QByteArray data = "\r\n" + body;
+    auto nextDelimiter = [&](int from) {
+        for (int at = data.indexOf(delimiter, from); at >= 0; at = data.indexOf(delimiter, at + 1)) {
+            const QByteArray after = data.mid(at + delimiter.size(), 2);
+            if (after == "\r\n" || after == "--")
+                return at;
+        }
+        return -1;
+    };
+
+    int at = nextDelimiter(0);
+    while (at >= 0) {
+        int pos = at + delimiter.size();
+        if (data.mid(pos, 2) == "--")
+            break; // the closing delimiter
+        pos += 2;
+        const int headerEnd = data.indexOf("\r\n\r\n", pos);
+        if (headerEnd < 0)
+            break;
+        const int next = nextDelimiter(headerEnd + 2);
+        if (next < 0)
+            break;
+        Part part;
+        for (const QByteArray& line : data.mid(pos, headerEnd - pos).split('\n')) {
+            const int colon = line.indexOf(':');
+            if (colon < 0)
+                continue;
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-type") {
+                part.contentType = value;
+            } else if (name == "content-disposition") {
+                for (const QByteArray& param : value.split(';')) {
+                    const QByteArray p = param.trimmed();
+                    const int eq = p.indexOf('=');
+                    if (eq < 0)
+                        continue;
+                    QByteArray v = p.mid(eq + 1).trimmed();
+                    if (v.startsWith('"') && v.endsWith('"') && v.size() >= 2)
+                        v = v.mid(1, v.size() - 2);
+                    const QByteArray key = p.left(eq).trimmed().toLower();
+                    if (key == "name")
+                        part.name = v;
+                    else if (key == "filename")
+                        part.fileName = v;
+                }
+            }
+        }
+        part.body = data.mid(headerEnd + 4, next - headerEnd - 4);
+        parts.append(part);
+        at = next;
+    }
+    return parts;
 }

@@ -14,7 +14,9 @@ class LocalHttpWorker;
 class QThread;
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests of the web clients: canned
-// replies by path (or from a handler), and a log of every request received.
+// replies by method and path (from files under tests/data/ or made in code),
+// or from handlers, and a log of every request received. One server can
+// stand for several services at once, each on paths of its own.
 // It serves from a thread of its own, so a client may wait for it in any
 // way: a synchronous client spinning a local event loop, or one blocking a
 // worker thread. A request is in the log before its reply is sent.
@@ -30,6 +32,16 @@ public:
         QByteArray body;
         // The form items of the query or of a url-encoded body, in order.
         QList<QPair<QString, QString>> formItems() const;
+
+        // One part of a multipart/form-data body.
+        struct Part {
+            QByteArray name;
+            QByteArray fileName;    // empty for a plain item
+            QByteArray contentType; // empty when the part has none
+            QByteArray body;
+        };
+        // The parts of a multipart body, in order; empty for any other body.
+        QList<Part> multipartParts() const;
     };
     struct Reply {
         enum Mode {
@@ -41,6 +53,9 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain; charset=utf-8";
         Mode mode = Answer;
+        // When not negative, the Content-Length sent instead of the body's
+        // size: a larger one makes a reply cut short.
+        int declaredLength = -1;
     };
 
     // The requests received so far, readable from any thread. Elements are
@@ -69,12 +84,21 @@ public:
         QList<Request> m_list;
     };
 
+    // The certificate a TLS server shows (TestCertificates.h).
+    enum class Certificate {
+        Trusted,   // for 127.0.0.1 and localhost, by the test authority
+        OtherHost, // by the test authority, for another host name
+        Untrusted  // for 127.0.0.1, by an authority nobody trusts
+    };
+
+    using Handler = std::function<Reply(const Request&)>;
+
     explicit LocalHttpServer(QObject* parent = nullptr);
     ~LocalHttpServer() override;
 
     // Listens on 127.0.0.1 at a free port (or the given one). With tls set,
-    // it speaks HTTPS with the test certificate (TestCertificates.h).
-    bool listen(quint16 port = 0, bool tls = false);
+    // it speaks HTTPS with the given certificate.
+    bool listen(quint16 port = 0, bool tls = false, Certificate certificate = Certificate::Trusted);
     void close();
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>" (https for a TLS server) followed by path.
@@ -84,8 +108,20 @@ public:
     void setReply(const QByteArray& path, int status, const QByteArray& body);
     // Used for paths without a reply of their own (404 "not found" by default).
     void setDefaultReply(const Reply& reply);
-    // When set, decides every reply. It runs in the server's thread.
-    void setHandler(std::function<Reply(const Request&)> handler);
+    // When set, decides every reply that no route decides. It runs in the
+    // server's thread.
+    void setHandler(Handler handler);
+    // A reply or a handler for one method ("POST", "GET", ...) and path. Routes
+    // come first, then the handler, then the replies by path alone.
+    void setRoute(const QByteArray& method, const QByteArray& path, const Reply& reply);
+    void setRoute(const QByteArray& method, const QByteArray& path, Handler handler);
+
+    // The path of a file under tests/data/.
+    static QString dataPath(const QString& relativePath);
+    // A reply whose body is the file under tests/data/ (a failed test when it
+    // is missing); the content type follows the file's suffix unless given.
+    static Reply fileReply(const QString& relativePath, int status = 200,
+                           const QByteArray& contentType = QByteArray());
 
     RequestLog requests;
 
@@ -100,6 +136,7 @@ private:
     quint16 m_port = 0;
     mutable QMutex m_mutex;
     QMap<QByteArray, Reply> m_replies;
+    QMap<QPair<QByteArray, QByteArray>, Handler> m_routes;
     Reply m_default;
-    std::function<Reply(const Request&)> m_handler;
+    Handler m_handler;
 };

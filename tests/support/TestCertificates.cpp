@@ -1,64 +1,58 @@
 #include "TestCertificates.h"
 
+#include "QWebClient.h"
+
+#include <QFile>
+
+namespace {
+QByteArray readFile(const char* name)
+{
+    QFile f(TestCertificates::directory() + QLatin1Char('/') + QLatin1String(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("test certificate %s is missing: configure the project again", qPrintable(f.fileName()));
+    return f.readAll();
+}
+} // namespace
+
 namespace TestCertificates {
 
-QByteArray localhostCertificatePem()
+QString directory()
 {
-    return QByteArray(R"PEM(
------BEGIN CERTIFICATE-----
-MIIDEzCCAfugAwIBAgIBATANBgkqhkiG9w0BAQsFADAUMRIwEAYDVQQDDAkxMjcu
-MC4wLjEwHhcNMjAwMTAxMDAwMDAwWhcNNDkxMjMxMDAwMDAwWjAUMRIwEAYDVQQD
-DAkxMjcuMC4wLjEwggEiMA0GCSqGSIb3DQEBAQUAA4IBDwAwggEKAoIBAQDSgFvI
-lyuifVXaV8JNCva1nW1P4XJh04D/L4sAx5vaypprZ15Q/9aEB42pis1Y2A7Jo3Nz
-OEK0z7bI4Vu00Gh+Aie+IX9ZRR27RTu9fHJsivHjHC0j7E2U5z4QFRo3P00T+2+h
-hZiDsYlc/+Q/78zpzJI9S9lLIsQZCxSENFlh6LcuswGf1OMIjN9wAyn3NJSok4gP
-HvbxTRYQdG9oToISvdeMssYW/M5YN3BXapmH0mleKm9NuclCO4qafQjx17GK4GEq
-tUJB9/arUH5rgrdRx4+iEsFr8gvcN6+H+ZSCZPMDuG1R9GY7Tcpm0IUbu07fp2Um
-sKIRm942m2qnvV3xAgMBAAGjcDBuMBoGA1UdEQQTMBGHBH8AAAGCCWxvY2FsaG9z
-dDAPBgNVHRMBAf8EBTADAQH/MAsGA1UdDwQEAwICpDATBgNVHSUEDDAKBggrBgEF
-BQcDATAdBgNVHQ4EFgQU5ad2nbYMAgkDuldxtI8PAX1vbnswDQYJKoZIhvcNAQEL
-BQADggEBAMGfwXNYfQVt6cIHqx45qMien6+nlsREri3Gqb9LB9JNetBo2Kaq3Txw
-zIr3HNl7FqCb+FsDDGYLyuh89Oi0asZovuCpsRrNpAvB3nISaG/LsaZNaNBmX4O1
-e3ZAXsYVpN4nJhv5eKcZLGS0zcPzCWyNWSpqbkd/udMltzvIdm9BfHxWyaaiLmaw
-JnZSIWBJ6LQ3hFGmbY7tHIhiSWz/d3HzokeBG/OUS/S4SSwwCIu9kLE33CnYCM4S
-s0Nd/frva5i7Qu3yE+srleKNjuyW4px3r6u3BpXJiIdmRhuPvrab+gafH/QCHBnD
-KryJ6pod6GpUWmThyLMWqFm4/2zFma4=
------END CERTIFICATE-----
-)PEM");
+    return QStringLiteral(QUILLORA_TEST_CA_DIR);
 }
 
-QByteArray localhostKeyPem()
+QByteArray authorityCertificatePem()
 {
-    return QByteArray(R"PEM(
------BEGIN PRIVATE KEY-----
-MIIEvAIBADANBgkqhkiG9w0BAQEFAASCBKYwggSiAgEAAoIBAQDSgFvIlyuifVXa
-V8JNCva1nW1P4XJh04D/L4sAx5vaypprZ15Q/9aEB42pis1Y2A7Jo3NzOEK0z7bI
-4Vu00Gh+Aie+IX9ZRR27RTu9fHJsivHjHC0j7E2U5z4QFRo3P00T+2+hhZiDsYlc
-/+Q/78zpzJI9S9lLIsQZCxSENFlh6LcuswGf1OMIjN9wAyn3NJSok4gPHvbxTRYQ
-dG9oToISvdeMssYW/M5YN3BXapmH0mleKm9NuclCO4qafQjx17GK4GEqtUJB9/ar
-UH5rgrdRx4+iEsFr8gvcN6+H+ZSCZPMDuG1R9GY7Tcpm0IUbu07fp2UmsKIRm942
-m2qnvV3xAgMBAAECggEAJlXcgUcwmea//iPZ3ZyHyhL5v6Cz60dwuGiQ5Ms1Yc7g
-ePtqBI/XIhPbE3uVAp9UcBndkmf2VAX5CJPsFt2Wjg437SseDWSmMb79zngtwYE7
-ZIwy11Y3Wc0UMysYq2OSlrdFgPG60Q8B0GdEyvURySlpn5Ki58lU06e+LIZ5GbiK
-VmU2kJ4Q1a8iWA9Gadh5hUKH39LXUYJe3NSLUnzv2Q5AhyTEY+RpcGKDbrRKSqr7
-Hn7EfkgXTVnRvKx1gOMDSrY5m0nx5/fYcP5fZJ8yg7Xg3VWhTYCAFURCZlmtYJO+
-W7mh3froT2y9osTA1Vk6WRKalf7Rxe1NfXD7MgLyrQKBgQD9OLw+09/MrArX4lvf
-UnX4BgAPVBYblvLnjNn/9oEMK8SOueX71v7+iL2Bjqy2/yEVOu0foPsGyHIv1Vh8
-bDJDT3cJklJ4YxTfPocRvI2798+YWoI2omlbwqxtacE3A45ar9jBEGqfft5/g78k
-2AFtQgI0ZT//MH6fJcnVltZ+bQKBgQDUz6DDAQ0+0dXCvZWQguO+OYG22ajEcBTc
-bfaRCHirqLy144o8+6STl1hY8Q+rl9MT9mnS2zJYzuIT/mF5/6zLZYre9yQzi/Wm
-+e5Yn5C4eagTx+I/2iJmnAsiUURuSN1Mm5QCYeCjiVCtlE3NHcwm1hLNcb4dgPY4
-t4bd7F2bFQKBgEGKpNbSOlQcl7XnJgZ4roYi73MIPayodnjOcUKaSC6hSX/zx/5W
-WKwDMqHNDxFSmfqHxQZxwWexDDUrUHrr+lqHv/TfRa9ZXfamlYlWt4zWiIoTqy5+
-/Sw+CClNvTADIJ6Cc2UNXbuot+hjbl8X9c6UzkNHjbf8klmZC1PYde5FAoGAIyQe
-AdV8oHD6AWxY9EII5XKNjuomSjnP2A54dr6VXpNAhjCKtUNAi/aj6hv0YHtzqYo5
-M05q4+tVvcN1yTWFDRk5c1QQMEreR7Jhv1SqCyxbqtiI7c5Re+wskoAk8qkpkerm
-5/XNqHOWVPN2XXacLZWQCUjNAgY3omn75U2Qr3kCgYAG47+y6KBuHSBpS4/XbKEd
-UrHQyCE5aI5u9Ht6mykbmaArnCOOEGsrZ9+LUp/9oeFGemnxd2suJ0IxEJ9ceN2+
-m1IBGHq7032GEUyry3ffBEsmy9QiqAbPfmLxJxpK1xCN/yu51RiX5jWzfCYOoQ5C
-LL7dnEepXdgIlS0o4c8TcQ==
------END PRIVATE KEY-----
-)PEM");
+    return readFile("ca.pem");
+}
+
+QByteArray serverCertificatePem()
+{
+    return readFile("server.pem");
+}
+
+QByteArray serverKeyPem()
+{
+    return readFile("server.key");
+}
+
+QByteArray otherHostCertificatePem()
+{
+    return readFile("otherhost.pem");
+}
+
+QByteArray untrustedCertificatePem()
+{
+    return readFile("untrusted-server.pem");
+}
+
+void trustTestAuthority()
+{
+    static const bool done = [] {
+        QWebClient::addTrustedCertificates(QSslCertificate::fromData(authorityCertificatePem()));
+        return true;
+    }();
+    Q_UNUSED(done);
 }
 
 } // namespace TestCertificates

@@ -76,7 +76,7 @@ void TestServices::encodings()
     QCOMPARE(Base64encode(out, nullptr, 0), 0);
     QCOMPARE(out[0], '\0');
     QCOMPARE(urlEncode(QStringLiteral("/gol-ged/awsc/tdd/ws a+b")), QByteArray("%2Fgol-ged%2Fawsc%2Ftdd%2Fws%20a%2Bb"));
-    QCOMPARE(urlDecode("a%20b+c%2Fd%zz"), QStringLiteral("a b c/d%zz"));
+    QCOMPARE(urlDecode("a%20b+c%2Fd%zz"), QStringLiteral("a b+c/d%zz"));
     QCOMPARE(urlDecode(urlEncode(QString::fromUtf8("\xc3\xa9t\xc3\xa9"))), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
 }
 

@@ -232,7 +232,7 @@ void TestWebClient::httpsChecksCertificates()
     QVERIFY(tls.requests.isEmpty());
 
     // Once the test authority is trusted, the same server answers.
-    QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
+    TestCertificates::trustTestAuthority();
     QWebClient trusted(address);
     trusted.setTimeout(5000);
     trusted.addQueryItem("email", "jane@example.ca");
