@@ -1,6 +1,7 @@
 #include "CWidgetPrompter.h"
 #include "MainWindow.h"
 #include "QuilloraMain.h"
+#include "WizardsLibrary.h"
 
 // One main for both editions; the build gives each executable its edition.
 #ifndef QUILLORA_EDITION
@@ -10,6 +11,7 @@
 int main(int argc, char** argv)
 {
     CWidgetPrompter prompter;
+    installWizards();
     return quilloraMain(argc, argv, &prompter, QUILLORA_EDITION,
                         [](TabWndApp* app) { MainWindow::showAtStart(app); });
 }

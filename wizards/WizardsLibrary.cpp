@@ -1,0 +1,27 @@
+#include "WizardsLibrary.h"
+
+#include "FamilyTaxData.h"
+#include "MainWindow.h"
+#include "NewReturnCommand.h"
+#include "WorkspaceHooks.h"
+
+namespace {
+
+// MainWindow::actionNewReturn: within the open-return limit, the wizard, then
+// the new household in a new, untitled page.
+void newReturn(MainWindow* window)
+{
+    if (!window->canOpenReturn())
+        return;
+    if (FamilyTaxData* household = createReturnWithWizard(window))
+        window->openReturnTab(nullptr, household);
+}
+
+} // namespace
+
+void installWizards()
+{
+    WizardCommands commands;
+    commands.newReturn = &newReturn;
+    installWizardCommands(commands);
+}
