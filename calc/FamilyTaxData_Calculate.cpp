@@ -1,4 +1,5 @@
 #include "FamilyTaxData.h"
+#include "CalculationCounter.h"
 #include "IndividualTaxData.h"
 
 #include <CTaxData_Form.h>
@@ -34,6 +35,7 @@ void refreshSharedCounterpart(IndividualTaxData* current, IndividualTaxData* oth
 int FamilyTaxData::CalculateReturns(int kind, CTaxData_Form* changed)
 {
     Q_UNUSED(kind); // the kind is read from the object itself
+    CalculationCounter::add();
     bool changedWizard = false;
     int changedType = 0;
     const bool isCoupled = IsCoupled();

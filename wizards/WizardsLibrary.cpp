@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "MainWindow.h"
 #include "NewReturnCommand.h"
+#include "OptimizeCommand.h"
 #include "WorkspaceHooks.h"
 
 namespace {
@@ -23,5 +24,6 @@ void installWizards()
 {
     WizardCommands commands;
     commands.newReturn = &newReturn;
+    commands.optimizeReturn = &optimizeReturnCommand;
     installWizardCommands(commands);
 }

@@ -81,6 +81,7 @@ private slots:
         app = TabWndApp::instance();
         app->config.MODEDEBUG = true;
         QCOMPARE(app->init(), 0);
+        app->config.MODEDEBUG = true; // no new-version question
         window = new MainWindow(app, nullptr);
         app->setMainWindow(window);
         window->show();
