@@ -120,6 +120,7 @@ int MainWindow::saveReturn(bool withDialog)
     const int result = page->saveReturnAs(written, true);
     endWaitCursor();
     if (result != 0) {
+        showStatusMessage(QString()); // no earlier "File saved" stays up
         // The return keeps the file it had (or none).
         if (oldPath.isEmpty()) {
             page->setFileInfo(nullptr);
