@@ -2,50 +2,20 @@
 // real display. QUILLORA_DEMO picks the scene:
 //   couple  a coupled household opened through openReturnTab (default)
 //   two     a return saved as <returns folder>/Smith.r25 and an unsaved one
-// Every box is written to standard error and answered No, as in
-// quillora_scripted.
-
-#include <cstdio>
+// Every box is written to standard error and answered No.
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
-#include "CPrompter.h"
 #include "FamilyTaxData.h"
 #include "MainWindow.h"
 #include "QuilloraMain.h"
 #include "ReturnFixtureBuilder.h"
+#include "StderrPrompter.h"
 #include "TabWndApp.h"
 
 namespace {
-class StderrPrompter : public CPrompter
-{
-public:
-    void information(const QString& title, const QString& text) override { print("information", title, text); }
-    int question(const QString& title, const QString& text, int, int) override
-    {
-        print("question", title, text);
-        return 0x00010000; // QMessageBox::No
-    }
-    bool input(const QString& title, const QString& label, QString&, bool) override
-    {
-        print("input", title, label);
-        return false;
-    }
-    int dialog(const QString& name, QStringList& rows) override
-    {
-        print("dialog", name, rows.join(QLatin1Char('|')));
-        return 0;
-    }
-
-private:
-    static void print(const char* kind, const QString& title, const QString& text)
-    {
-        std::fprintf(stderr, "%s: %s | %s\n", kind, title.toUtf8().constData(), text.toUtf8().constData());
-    }
-};
-
 FamilyTaxData* demoCouple()
 {
     FamilyTaxData* h = ReturnFixtureBuilder(9)
