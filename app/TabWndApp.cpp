@@ -51,7 +51,7 @@ TabWndApp::TabWndApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     if (!g_instance)
         g_instance = this;
-    appEdition = 1;
+    // The edition is the program's (1 unless the program set another).
     appTitle = gMsgGetTitle(appEdition);
 }
 

@@ -7,11 +7,11 @@ const FieldTable& CWizData_MedExp::Fields()
         QF_TEXT(M_LAST_NAME, "Last name"),
         QF_DATE(M_BIRTH_DATE, "Date of birth"),
         QF_INT(M_CODE, "Relationship code"),
-        QF_AMT(M_AMOUNT_1, "Amount 1"),
-        QF_AMT(M_AMOUNT_2, "Amount 2"),
-        QF_AMT(M_AMOUNT_3, "Amount 3"),
-        QF_AMT(M_AMOUNT_4, "Amount 4"),
-        QF_AMT(M_AMOUNT_5, "Amount 5"),
+        QF_AMT(M_AMOUNT_1, "Medical expenses for the dependant"),
+        QF_AMT(M_AMOUNT_2, "Dependant's net income (line 23600)"),
+        QF_AMT(M_AMOUNT_3, "3% of the dependant's net income or the maximum, whichever is less"),
+        QF_AMT(M_AMOUNT_4, "Allowable medical expenses for the dependant"),
+        QF_AMT(M_AMOUNT_5, "Amount claimed on line 33199"),
     };
     static const FieldTable table{
         QF_TEXT(SELF_FIRST_NAME, "Your first name"),

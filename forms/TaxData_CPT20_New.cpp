@@ -6,9 +6,9 @@ const FieldTable& TaxData_CPT20_New::Fields()
 {
     static const FieldTable entryRows{
         QF_AMT(ENTRY_EARNINGS, "Pensionable earnings"),
-        QF_AMT(ENTRY_AMOUNT_1, "Amount 1"),
-        QF_AMT(ENTRY_AMOUNT_2, "Amount 2"),
-        QF_AMT(ENTRY_AMOUNT_3, "Amount 3"),
+        QF_AMT(ENTRY_AMOUNT_1, "CPP contributions (T4 box 16)"),
+        QF_AMT(ENTRY_AMOUNT_2, "Second additional CPP contributions (T4 box 16A)"),
+        QF_AMT(ENTRY_AMOUNT_3, "QPP contributions (T4 box 17)"),
     };
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),

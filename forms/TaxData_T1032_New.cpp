@@ -19,7 +19,7 @@ const FieldTable& TaxData_T1032_New::Fields()
         QF_AMTC(TRANSFEREE_PENSION, "Transferee pension amount"),
         QF_AMTC(TAX_TRANSFER, "Tax deducted transferred"),
         QF_AMTC(MAX_SPLIT, "Maximum split income"),
-        QF_AMTC(L_5344, "Field 5344"),
+        QF_AMTC(L_5344, "Field 5344 - Split-pension amount"),
         QF_AMTC(PENSIONER_PENSION, "Pensioner pension amount"),
         QF_FIELD(PENSIONER_FIRST_NAME, Text, FieldComputed, "Pensioner's first name"),
         QF_FIELD(PENSIONER_LAST_NAME, Text, FieldComputed, "Pensioner's last name"),

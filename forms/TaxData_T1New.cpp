@@ -7,11 +7,11 @@
 const FieldTable& TaxData_T1New::Fields()
 {
     static const FieldTable medRows{
-        QF_AMT(MED_AMOUNT_1, "Amount 1"),
-        QF_AMT(MED_AMOUNT_2, "Amount 2"),
-        QF_AMT(MED_AMOUNT_3, "Amount 3"),
-        QF_AMT(MED_AMOUNT_4, "Amount 4"),
-        QF_AMT(MED_AMOUNT_5, "Amount 5"),
+        QF_AMT(MED_AMOUNT_1, "Medical expenses for the dependant"),
+        QF_AMT(MED_AMOUNT_2, "Dependant's net income (line 23600)"),
+        QF_AMT(MED_AMOUNT_3, "3% of the dependant's net income or the maximum, whichever is less"),
+        QF_AMT(MED_AMOUNT_4, "Allowable medical expenses for the dependant"),
+        QF_AMT(MED_AMOUNT_5, "Amount claimed on line 33199"),
     };
     static const FieldTable table{
         FieldDef{FIRST_NAME, FieldKind::Text, quint8(FieldCarried), "First name", nullptr, nullptr, 0.0},

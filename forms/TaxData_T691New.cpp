@@ -5,8 +5,8 @@ const FieldTable& TaxData_T691New::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(INPUT_1, "Input 1"),
-        QF_AMT(INPUT_2, "Input 2"),
+        QF_AMT(INPUT_1, "Reserved (not used for 2025)"),
+        QF_AMT(INPUT_2, "Reserved (not used for 2025)"),
         QF_AMTC(INPUT_3, "Federal tax (line 40600)"),
         QF_AMTC(INPUT_4, "Federal foreign tax credit (line 40500)"),
         QF_AMTC(INPUT_5, "Taxable income (line 26000)"),
