@@ -117,6 +117,7 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
         return -1;
     QTextStream out(&file);
     out.setCodec("UTF-8");
+    out << "package quillora.makereport;\n\n";
     out << "// Field ids of " << title().toHtmlEscaped() << " (form type " << getFormType() << ").\n";
     out << "public final class " << cls << " {\n";
     out << "    public static final int FORM_TYPE = " << getFormType() << ";\n";
