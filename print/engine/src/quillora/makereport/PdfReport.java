@@ -43,6 +43,7 @@ public final class PdfReport implements AutoCloseable {
     private final String headerLeft;
     private final String headerRight;
     private final boolean header;
+    private final java.util.Set<String> maskedSins = new java.util.HashSet<>();
     private PDPageContentStream cs;
     private float y;
     private int pageNo;
@@ -77,6 +78,25 @@ public final class PdfReport implements AutoCloseable {
     public static String formatAmount(double v) {
         DecimalFormat f = new DecimalFormat("#,##0.00", DecimalFormatSymbols.getInstance(Locale.CANADA));
         return f.format(v);
+    }
+
+    /** S.I.N.s shown masked wherever a field holds one (the full-S.I.N. option off). */
+    public void maskSin(String digits) {
+        if (digits.length() == 9)
+            maskedSins.add(digits);
+    }
+
+    // A text that is one of the masked S.I.N.s (blanks and hyphens aside), or
+    // any S.I.N. field's value, is shown masked.
+    private String shown(FieldValue f, String caption) {
+        String v = formatValue(f);
+        if (f.kind != FieldValue.TEXT || maskedSins.isEmpty())
+            return v;
+        String digits = v.replaceAll("[ -]", "");
+        boolean sinField = caption != null && caption.toLowerCase(Locale.ROOT).contains("social insurance number");
+        if (digits.matches("[0-9]{9}") && (maskedSins.contains(digits) || sinField))
+            return sinText(digits, false);
+        return v;
     }
 
     public static String formatValue(FieldValue f) {
@@ -239,9 +259,9 @@ public final class PdfReport implements AutoCloseable {
                 continue;
             }
             if (template == null)
-                row(indent, f.id + ": " + formatValue(f), "");
+                row(indent, f.id + ": " + shown(f, null), "");
             else
-                row(indent, caption, formatValue(f));
+                row(indent, caption, shown(f, caption));
         }
     }
 

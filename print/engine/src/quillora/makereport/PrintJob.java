@@ -139,6 +139,10 @@ public final class PrintJob {
         String sin = PdfReport.sinText(p.sinDigits(), (options & OPT_FULL_SIN) != 0);
         Path temp = null;
         try (PdfReport pdf = new PdfReport(compact, header, p.fullName(), sin, p.taxYear)) {
+            if ((options & OPT_FULL_SIN) == 0) {
+                pdf.maskSin(reader.self.sinDigits());
+                pdf.maskSin(reader.spouse.sinDigits());
+            }
             if (!compact && (options & OPT_CLIENT_LETTER) != 0)
                 clientLetter(pdf, p);
             for (ReturnEntry e : entries)
