@@ -34,6 +34,15 @@ bool clearException(JNIEnv* env, const char* step)
     return true;
 }
 
+// Calls a void method; false (the exception logged and cleared) when the
+// engine threw.
+template <typename... Args>
+bool callVoid(JNIEnv* env, jobject engine, jmethodID m, const char* step, Args... args)
+{
+    env->CallVoidMethod(engine, m, args...);
+    return !clearException(env, step);
+}
+
 // Looks a method up; a failed look-up raises an error in Java, which is
 // cleared here.
 jmethodID method(JNIEnv* env, jclass cls, const char* name, const char* sig)
@@ -266,15 +275,13 @@ int JavaPdfBridge::runJob(const QString& returnPath, int notOwnReturn, int conde
     jstring pdfFolder = utf8String(e, m_pdfTemplateFolder);
     if (!pdfFolder)
         return PdfFolderString;
-    e->CallVoidMethod(engine, setPdf, pdfFolder);
-    if (clearException(e, "the PDF template folder"))
+    if (!callVoid(e, engine, setPdf, "the PDF template folder", pdfFolder))
         return NoPdfFolderMethod;
 
     jstring xmlFolder = utf8String(e, m_xmlTemplateFolder);
     if (!xmlFolder)
         return XmlFolderString;
-    e->CallVoidMethod(engine, setXml, xmlFolder);
-    if (clearException(e, "the XML template folder"))
+    if (!callVoid(e, engine, setXml, "the XML template folder", xmlFolder))
         return NoXmlFolderMethod;
 
     if (outputFolder.IsEmpty() && m_config)
@@ -282,46 +289,39 @@ int JavaPdfBridge::runJob(const QString& returnPath, int notOwnReturn, int conde
     jstring output = utf16String(e, outputFolder);
     if (!output)
         return NoOutputFolderMethod;
-    e->CallVoidMethod(engine, setOutput, output);
-    if (clearException(e, "the output folder"))
+    if (!callVoid(e, engine, setOutput, "the output folder", output))
         return NoOutputFolderMethod;
 
-    e->CallVoidMethod(engine, setOptions, jint(options));
-    if (clearException(e, "the option word"))
+    if (!callVoid(e, engine, setOptions, "the option word", jint(options)))
         return NoOptionMethod;
-    e->CallVoidMethod(engine, begin);
-    if (clearException(e, "the job start"))
+    if (!callVoid(e, engine, begin, "the job start"))
         return NoBeginMethod;
 
     jmethodID fonts = method(e, cls, "int", "()V");
     if (!fonts)
         return NoFontsMethod;
-    e->CallVoidMethod(engine, fonts);
-    if (clearException(e, "the fonts"))
+    if (!callVoid(e, engine, fonts, "the fonts"))
         return NoFontsMethod;
 
     if (m_config && !m_config->PrintHeader) {
         jmethodID noHeader = method(e, cls, "new", "()V");
         if (!noHeader)
             return NoHeaderMethod;
-        e->CallVoidMethod(engine, noHeader);
-        if (clearException(e, "the page header switch"))
+        if (!callVoid(e, engine, noHeader, "the page header switch"))
             return NoHeaderMethod;
     }
 
     jmethodID tables = method(e, cls, "for", "()V");
     if (!tables)
         return NoTablesMethod;
-    e->CallVoidMethod(engine, tables);
-    if (clearException(e, "the template tables"))
+    if (!callVoid(e, engine, tables, "the template tables"))
         return NoTablesMethod;
 
     if (condensed != 0) {
         jmethodID setCondensed = method(e, cls, "a", "(I)V");
         if (!setCondensed)
             return NoCondensedMethod;
-        e->CallVoidMethod(engine, setCondensed, jint(condensed));
-        if (clearException(e, "the condensed switch"))
+        if (!callVoid(e, engine, setCondensed, "the condensed switch", jint(condensed)))
             return NoCondensedMethod;
     }
 

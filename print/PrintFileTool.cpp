@@ -63,6 +63,17 @@ QByteArray constantName(const char* name, int type)
     return "UNUSED_" + QByteArray::number(type);
 }
 
+// "static final int CONST_<name> = <type>;" for each row of a table.
+template <typename Row>
+QByteArray constantLines(const Row* rows, int count)
+{
+    QByteArray out;
+    for (int row = 1; row < count; ++row)
+        out += "static final int CONST_" + constantName(rows[row].constName, rows[row].type) + " = "
+               + QByteArray::number(rows[row].type) + ";\n";
+    return out;
+}
+
 const char* const JavaHead = "package quillora.makereport;\n"
                              "import java.io.*;\n"
                              "import java.util.Vector;\n\n";
@@ -173,11 +184,7 @@ void GenerateTaxFormType(const PrintFileFolders& folders)
 
     QByteArray out(JavaHead);
     out += "public class TaxFormType\n{\n";
-    for (int row = 1; row < FormRows; ++row) {
-        const FormInfo& info = Global_Forms_Info[row];
-        out += "static final int CONST_" + constantName(info.constName, info.type) + " = "
-               + QByteArray::number(info.type) + ";\n";
-    }
+    out += constantLines(Global_Forms_Info, FormRows);
     out += "\nprivate InfoFileItem[] pdfFiles;\n\nprivate TaxFormType()\n{\n";
     out += "pdfFiles = new InfoFileItem[" + QByteArray::number(FormRows) + "];\n\n";
     out += "pdfFiles[  0] = null;\n";
@@ -222,11 +229,7 @@ void GenerateSlipDataType(const PrintFileFolders& folders)
     }
     QByteArray out(JavaHead);
     out += "public class SlipDataType\n{\n";
-    for (int row = 1; row < SlipRows; ++row) {
-        const SlipInfo& info = Global_Slips_Info[row];
-        out += "static final int CONST_" + constantName(info.constName, info.type) + " = "
-               + QByteArray::number(info.type) + ";\n";
-    }
+    out += constantLines(Global_Slips_Info, SlipRows);
     out += "\nSlipDataType()\n{\n}\n}\n";
     writeJavaFile(folders.javaProjPath + QStringLiteral("/SlipDataType.java"), out);
 }

@@ -29,44 +29,43 @@ QByteArray run(const QByteArray& b)
     return QByteArray(8, 'b') + b + QByteArray(8, 'b');
 }
 
-QByteArray personBytes(IndividualTaxData* p)
+// The bytes a writer puts on a return-file stream.
+template <typename Write>
+QByteArray bytesOf(Write write)
 {
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
     MyDataStream out(&buf, MyDataStream::Storing);
-    p->Serialize(1, out);
+    write(out);
     return bytes;
+}
+
+QByteArray personBytes(IndividualTaxData* p)
+{
+    return bytesOf([p](MyDataStream& out) { p->Serialize(1, out); });
 }
 
 QByteArray barcodeBytes(IndividualTaxData* p)
 {
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream out(&buf, MyDataStream::Storing);
-    p->WriteBarcodeArchive(out);
-    return bytes;
+    return bytesOf([p](MyDataStream& out) { p->WriteBarcodeArchive(out); });
 }
 
 QByteArray block(const QList<QByteArray>& records)
 {
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    MyDataStream out(&buf, MyDataStream::Storing);
-    if (records.isEmpty()) {
-        out << qint32(0);
-        return bytes;
-    }
-    out << qint32(records.first().size());
-    out.Write(records.first().constData(), records.first().size());
-    out << qint32(records.size() - 1);
-    for (int i = 1; i < records.size(); ++i) {
-        out << qint32(records.at(i).size());
-        out.Write(records.at(i).constData(), records.at(i).size());
-    }
-    return bytes;
+    return bytesOf([&records](MyDataStream& out) {
+        if (records.isEmpty()) {
+            out << qint32(0);
+            return;
+        }
+        out << qint32(records.first().size());
+        out.Write(records.first().constData(), records.first().size());
+        out << qint32(records.size() - 1);
+        for (int i = 1; i < records.size(); ++i) {
+            out << qint32(records.at(i).size());
+            out.Write(records.at(i).constData(), records.at(i).size());
+        }
+    });
 }
 
 QString escape(QString s)
