@@ -73,6 +73,27 @@ private slots:
         QCOMPARE(job(QStringLiteral("any.r25")), int(JavaPdfBridge::NoEngineClass));
     }
 
+    // A JVM library at ../jre/lib/server/ beside the program comes before
+    // JVMPATH. (Run in the same process as startCodes: the library put there
+    // is the configured one, so other tests running meanwhile see no change.)
+    void jvmBesideTheProgram()
+    {
+        QDir jre(QCoreApplication::applicationDirPath() + QStringLiteral("/../jre/lib/server"));
+        QVERIFY(!jre.exists(QStringLiteral("libjvm.so")));
+        QVERIFY(jre.mkpath(QStringLiteral(".")));
+        const QString beside = jre.filePath(QStringLiteral("libjvm.so"));
+        QVERIFY(QFile::link(CT1AppConfig::configuredJvmLibrary(), beside));
+        configure(QStringLiteral(QUILLORA_ENGINE_JAR_PATH));
+        // The bridge still holds this configuration from startCodes.
+        m_cfg.JVMPATH = QCoreApplication::applicationDirPath() + QStringLiteral("/libProvNoEntry.so");
+        QString found;
+        const int r = JavaPdfBridge::instance().findJvmLibrary(found);
+        QFile::remove(beside);
+        QDir(QCoreApplication::applicationDirPath()).rmpath(QStringLiteral("../jre/lib/server"));
+        QCOMPARE(r, 0);
+        QCOMPARE(found, QCoreApplication::applicationDirPath() + QStringLiteral("/../jre/lib/server/libjvm.so"));
+    }
+
     // A machine whose class path lacks the engine.
     void engineMissing()
     {

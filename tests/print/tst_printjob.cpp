@@ -47,6 +47,17 @@ private:
         return text;
     }
 
+    // For a look at the pages: QUILLORA_PRINT_SAMPLE_DIR keeps a copy.
+    static void keepSample(const QString& pdf)
+    {
+        const QString keep = qEnvironmentVariable("QUILLORA_PRINT_SAMPLE_DIR");
+        if (keep.isEmpty())
+            return;
+        const QString copy = QDir(keep).filePath(QFileInfo(pdf).fileName());
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -87,12 +98,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Émilie Côté")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Line 15000 - Total income")));
         QVERIFY(text.contains(QStringLiteral("50,000.00")));
-        // For a look at the pages: QUILLORA_PRINT_SAMPLE_DIR keeps a copy.
-        const QString keep = qEnvironmentVariable("QUILLORA_PRINT_SAMPLE_DIR");
-        if (!keep.isEmpty()) {
-            QFile::remove(QDir(keep).filePath(QStringLiteral("couple.pdf")));
-            QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("couple.pdf")));
-        }
+        keepSample(pdf);
     }
 
     // An empty output folder is replaced by the PDF folder setting, and the
@@ -208,6 +214,7 @@ private slots:
         print(code, 0, 1, 0, 0, 0, &pdf);
         QCOMPARE(code, 0);
         QCOMPARE(QFileInfo(pdf).fileName(), QStringLiteral("couple_c.pdf"));
+        keepSample(pdf);
         QString out;
         QCOMPARE(runJava(QStringLiteral("quillora.enginetest.Pdf417Check"), {pdf, m_return, QStringLiteral("self")},
                          &out),
