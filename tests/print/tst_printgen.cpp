@@ -241,6 +241,34 @@ private slots:
         QCOMPARE(PrintTestSupport::runProgram(QStringLiteral(QUILLORA_JAVAC), args), 0);
     }
 
+    // The engine's entry class as the program looks it up.
+    void engineEntryClass()
+    {
+        QString out;
+        QCOMPARE(PrintTestSupport::runProgram(QStringLiteral(QUILLORA_JAVAP),
+                                              {QStringLiteral("-p"), QStringLiteral("-s"), QStringLiteral("-cp"),
+                                               QStringLiteral(QUILLORA_ENGINE_JAR_PATH), QStringLiteral("a.b.g6")},
+                                              &out),
+                 0);
+        const QStringList methods{
+            "a.b.g6();\n    descriptor: ()V",
+            "void do(java.lang.String);\n    descriptor: (Ljava/lang/String;)V",
+            "void if(java.lang.String);\n    descriptor: (Ljava/lang/String;)V",
+            "void a(java.lang.String);\n    descriptor: (Ljava/lang/String;)V",
+            "java.lang.String a();\n    descriptor: ()Ljava/lang/String;",
+            "void if(int);\n    descriptor: (I)V",
+            "void if();\n    descriptor: ()V",
+            "void int();\n    descriptor: ()V",
+            "void new();\n    descriptor: ()V",
+            "void for();\n    descriptor: ()V",
+            "void a(int);\n    descriptor: (I)V",
+            "int for(java.lang.String);\n    descriptor: (Ljava/lang/String;)I",
+            "int a(int, int, int);\n    descriptor: (III)I",
+        };
+        for (const QString& m : methods)
+            QVERIFY2(out.contains(QStringLiteral("public ") + m), qPrintable(m + QStringLiteral("\n---\n") + out));
+    }
+
     // The developer tool runs the three generators on the configured folders.
     void toolUsesTheConfiguration()
     {
