@@ -39,6 +39,8 @@ void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholde
         const QString own = QString::fromUtf8(f.caption);
         const bool numbered = own.startsWith(QLatin1String("Line "));
         xml.writeAttribute(QStringLiteral("caption"), form && !numbered ? FieldTablePage::captionOf(*form, f) : own);
+        if (f.choices)
+            xml.writeAttribute(QStringLiteral("choices"), QString::fromUtf8(f.choices));
         if (f.kind == FieldKind::Table && f.columns) {
             xml.writeStartElement(QStringLiteral("row"));
             writeFields(xml, *f.columns, placeholders, nullptr);

@@ -98,6 +98,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Émilie Côté")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Line 15000 - Total income")));
         QVERIFY(text.contains(QStringLiteral("50,000.00")));
+        // A choice prints its text.
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Marital status on December 31, 2025 +Single\n"))));
         keepSample(pdf);
     }
 

@@ -12,16 +12,24 @@ import org.w3c.dom.Node;
 /**
  * A form's print template: its title and the caption of each field, from the
  * print XML the program writes for the form (a "form" element holding one
- * "field" element per field, with id and caption; a table field holds a
- * "row" element with its columns).
+ * "field" element per field, with id, caption and, for a choice, its
+ * choices separated by "|"; a table field holds a "row" element with its
+ * columns).
  */
 public final class FormTemplate {
     public String title = "";
     public final Map<Integer, String> captions = new LinkedHashMap<>();
     public final Map<Integer, FormTemplate> columns = new LinkedHashMap<>();
+    public final Map<Integer, String[]> choices = new LinkedHashMap<>();
 
     public String caption(int id) {
         return captions.get(id);
+    }
+
+    /** The text of choice index of a choice field, null when there is none. */
+    public String choice(int id, long index) {
+        String[] c = choices.get(id);
+        return c == null || index < 0 || index >= c.length ? null : c[(int) index];
     }
 
     /** The template in the file, or null when it is missing or unreadable. */
@@ -58,6 +66,8 @@ public final class FormTemplate {
                 continue;
             }
             captions.put(id, e.getAttribute("caption"));
+            if (e.hasAttribute("choices"))
+                choices.put(id, e.getAttribute("choices").split("\\|", -1));
             for (Node r = e.getFirstChild(); r != null; r = r.getNextSibling()) {
                 if (r instanceof Element && "row".equals(((Element) r).getTagName())) {
                     FormTemplate cols = new FormTemplate();

@@ -33,6 +33,8 @@ public final class PdfReport implements AutoCloseable {
     private static final float PAGE_W = PDRectangle.LETTER.getWidth();
     private static final float PAGE_H = PDRectangle.LETTER.getHeight();
     private static final long JULIAN_1970 = 2440588L;
+    private static final java.util.Set<String> NO_ANSWER =
+            new java.util.HashSet<>(java.util.Arrays.asList("", "none", "not answered", "not applicable"));
 
     private final PDDocument doc = new PDDocument();
     private final List<PDDocument> imported = new ArrayList<>();
@@ -243,7 +245,12 @@ public final class PdfReport implements AutoCloseable {
     /** One entry's fields: captions from the template, else the field id. */
     public void fields(FieldBlock data, FormTemplate template, float indent) throws IOException {
         for (FieldValue f : data.fields) {
-            if (f.id == 0 || !f.isPresent())
+            // A choice prints its answer, the first choice included unless it
+            // stands for no answer.
+            String choice = template == null || f.kind != FieldValue.INT ? null : template.choice(f.id, f.number);
+            if (choice != null && f.number == 0 && NO_ANSWER.contains(choice.trim().toLowerCase(Locale.ROOT)))
+                continue;
+            if (f.id == 0 || (!f.isPresent() && choice == null))
                 continue;
             String caption = template == null ? null : template.caption(f.id);
             if (caption == null || caption.isEmpty())
@@ -261,7 +268,7 @@ public final class PdfReport implements AutoCloseable {
             if (template == null)
                 row(indent, f.id + ": " + shown(f, null), "");
             else
-                row(indent, caption, shown(f, caption));
+                row(indent, caption, choice != null ? choice : shown(f, caption));
         }
     }
 
