@@ -88,6 +88,17 @@ private slots:
         QVERIFY2(err.startsWith(QStringLiteral("read status %1").arg(status)), qPrintable(err));
     }
 
+    // Thousands of damaged copies: each read ends with a status.
+    void damagedCopiesNeverThrow()
+    {
+        QString out;
+        QCOMPARE(runJava(QStringLiteral("quillora.enginetest.ReaderStress"),
+                         {m_path, QStringLiteral("3000"), QStringLiteral("20251231")}, &out),
+                 0);
+        QVERIFY2(out.startsWith(QStringLiteral("ok ")), qPrintable(out));
+        QVERIFY(out.mid(3).trimmed().toInt() > 1000);
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_path;
