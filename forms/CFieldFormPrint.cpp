@@ -3,6 +3,7 @@
 #include "CFieldForm.h"
 
 #include "Amounts.h"
+#include "FieldTablePage.h"
 #include "NetfileGenObjParamStru.h"
 
 #include <QDir>
@@ -25,7 +26,9 @@ const char* kindName(FieldKind kind)
     return "";
 }
 
-void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders)
+// Captions as the form's pages show them (top-level fields only; the
+// columns of a table keep their own).
+void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders, const CFieldForm* form)
 {
     for (const FieldDef& f : table) {
         if (!f.isSaved())
@@ -33,10 +36,14 @@ void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholde
         xml.writeStartElement(QStringLiteral("field"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(f.id));
         xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kindName(f.kind)));
-        xml.writeAttribute(QStringLiteral("caption"), QString::fromUtf8(f.caption));
+        const QString own = QString::fromUtf8(f.caption);
+        const bool numbered = own.startsWith(QLatin1String("Line "));
+        xml.writeAttribute(QStringLiteral("caption"), form && !numbered ? FieldTablePage::captionOf(*form, f) : own);
+        if (f.choices)
+            xml.writeAttribute(QStringLiteral("choices"), QString::fromUtf8(f.choices));
         if (f.kind == FieldKind::Table && f.columns) {
             xml.writeStartElement(QStringLiteral("row"));
-            writeFields(xml, *f.columns, placeholders);
+            writeFields(xml, *f.columns, placeholders, nullptr);
             xml.writeEndElement();
         } else if (placeholders) {
             xml.writeCharacters(QStringLiteral("$$(%1)").arg(f.id));
@@ -61,7 +68,7 @@ int writeXml(const CFieldForm& form, const QString& folder, const QString& const
     xml.writeAttribute(QStringLiteral("type"), QString::number(form.getFormType()));
     xml.writeAttribute(QStringLiteral("version"), QString::number(fileVersion));
     xml.writeAttribute(QStringLiteral("title"), form.title());
-    writeFields(xml, form.fieldTable(), placeholders);
+    writeFields(xml, form.fieldTable(), placeholders, &form);
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError() && file.commit() ? 0 : -1;
@@ -117,6 +124,7 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
         return -1;
     QTextStream out(&file);
     out.setCodec("UTF-8");
+    out << "package quillora.makereport;\n\n";
     out << "// Field ids of " << title().toHtmlEscaped() << " (form type " << getFormType() << ").\n";
     out << "public final class " << cls << " {\n";
     out << "    public static final int FORM_TYPE = " << getFormType() << ";\n";
