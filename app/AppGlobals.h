@@ -30,5 +30,3 @@ void appendLogLine(const QString& path, const char* message);
 // Appends bytes to the file at path; a file it creates is readable and
 // writable by its owner only. False when the file cannot be opened.
 bool appendPrivateText(const QString& path, const QByteArray& bytes);
-// Restricts the file at path to its owner (read and write).
-void makeFilePrivate(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
+#include "VelkorUtils.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,22 +112,6 @@ CSqliteDBManager::CSqliteDBManager() = default;
 
 CSqliteDBManager::~CSqliteDBManager() = default;
 
-bool CSqliteDBManager::makePrivateFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return false;
-    QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        return false;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QFileInfo(folder).isDir();
-}
-
-bool CSqliteDBManager::makePrivateFile(const QString& file)
-{
-    return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 int CSqliteDBManager::tableState(const char* table)
 {
     QSqlQuery q(db);
@@ -227,7 +212,8 @@ int CSqliteDBManager::openAndUpgrade(CString& path)
 
     // The folder and the file hold the user's settings and filing history:
     // owner only.
-    makePrivateFolder(QFileInfo(file).absolutePath());
+    QFile::setPermissions(QFileInfo(file).absolutePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     makePrivateFile(file);
     opened = true;
     return OpenOk;

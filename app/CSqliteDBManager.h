@@ -56,12 +56,6 @@ public:
     void setBusyTimeout(int ms) { busyTimeoutMs = ms; }
     bool isOpened() const { return opened; }
 
-    // Creates the folder (and its missing parents) readable by the owner
-    // only; true when it exists afterwards.
-    static bool makePrivateFolder(const QString& folder);
-    // Restricts an existing file to its owner (read and write).
-    static bool makePrivateFile(const QString& file);
-
     static const char* const fileName; // "mydata2025e.db"
 
     QSqlDatabase db;

@@ -70,14 +70,15 @@ int TabWndApp::init()
               + separator + QStringLiteral("2025");
     QString summary = QStringLiteral("Doc path : ") + docsDir;
 
+    // The program's own folders are the user's alone: they hold returns,
+    // logs and the database.
     appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makeFolderExists(appDataDir);
+    makePrivateFolder(appDataDir);
     summary += QStringLiteral("\nAppLocal Version path: ") + appDataDir;
-    // The run folder (logs) and the database folder are the user's alone.
     runDir = appDataDir + separator + QStringLiteral("run");
-    CSqliteDBManager::makePrivateFolder(runDir);
+    makePrivateFolder(runDir);
     sysDir = appDataDir + separator + QStringLiteral("._sys");
-    CSqliteDBManager::makePrivateFolder(sysDir);
+    makePrivateFolder(sysDir);
 
     logPath = runDir + separator + QStringLiteral("log2025.txt");
     createLogFile();
@@ -93,7 +94,7 @@ int TabWndApp::init()
     writeLog("check 70");
 
     computeScreenRect();
-    makeFolderExists(docsDir);
+    makePrivateFolder(docsDir);
     config.setDefaultPaths(appDir, docsDir);
     writeLog("check 80");
 
@@ -107,7 +108,7 @@ int TabWndApp::init()
     publishReturnSettings();
 
     writeLog(summary.toUtf8().constData());
-    makeFolderExists(config.RetPath);
+    makePrivateFolder(config.RetPath);
     writeLog("check 90");
     writeLog("check 120");
     writeLog("check 130");
@@ -142,7 +143,7 @@ void TabWndApp::createLogFile()
             "File folder is read only, please adjust security settings to allow program write access!"));
         return;
     }
-    makeFilePrivate(logPath);
+    makePrivateFile(logPath);
     file.write("Log file created\n");
 }
 

@@ -5,8 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 
 double div(double a, double b, double d)
@@ -197,6 +204,34 @@ bool makeFolderExists(const QString& path)
         return false;
     QDir dir(path);
     return dir.exists() || dir.mkpath(QStringLiteral("."));
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo(path).isDir()) {
+#ifdef Q_OS_UNIX
+        const mode_t previous = umask(077);
+        QDir().mkpath(path);
+        umask(previous);
+#else
+        QDir().mkpath(path);
+#endif
+    }
+    return QFileInfo(path).isDir();
+}
+
+bool makePrivateFile(const QString& path)
+{
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString fileErrorText(const QFileDevice& file, int savedErrno)
+{
+    if (savedErrno != 0)
+        return QString::fromLocal8Bit(std::strerror(savedErrno));
+    return file.errorString();
 }
 
 bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes)

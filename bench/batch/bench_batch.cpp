@@ -46,7 +46,8 @@ int main(int argc, char** argv)
     QDir::setCurrent(dir.path());
     QElapsedTimer timer;
     timer.start();
-    runPrintResultBatch(dir.path() + QLatin1Char('/'), list.fileName());
+    if (!runPrintResultBatch(dir.path() + QLatin1Char('/'), list.fileName()))
+        return 1;
     const double ms = timer.nsecsElapsed() / 1e6;
 
     QFile out(QStringLiteral("./taxresult.txt"));
