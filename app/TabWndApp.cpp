@@ -73,12 +73,12 @@ int TabWndApp::init()
     // The program's own folders are the user's alone: they hold returns,
     // logs and the database.
     appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makePrivateFolder(appDataDir);
+    makePrivateFolder(appDataDir, true);
     summary += QStringLiteral("\nAppLocal Version path: ") + appDataDir;
     runDir = appDataDir + separator + QStringLiteral("run");
-    makePrivateFolder(runDir);
+    makePrivateFolder(runDir, true);
     sysDir = appDataDir + separator + QStringLiteral("._sys");
-    makePrivateFolder(sysDir);
+    makePrivateFolder(sysDir, true);
 
     logPath = runDir + separator + QStringLiteral("log2025.txt");
     createLogFile();
@@ -254,6 +254,7 @@ void TabWndApp::testPrint()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    makePrivateFile(path);
     MyDataStream stream(&file, MyDataStream::Storing);
     FamilyTaxData household;
     household.MakeTestPrintReturn();

@@ -13,10 +13,12 @@
 
 #include <CPrompter.h>
 #include <MyDataStream.h>
+#include <VelkorUtils.h>
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <exception>
 
 namespace {
@@ -197,23 +199,33 @@ int FamilyTaxData::WriteTo(QIODevice* device, int edition)
 int FamilyTaxData::SaveReturnFile(const QString& path, int edition, QString* error)
 {
     // Written beside the old file and put in its place only when every byte
-    // is out: a failed save leaves the previous file as it was.
+    // is out: a failed save leaves the previous file as it was. The reason
+    // given is the system's ("No space left on device", "File too large").
     QSaveFile file(path);
-    auto fail = [&](const QString& why) {
+    const bool isNew = !QFile::exists(path);
+    auto fail = [&](int savedErrno) {
+        const QString why = fileErrorText(file, savedErrno);
         file.cancelWriting();
         if (error)
             *error = why.isEmpty() ? QStringLiteral("The return file could not be written.") : why;
         return int(ReturnCannotSave);
     };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(errno);
+    // A return holds social insurance numbers: a new file is the owner's alone.
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
     if (WriteTo(&file, edition) != ReturnOk)
-        return fail(file.errorString());
+        return fail(errno);
+    errno = 0;
     if (!file.flush())
-        return fail(file.errorString());
+        return fail(errno);
+    errno = 0;
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = fileErrorText(file, errno);
         return ReturnCannotSave;
     }
     return ReturnOk;

@@ -206,11 +206,14 @@ bool makeFolderExists(const QString& path)
     return dir.exists() || dir.mkpath(QStringLiteral("."));
 }
 
-bool makePrivateFolder(const QString& path)
+bool makePrivateFolder(const QString& path, bool restrictExisting)
 {
     if (path.isEmpty())
         return false;
-    if (!QFileInfo(path).isDir()) {
+    if (QFileInfo(path).isDir()) {
+        if (restrictExisting)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    } else {
 #ifdef Q_OS_UNIX
         const mode_t previous = umask(077);
         QDir().mkpath(path);

@@ -68,8 +68,9 @@ CString makeValidFilename(const QString& text);
 // True when the folder exists or was made (with its parents).
 bool makeFolderExists(const QString& path);
 // The same for the program's own folders: every level it makes is for the
-// owner only (0700); a folder that exists is left as it is.
-bool makePrivateFolder(const QString& path);
+// owner only (0700); a folder that exists is left as it is unless
+// restrictExisting, which makes it owner-only too.
+bool makePrivateFolder(const QString& path, bool restrictExisting = false);
 // Restricts an existing file to its owner (read and write, 0600).
 bool makePrivateFile(const QString& path);
 // Why an operation on the file failed, in the system's words ("No space

@@ -4,7 +4,13 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <csignal>
+#include <limits>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "AppGlobals.h"
 #include "CReturnSettings.h"
@@ -430,6 +436,67 @@ private slots:
             QStringLiteral("The file being opened may be damaged, please verify the data after opening.")));
         QCOMPARE(printResultOfReturn(scratch.filePath(QStringLiteral("absent.r25"))),
                  CString("cannot find return file"));
+    }
+
+    // A single flipped exponent bit makes an amount NaN, infinite or absurd:
+    // such a file reads as damaged, never as a good return.
+    void batchReportsAnImpossibleAmount_data()
+    {
+        QTest::addColumn<double>("box14");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("1e300") << 1e300 << true;
+        QTest::newRow("-1e14") << -1e14 << true;
+        QTest::newRow("largest entry") << 9999999999.99 << false;
+    }
+    void batchReportsAnImpossibleAmount()
+    {
+        QFETCH(double, box14);
+        QFETCH(bool, damaged);
+        ReturnFixtureBuilder builder(9);
+        builder.name(QStringLiteral("Ann"), QStringLiteral("Lee")).slip(1).amount(14, box14);
+        std::unique_ptr<FamilyTaxData> household(builder.build());
+        const QString path = scratch.filePath(QStringLiteral("impossible.r25"));
+        QCOMPARE(household->SaveReturnFile(path, 1), 0);
+        const CString result = printResultOfReturn(path);
+        if (damaged) {
+            QCOMPARE(result, CString("return file read error, read error -1"));
+        } else {
+            QVERIFY2(result.startsWith(QStringLiteral("[Total Income]=9999999999.99 ")), qPrintable(result));
+        }
+    }
+
+    // Return files hold social insurance numbers: a new one is the owner's
+    // alone, as are the folders the program makes; a save that fails says
+    // why in the system's words.
+    void returnFilesAreOwnerOnlyAndAFailedSaveSaysWhy()
+    {
+        for (const QString& folder : {QString(app->appDataDir), QString(app->docsDir), QString(app->config.RetPath)})
+            QCOMPARE(unixPermissions(folder), kOwnerOnlyFolder);
+        ReturnFixtureBuilder builder(9);
+        builder.name(QStringLiteral("Ann"), QStringLiteral("Lee")).slip(1).amount(14, 41000.0);
+        std::unique_ptr<FamilyTaxData> household(builder.build());
+        const QString path = app->config.RetPath + QStringLiteral("/new-return.r25");
+        QCOMPARE(household->SaveReturnFile(path, 1), 0);
+        QCOMPARE(unixPermissions(path), kOwnerOnlyFile);
+#ifdef Q_OS_UNIX
+        // A file-size limit below the return's size.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QString error;
+        const int code = household->SaveReturnFile(scratch.filePath(QStringLiteral("too-large.r25")), 1, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(code, int(FamilyTaxData::ReturnCannotSave));
+        QCOMPARE(error, QStringLiteral("File too large"));
+        QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("too-large.r25"))));
+#endif
     }
 
     // The dialog made by the main window's command works on the
