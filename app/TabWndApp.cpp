@@ -91,6 +91,7 @@ int TabWndApp::init()
         gPrompter()->critical(tr("Error"), QStringLiteral("Program cannot read/write config file %1.").arg(dbPath));
         return 101;
     }
+    reportDatabaseState();
     writeLog("check 70");
 
     computeScreenRect();
@@ -124,6 +125,26 @@ int TabWndApp::openAppDatabase(QString& path)
         return 99;
     dbManager.pruneRecentFiles();
     return 0;
+}
+
+void TabWndApp::reportDatabaseState()
+{
+    const QString& aside = dbManager.movedAside();
+    if (!aside.isEmpty()) {
+        writeLog(QStringLiteral("damaged database %1 kept as %2, new database %1")
+                     .arg(QString(dbPath), QDir::toNativeSeparators(aside))
+                     .toUtf8()
+                     .constData());
+        appMsgInformation(QStringLiteral("The settings database %1 is damaged. It has been kept as %2 and a new "
+                                         "database has been started: the settings are back to their defaults.")
+                              .arg(QString(dbPath), QDir::toNativeSeparators(aside)));
+    }
+    if (dbManager.isReadOnly()) {
+        writeLog(QStringLiteral("database %1 is read-only").arg(QString(dbPath)).toUtf8().constData());
+        appMsgInformation(QStringLiteral("The settings database %1 can be read but not written: settings changed "
+                                         "in this session will not be kept.")
+                              .arg(QString(dbPath)));
+    }
 }
 
 void TabWndApp::computeScreenRect()

@@ -92,6 +92,8 @@ public:
 
 private:
     void computeScreenRect();
+    // Says when the database was damaged and put aside, or cannot be written.
+    void reportDatabaseState();
     // Hands the edition, the debug switch, the preparer settings and the wait
     // cursor to the return data model.
     void publishReturnSettings();

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <unistd.h>
 #include <locale.h>
 #include <memory>
 
@@ -414,6 +416,106 @@ private slots:
         const QList<QByteArray> log = readAll(dataDir + QStringLiteral("/run/log2025.txt")).split('\n');
         QCOMPARE(log.size(), 3); // two lines and the final line break
         QCOMPARE(log.at(0), QByteArray("Log file created"));
+    }
+
+    // A database with its settings page zeroed: the program says which file
+    // is damaged, keeps it byte for byte under a new name, starts on a new
+    // database and keeps the settings saved at close.
+    void damagedDatabaseIsKeptAndTheProgramStarts()
+    {
+        QTemporaryDir ownHome;
+        const QString dataDir = dataDirOf(ownHome.path(), kScripted);
+        const QString dbFile = dataDir + QStringLiteral("/._sys/mydata2025e.db");
+        QVERIFY(runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, work.path(), ownHome.path(),
+                           kScripted)
+                    .finished);
+        int root = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(dbFile);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("select rootpage from sqlite_master where name='tb_config'")) && q.next());
+            root = q.value(0).toInt();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        QFile f(dbFile);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(qint64(root - 1) * 4096));
+        f.write(QByteArray(4096, '\0'));
+        f.seek(0);
+        const QByteArray damaged = f.readAll();
+        f.close();
+
+        QProcess p;
+        p.setProcessEnvironment(programEnvironment(ownHome.path()));
+        p.setWorkingDirectory(work.path());
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(programPath(kScripted), QStringList());
+        QVERIFY(p.waitForStarted());
+        const QString logPath = dataDir + QStringLiteral("/run/log2025.txt");
+        QVERIFY(waitFor([&] { return readAll(logPath).contains("check 130"); }));
+        QThread::msleep(300);
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(err.contains("information: Quillora 2025 for EFile | The settings database " + dbFile.toUtf8()
+                              + " is damaged. It has been kept as " + dbFile.toUtf8() + ".damaged-"),
+                 err.constData());
+        const QStringList aside = QDir(dataDir + QStringLiteral("/._sys"))
+                                      .entryList({QStringLiteral("mydata2025e.db.damaged-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(dataDir + QStringLiteral("/._sys/") + aside.first()), damaged);
+        const QByteArray log = readAll(logPath);
+        QVERIFY2(log.contains("damaged database " + dbFile.toUtf8() + " kept as " + dbFile.toUtf8() + ".damaged-"),
+                 log.constData());
+        // The settings of the close are in the new database and read again.
+        QVERIFY(readConfigRows(dbFile).value(QStringLiteral("Width")).toInt() >= 768);
+        const RunResult next = runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, work.path(),
+                                          ownHome.path(), kScripted);
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY2(!next.err.contains("damaged"), next.err.constData());
+    }
+
+    // A database the user can read but not write: the program starts and
+    // says that settings will not be kept.
+    void readOnlyDatabaseIsSaid()
+    {
+        QTemporaryDir ownHome;
+        const QString dataDir = dataDirOf(ownHome.path(), "quillora");
+        const QString dbFile = dataDir + QStringLiteral("/._sys/mydata2025e.db");
+        QVERIFY(runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, work.path(), ownHome.path())
+                    .finished);
+        QVERIFY(QFile::exists(dbFile));
+        QVERIFY(QFile::setPermissions(dbFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QString program = QStringLiteral("quillora");
+        QStringList args{QStringLiteral("printresult"), QStringLiteral("in/")};
+        if (geteuid() == 0) {
+            // root writes any file: run as another user, who may use every
+            // folder but not write the database.
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("running as root without setpriv(1) to run as another user");
+            QDirIterator it(ownHome.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            QFile::setPermissions(ownHome.path(), QFileDevice::Permissions(0x7777));
+            while (it.hasNext())
+                QFile::setPermissions(it.next(), QFileDevice::Permissions(0x7777));
+            for (const QString& f : {dataDir + QStringLiteral("/run/log2025.txt")})
+                QFile::setPermissions(f, QFileDevice::Permissions(0x6666));
+            args = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups"), programPath()} + args;
+            program = setpriv;
+        }
+        const RunResult r = runProgram(args, ownHome.path(), ownHome.path(), program.toUtf8().constData());
+        QVERIFY(r.finished);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.err.contains("The settings database " + dbFile.toUtf8()
+                                + " can be read but not written: settings changed in this session will not be kept."),
+                 r.err.constData());
     }
 
     // A second copy started while the first runs is warned (unless Allow2nd)
