@@ -14,9 +14,11 @@
 
 #include "AppGlobals.h"
 #include "CReturnSettings.h"
+#include "CWebInfoUtil.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "PrintResultBatch.h"
+#include "QWebClient.h"
 #include "ReturnFixtureBuilder.h"
 #include "AppTestEnv.h"
 #include "FolderCopy.h"
@@ -49,6 +51,18 @@ QFileDevice::Permissions unixPermissions(const QString& path)
                                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
                                          QFileDevice::ExeOther;
     return QFileInfo(path).permissions() & all;
+}
+
+// The process's peak resident size in KiB (VmHWM), 0 when unknown.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -497,6 +511,56 @@ private slots:
         QCOMPARE(error, QStringLiteral("File too large"));
         QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("too-large.r25"))));
 #endif
+    }
+
+    // A reply far beyond the limit is cut off as it arrives and the request
+    // fails: the process never holds it.
+    void webReplyBeyondTheLimitIsRefused()
+    {
+        LocalHttpServer big;
+        QVERIFY(big.listen());
+        LocalHttpServer::Reply fiveMiB;
+        fiveMiB.streamedBytes = 5 * 1024 * 1024;
+        big.setReply(CWebInfoUtil::infoPagePath, fiveMiB);
+        LocalHttpServer::Reply huge;
+        huge.streamedBytes = 32 * 1024 * 1024;
+        big.setReply("/huge", huge);
+        LocalHttpServer::Reply small;
+        small.streamedBytes = 1000;
+        big.setReply("/small", small);
+
+        QWebClient client(big.url(QString::fromLatin1(CWebInfoUtil::infoPagePath)));
+        client.addQueryItem("kw1", "QT1E-2025");
+        QByteArray reply;
+        QVERIFY(!client.post(reply));
+        QCOMPARE(client.errorString(), QStringLiteral("reply larger than 1048576 bytes"));
+        QVERIFY(reply.isEmpty());
+        // The new-version check on such a site finds no newer release.
+        const CString site = app->config.QuilloraWebServer;
+        app->config.QuilloraWebServer = big.url(QString());
+        const QString message = CWebInfoUtil::newVersionMessage(app->config);
+        app->config.QuilloraWebServer = site;
+        QVERIFY(message.isEmpty());
+
+        // The reply is dropped as it comes: the peak resident size grows by
+        // a few read buffers, far less than the reply (the whole reply held
+        // would add it twice over).
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+        clearRefs.close();
+        const qint64 before = peakResidentKb();
+        QWebClient hugeClient(big.url(QStringLiteral("/huge")));
+        QVERIFY(!hugeClient.post(reply));
+        if (peakReset && before > 0)
+            QVERIFY2(peakResidentKb() - before < 12 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+
+        // The limit is the caller's.
+        QWebClient limited(big.url(QStringLiteral("/small")));
+        limited.setMaxReplySize(999);
+        QVERIFY(!limited.post(reply));
+        limited.setMaxReplySize(1000);
+        QVERIFY(limited.post(reply));
+        QCOMPARE(reply, QByteArray(1000, '1'));
     }
 
     // The dialog made by the main window's command works on the

@@ -41,6 +41,10 @@ public:
         QByteArray body;
         QByteArray contentType = "text/plain; charset=utf-8";
         Mode mode = Answer;
+        // Above 0: in place of body, that many bytes of '1', sent without a
+        // length header in pieces of 64 KiB as the client takes them, so the
+        // server never holds more than a piece.
+        qint64 streamedBytes = 0;
     };
 
     // The requests received so far, readable from any thread. Elements are
