@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include <csignal>
@@ -18,6 +19,7 @@
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "PrintResultBatch.h"
+#include "ReturnFileEntriesModel.h"
 #include "QWebClient.h"
 #include "ReturnFixtureBuilder.h"
 #include "AppTestEnv.h"
@@ -561,6 +563,32 @@ private slots:
         limited.setMaxReplySize(1000);
         QVERIFY(limited.post(reply));
         QCOMPARE(reply, QByteArray(1000, '1'));
+    }
+
+    // Every item model of the program under Qt's model tester while it is
+    // filled, filtered, trimmed and emptied; a flat table has no children.
+    void itemModelsPassTheModelTester()
+    {
+        ReturnFileEntriesModel& model = app->recentReturns;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList paths;
+        for (const char* name : {"ann.r25", "bob.r25", "cy.r25"}) {
+            const QString path = scratch.filePath(QLatin1String(name));
+            writeFile(path, "r");
+            paths << path;
+            QVERIFY(app->updateRecentFile(QLatin1String(name), QString(), path) > 0);
+        }
+        QCOMPARE(app->loadRecentFiles(QString())->rowCount(), 3);
+        QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+        QCOMPARE(model.columnCount(model.index(0, 0)), 0);
+        QCOMPARE(app->loadRecentFiles(QStringLiteral("bob"))->rowCount(), 1);
+        app->loadRecentFiles(QString());
+        app->removeRecentFile(model.index(1, 0), false);
+        QCOMPARE(model.rowCount(), 2);
+        model.clearEntries();
+        QCOMPARE(model.rowCount(), 0);
+        for (const QString& path : paths)
+            app->dbManager.deleteRecentFileByPath(path.toUtf8().constData());
     }
 
     // The dialog made by the main window's command works on the
