@@ -518,6 +518,37 @@ private slots:
                  r.err.constData());
     }
 
+    // A copy killed outright leaves its segment behind; the next copy takes
+    // it over without the "already running" warning.
+    void killedCopyLeavesNoFalseWarning()
+    {
+        QTemporaryDir ownHome;
+        QTemporaryDir sharedTmp;
+        const QString dataDir = dataDirOf(ownHome.path(), kScripted);
+        writeBytes(dataDir + QStringLiteral("/run/gr_path.ini"), "MODEDEBUG=1\nAllow2nd=0\n");
+        const QString logPath = dataDir + QStringLiteral("/run/log2025.txt");
+        QByteArray err[2];
+        for (int i = 0; i < 2; ++i) {
+            QFile::remove(logPath);
+            QProcess copy;
+            copy.setProcessEnvironment(programEnvironment(ownHome.path(), sharedTmp.path()));
+            copy.setWorkingDirectory(work.path());
+            copy.start(programPath(kScripted), QStringList());
+            QVERIFY(copy.waitForStarted());
+            QVERIFY(waitFor([&] { return readAll(logPath).contains("check 130"); }));
+            QThread::msleep(500); // past the single-instance check
+            QVERIFY(copy.state() == QProcess::Running);
+            if (i == 0) {
+                copy.kill();
+            } else {
+                copy.terminate();
+            }
+            QVERIFY(copy.waitForFinished(30000));
+            err[i] = copy.readAllStandardError();
+        }
+        QVERIFY2(!err[1].contains("is already running!"), err[1].constData());
+    }
+
     // A second copy started while the first runs is warned (unless Allow2nd)
     // and opens its own window all the same. Each window's show event asks
     // the product's web site for the latest release, here a local server.

@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QProcess>
+#include <QSharedMemory>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -7,6 +9,7 @@
 
 #include <csignal>
 #include <limits>
+#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -363,6 +366,43 @@ private slots:
         third.release();
         SingleInstanceGuard fourth(name);
         QVERIFY(fourth.tryToRun());
+    }
+
+    // The segment names the process holding it: one whose holder is gone
+    // is taken over without a word, one whose holder lives is not.
+    void singleInstanceGuardTakesOverADeadHoldersSegment()
+    {
+        const QString name = QStringLiteral("Quillora holder %1").arg(QCoreApplication::applicationPid());
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished());
+        const qint64 deadPid = gone.processId() ? gone.processId() : 0;
+        QProcess living;
+        living.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(living.waitForStarted());
+        const qint64 livePid = living.processId();
+
+        QSharedMemory left(name + QStringLiteral("_qlor"));
+        QVERIFY(left.create(8));
+        auto holdBy = [&](qint64 pid) { std::memcpy(left.data(), &pid, sizeof pid); };
+        // A pid no process has (the finished child's, or one past the limit).
+        holdBy(deadPid > 0 ? deadPid : 0x7ffffffe);
+        {
+            SingleInstanceGuard guard(name);
+            QVERIFY(!guard.isAnotherRunning());
+            QVERIFY(guard.tryToRun());
+            qint64 holder = 0;
+            std::memcpy(&holder, left.constData(), sizeof holder);
+            QCOMPARE(holder, QCoreApplication::applicationPid());
+        }
+        holdBy(livePid);
+        SingleInstanceGuard guard(name);
+        QVERIFY(guard.isAnotherRunning());
+        QVERIFY(!guard.tryToRun());
+        living.kill();
+        living.waitForFinished();
+        QVERIFY(!guard.isAnotherRunning());
+        QVERIFY(guard.tryToRun());
     }
 
     void copyDir_data()
