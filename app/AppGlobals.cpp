@@ -39,7 +39,7 @@ QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* 
 {
     const QString title = gMsgGetTitle(appEdition);
     return static_cast<QMessageBox::StandardButton>(
-        gPrompter()->question(title, text, static_cast<int>(buttons), QMessageBox::NoButton));
+        gPrompter()->questionOver(parent, title, text, static_cast<int>(buttons), QMessageBox::NoButton));
 }
 
 bool appendPrivateText(const QString& path, const QByteArray& bytes)

@@ -19,7 +19,8 @@ extern QString appTitle;
 int appMsgInformation(const QString& text, QWidget* parent = nullptr);
 // A question; true when answered Yes or Ok.
 bool appMsgQuestion(const QString& text, QWidget* parent = nullptr);
-// A question with the given buttons and no default button; the button pressed.
+// A question with the given buttons and no default button, shown over parent
+// as given (no main-window fallback); the button pressed.
 QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* parent,
                                                   QMessageBox::StandardButtons buttons);
 

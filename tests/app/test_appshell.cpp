@@ -18,6 +18,7 @@
 
 #include "AppGlobals.h"
 #include "CReturnSettings.h"
+#include "CWidgetPrompter.h"
 #include "CWebInfoUtil.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
@@ -31,6 +32,7 @@
 #include "PreferenceDlg.h"
 #include "ui_PreferenceDlg.h"
 #include "MainWindow.h"
+#include "ModalDialogHelper.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
 #include "MessageFunctions.h"
@@ -333,6 +335,25 @@ private slots:
         QCOMPARE(prompter.titles, QStringList{gMsgGetTitle(1)});
         QCOMPARE(prompter.askedButtons, QList<int>{int(buttons)});
         QCOMPARE(prompter.askedDefaults, QList<int>{int(QMessageBox::NoButton)});
+    }
+
+    // The question with chosen buttons is shown over the parent it is given.
+    void questionButtonsShownOverItsParent()
+    {
+        CWidgetPrompter widgets;
+        gSetPrompter(&widgets);
+        QWidget parent;
+        QWidget* shownOver = nullptr;
+        ModalDialogHelper helper([&](QWidget* box) {
+            shownOver = box->parentWidget();
+            ModalDialogHelper::pressButton(box, QMessageBox::Cancel);
+        });
+        const auto answer = appMsgQuestionButtons(QStringLiteral("Save?"), &parent,
+                                                  QMessageBox::Save | QMessageBox::Cancel);
+        gSetPrompter(&prompter);
+        QVERIFY(helper.ran());
+        QCOMPARE(answer, QMessageBox::Cancel);
+        QCOMPARE(shownOver, &parent);
     }
 
     void waitCursorPairsNest()
