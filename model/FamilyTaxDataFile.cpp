@@ -23,25 +23,17 @@
 
 namespace {
 
-const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
-
 bool isVersion(int r)
 {
     return r >= 65536 && r <= IndividualTaxData::CurrentFileVersion;
 }
 
-struct WaitCursor
-{
-    WaitCursor() { CReturnSettings::beginWaitCursor(); }
-    ~WaitCursor() { CReturnSettings::endWaitCursor(); }
-};
-
 void showDamaged(const QString& reason)
 {
-    QString text = QString::fromUtf8(DamagedText);
+    QString text = QString::fromUtf8(IndividualTaxData::DamagedFileText);
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
-    gPrompter()->information(QStringLiteral("Quillora 2020"), text);
+    gPrompter()->information(QString::fromLatin1(IndividualTaxData::FileMessageTitle), text);
 }
 
 // Why a person's record could not be kept when it is not the bytes: its main
@@ -105,7 +97,7 @@ void FamilyTaxData::setCoupledFlags()
 
 int FamilyTaxData::Serialize(int edition, MyDataStream& ar)
 {
-    WaitCursor wait;
+    CReturnSettings::WaitCursorScope wait;
     return ar.IsStoring() ? writeHousehold(edition, ar) : readHousehold(edition, ar);
 }
 
