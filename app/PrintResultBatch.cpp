@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <memory>
 
+#include "CMultiProvsTaxMgr.h"
 #include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
 #include "VelkorUtils.h"
 
 namespace {
@@ -91,6 +93,9 @@ bool runPrintResultBatch(const QString& prefix, const QString& listFile)
     QFile list(listFile);
     if (!list.open(QIODevice::ReadOnly))
         return out.write("====> cannot open input file\n") && out.close();
+    // Every provincial library met stays loaded until the end of the list,
+    // so that each return does not load it again.
+    CMultiProvsTaxMgr keptLibraries;
     ListLine line;
     while (readListLine(list, line)) {
         if (line.length <= 2)
@@ -99,14 +104,14 @@ bool runPrintResultBatch(const QString& prefix, const QString& listFile)
         const QString path = QStringLiteral("%1%2").arg(prefix, name);
         if (!out.write(line.bytes + '\n'))
             return false;
-        const CString result = printResultOfReturn(path.simplified());
+        const CString result = printResultOfReturn(path.simplified(), &keptLibraries);
         if (!out.write(result.toUtf8() + "\n\n") || !out.flush())
             return false;
     }
     return out.close();
 }
 
-CString printResultOfReturn(const QString& path)
+CString printResultOfReturn(const QString& path, CMultiProvsTaxMgr* keepLoaded)
 {
     if (!QFileInfo::exists(path))
         return CString("cannot find return file");
@@ -114,6 +119,14 @@ CString printResultOfReturn(const QString& path)
     std::unique_ptr<FamilyTaxData> household(FamilyTaxData::OpenReturnFile(path, code));
     if (code != 0)
         return CString(QStringLiteral("return file read error, read error %1").arg(code));
+    if (keepLoaded) {
+        for (const IndividualTaxData* person : {household->self, household->spouse}) {
+            QList<int> provinces;
+            person->GetLoadedProvinces(provinces);
+            for (int province : provinces)
+                keepLoaded->GetProvManager(province, false);
+        }
+    }
     household->CalculateReturns(-1, nullptr);
     return household->GetPersonSummary(0);
 }

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 
+class CMultiProvsTaxMgr;
 class QString;
 
 // The batch result mode: recalculates every return named in the list file
@@ -15,4 +16,6 @@ bool runPrintResultBatch(const QString& prefix, const QString& listFile);
 
 // The summary line of the return at path after a full recalculation, or
 // "cannot find return file", or "return file read error, read error <code>".
-CString printResultOfReturn(const QString& path);
+// With keepLoaded, the return's provincial libraries are also loaded there,
+// so that they stay loaded after the return is freed.
+CString printResultOfReturn(const QString& path, CMultiProvsTaxMgr* keepLoaded = nullptr);

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 501;
 
-    std::unique_ptr<FamilyTaxData> family(ReturnFixtureBuilder::largeCoupledHousehold(60));
+    std::unique_ptr<FamilyTaxData> family(ReturnFixtureBuilder::largeCoupledHousehold());
     // As a read leaves it: mandatory forms, wizard records, twelve dependants.
     family->self->CompleteAfterLoad(1);
     family->spouse->CompleteAfterLoad(1);
