@@ -1,5 +1,5 @@
-// Opening and saving the return file of a coupled household with about 60
-// forms and slips: the median time of FamilyTaxData::OpenReturnFile (budget
+// Opening and saving the return file of the standard coupled household
+// (ReturnFixtureBuilder::largeCoupledHousehold): the median time of FamilyTaxData::OpenReturnFile (budget
 // 5 ms) and of FamilyTaxData::SaveReturnFile (budget 10 ms).
 
 #include "ReturnFixtureBuilder.h"
