@@ -44,8 +44,9 @@ ensure_locales() {
     local sudo=""
     [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1 && sudo="sudo"
     if [ -f /etc/locale.gen ]; then
-        $sudo sed -i 's/^# *\(fr_CA\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-        grep -q '^fr_CA\.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_CA.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+        $sudo sed -i 's/^# *\(fr_CA\.UTF-8 UTF-8\)/\1/' /etc/locale.gen || true
+        grep -q '^fr_CA\.UTF-8 UTF-8' /etc/locale.gen \
+            || { echo 'fr_CA.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null; } || true
         $sudo locale-gen >/dev/null || echo "warning: fr_CA.UTF-8 could not be generated" >&2
     fi
 }
