@@ -1,5 +1,6 @@
 #include "FieldValues.h"
 
+#include "AmountLimits.h"
 #include "MyDataStream.h"
 
 #include <QBuffer>
@@ -409,7 +410,8 @@ bool FieldValues::readValue(MyDataStream& s, int index, quint8 tag)
         if (!s.canRead(8))
             return false;
         s >> m_amounts[slot];
-        return true;
+        // Not finite or beyond any amount the forms reach: damage.
+        return AmountLimits::IsStorable(m_amounts[slot]);
     case FieldKind::Int: {
         if (!s.canRead(4))
             return false;

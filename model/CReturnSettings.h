@@ -36,6 +36,15 @@ public:
     static void setWaitCursorHook(WaitCursorFn fn);
     static void beginWaitCursor();
     static void endWaitCursor();
+    // The wait cursor for as long as it lives: every layer's one helper.
+    class WaitCursorScope
+    {
+    public:
+        WaitCursorScope() { beginWaitCursor(); }
+        ~WaitCursorScope() { endWaitCursor(); }
+        WaitCursorScope(const WaitCursorScope&) = delete;
+        WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+    };
 
     // The form types that a person's slips make necessary (the slip totals of
     // the calculation library). The calculation library installs it; without

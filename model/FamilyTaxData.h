@@ -58,10 +58,12 @@ public:
 
     // ---- persons ----
     IndividualTaxData* GetPerson(int index) const;
+    // The current person is SelfIndex or SpouseIndex, and changes only
+    // here: any other index leaves it as it was. Returns it.
     int SetCurrentPerson(int index);
     int GetCurrentPersonIndex() const { return currentPerson; }
     IndividualTaxData* GetCurrentPerson() const { return GetPerson(currentPerson); }
-    IndividualTaxData* GetOtherPerson() const { return GetPerson(2 / currentPerson); }
+    IndividualTaxData* GetOtherPerson() const { return currentPerson == SpouseIndex ? self : spouse; }
     IndividualTaxData* GetSelf() const { return self; }
     IndividualTaxData* GetSpouse() const { return spouse; }
     bool IsCoupled() const;
@@ -188,10 +190,11 @@ public:
     IndividualTaxData* self = nullptr;   // owned
     IndividualTaxData* spouse = nullptr; // owned, always present
     DependantInfoStruct* dependants = nullptr; // owned, shared by both persons
-    int currentPerson = SelfIndex;
     int mode = 0;
 
 private:
+    int currentPerson = SelfIndex;
+
     bool askPassword() const;
     int writeHousehold(int edition, MyDataStream& ar);
     int readHousehold(int edition, MyDataStream& ar);

@@ -43,6 +43,10 @@ public:
     static constexpr int NormalTestPrintMarker = -100;
     // Slot 2 of the reserved area: marks a record of this program.
     static const char* const RecordMarker; // "3917lum58260471"
+    // The message of a return file that cannot be read as a whole, and the
+    // title of the return file's messages.
+    static const char* const DamagedFileText;
+    static const char* const FileMessageTitle;
 
     // Codes of a person-record read besides the version.
     enum ReadCode {

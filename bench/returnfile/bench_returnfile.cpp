@@ -1,5 +1,5 @@
-// Opening and saving the return file of a coupled household with about 60
-// forms and slips: the median time of FamilyTaxData::OpenReturnFile (budget
+// Opening and saving the return file of the standard coupled household
+// (ReturnFixtureBuilder::largeCoupledHousehold): the median time of FamilyTaxData::OpenReturnFile (budget
 // 5 ms) and of FamilyTaxData::SaveReturnFile (budget 10 ms).
 
 #include "ReturnFixtureBuilder.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 501;
 
-    std::unique_ptr<FamilyTaxData> family(ReturnFixtureBuilder::largeCoupledHousehold(60));
+    std::unique_ptr<FamilyTaxData> family(ReturnFixtureBuilder::largeCoupledHousehold());
     // As a read leaves it: mandatory forms, wizard records, twelve dependants.
     family->self->CompleteAfterLoad(1);
     family->spouse->CompleteAfterLoad(1);

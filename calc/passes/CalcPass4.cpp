@@ -2,7 +2,7 @@
 
 #include "CalcPassContext.h"
 #include "PassForms.h"
-#include "PassProvManagers.h"
+#include "CMultiProvsTaxMgr.h"
 
 #include <Amounts.h>
 #include <FormTypes.h>
@@ -153,10 +153,8 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
 
     // 13. Foreign tax credits and the provincial managers' start.
     TotalT2209Forms();
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr)
         provMgr->BeginProvTaxCalc(t1);
-#endif
 
     // 14-16. Investment tax credit (T2038) and minimum tax.
     auto* t2038 = PassForms::Find<TaxData_T2038New>(*this, FORM_T2038);
@@ -237,14 +235,12 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     t1->SetAmount(T1::FED_TAX_TOTAL, t1->GetAmount(T1::L_42000));
 
     // 22. Provincial tax.
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr) {
         QList<CTaxData_Form*> t2209;
         GetT2209Forms(t2209);
         provMgr->CalcProvTax(t1, FindForm(FORM_SCH2), FindForm(FORM_SCH3), FindForm(FORM_WS_D1), FindForm(FORM_SCH5),
                              FindForm(FORM_SCH9), FindForm(FORM_SCH11), t1206, t2209, t691, FindForm(FORM_T1219));
     }
-#endif
 
     // 23. Self-employment income without losses.
     const double se = GetNonLossSelfEmploymentIncome();

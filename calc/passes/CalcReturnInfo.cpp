@@ -2,7 +2,7 @@
 
 #include "CalcDependants.h"
 #include "PassForms.h"
-#include "PassProvManagers.h"
+#include "CMultiProvsTaxMgr.h"
 #include "PassValues.h"
 
 #include <Amounts.h>
@@ -213,10 +213,8 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     info->SetDate(KS::DATE, t1a ? gToday() : QDate());
 
     // 9. The provincial managers' part.
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr)
         provMgr->FinishProvReturnInfo(info, 0, FindForm(FORM_SCH5), t1);
-#endif
 
     // 10. The form's own lines.
     info->Calculate01();
@@ -224,12 +222,8 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
 
 void IndividualTaxData::UpdateProvReturnInfo(bool gstEstimated, IndividualTaxData*)
 {
-#ifdef QUILLORA_PROV_MANAGERS
     CTaxData_Form* t1 = GetT1();
     CTaxData_Form* info = FindForm(FORM_T1KS);
     if (provMgr && t1 && info)
         provMgr->UpdateProvReturnInfo(gstEstimated, t1, info);
-#else
-    Q_UNUSED(gstEstimated);
-#endif
 }

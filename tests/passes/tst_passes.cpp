@@ -216,7 +216,7 @@ void TestPasses::couple()
         b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
         b.slip(SLIP_T5).amount(13, 5000);
         std::unique_ptr<FamilyTaxData> h(federalOnly(b));
-        h->currentPerson = shown;
+        h->SetCurrentPerson(shown);
         h->CalculateReturns(-1, nullptr);
         QString err = compareLines(h->self, {{23600, 78974}, {30300, 11129}, {40400, 12747.17}, {35000, 4808.57},
                                              {42000, 7938.60}, {48400, 6061.40}});
@@ -520,7 +520,7 @@ void TestPasses::personWithoutT1()
     QVERIFY(!spouse->GetT1());
     spouse->FindForm(FORM_T1KS)->SetAmount(TaxData_T1KSNew::L_15000, 123);
     for (int shown : {-2, -1}) {
-        h->currentPerson = shown;
+        h->SetCurrentPerson(shown);
         h->CalculateReturns(-1, nullptr);
         QCOMPARE(h->self->GetT1()->GetAmount(15000), 60100.0);
     }
@@ -909,7 +909,7 @@ void TestPasses::spousalRrsp()
         }
         std::unique_ptr<FamilyTaxData> h(federalOnly(b));
         if (couple)
-            h->currentPerson = shown;
+            h->SetCurrentPerson(shown);
         for (int run = 1; run <= 2; ++run) {
             h->CalculateReturns(-1, nullptr);
             const QString tag = QString("shown %1, run %2: ").arg(shown).arg(run);
