@@ -12,19 +12,6 @@
 
 namespace {
 
-const char* kindName(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Amount: return "amount";
-    case FieldKind::Int: return "integer";
-    case FieldKind::Text: return "text";
-    case FieldKind::Date: return "date";
-    case FieldKind::Flag: return "flag";
-    case FieldKind::Table: return "table";
-    }
-    return "";
-}
-
 void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders)
 {
     for (const FieldDef& f : table) {
@@ -32,7 +19,7 @@ void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholde
             continue;
         xml.writeStartElement(QStringLiteral("field"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(f.id));
-        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kindName(f.kind)));
+        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(FieldKindName(f.kind)));
         xml.writeAttribute(QStringLiteral("caption"), QString::fromUtf8(f.caption));
         if (f.kind == FieldKind::Table && f.columns) {
             xml.writeStartElement(QStringLiteral("row"));

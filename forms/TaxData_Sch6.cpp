@@ -70,7 +70,7 @@ void TaxData_Sch6::setACWBAmounts(double basic, double disability)
 bool TaxData_Sch6::isFirstPartInNetfile() const
 {
     for (int id = L_38100; id <= L_38110; ++id)
-        if (Amounts::IsPresent(GetAmount(id)))
+        if (values().kindOf(id) == FieldKind::Amount && Amounts::IsPresent(GetAmount(id)))
             return true;
     return GetInt(ANSWER_1) != 0;
 }

@@ -104,24 +104,24 @@ const FieldTable& TaxData_T1New::Fields()
         FieldDef{MIN_TAX_FLAG, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Minimum tax applies", nullptr, nullptr, 0.0},
         FieldDef{T1206_FLAG, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Split income reported", nullptr, nullptr, 0.0},
         QF_AMTC(L_10100, "Employment income (box 14 of all T4 slips)"),
-        QF_AMT(L_10105, "Tax-exempt income for emergency services volunteers"),
+        QF_AMTC(L_10105, "Tax-exempt income for emergency services volunteers"),
         QF_AMTC(L_10120, "Commissions included on line 10100 (box 42 of all T4 slips)"),
-        QF_AMT(L_10130, "Wage-loss replacement contributions"),
-        QF_AMT(L_10400, "Other employment income"),
+        QF_AMTC(L_10130, "Wage-loss replacement contributions"),
+        QF_AMTC(L_10400, "Other employment income"),
         QF_AMTC(L_11300, "Old age security (OAS) pension (box 18 of the T4A(OAS) slip)"),
         QF_AMTC(L_11400, "CPP or QPP benefits (box 20 of the T4A(P) slip)"),
         QF_AMTC(L_11410, "Disability benefits included on line 11400 (box 16 of the T4A(P) slip)"),
-        QF_AMT(L_11500, "Other pensions and superannuation"),
+        QF_AMTC(L_11500, "Other pensions and superannuation"),
         QF_AMT(L_11600, "Elected split-pension amount (complete Form T1032)"),
-        QF_AMT(L_11700, "Universal child care benefit (UCCB)"),
+        QF_AMTC(L_11700, "Universal child care benefit (UCCB)"),
         QF_AMT(L_11701, "UCCB amount designated to a dependant"),
         QF_AMTC(L_11900, "Employment insurance (EI) and other benefits (box 14 of the T4E slip)"),
-        QF_AMT(L_11905, "Employment and PPIP benefits included on line 11900"),
+        QF_AMTC(L_11905, "Employment and PPIP benefits included on line 11900"),
         QF_AMTC(L_12000, "Amount of dividends (eligible and other than eligible)"),
         QF_AMTC(L_12010, "Amount of dividends (other than eligible)"),
         QF_AMTC(L_12100, "Interest and other investment income (use Federal Worksheet)"),
-        QF_AMT(L_12200, "Net partnership income (limited or non-active partners only)"),
-        QF_AMT(L_12500, "Registered disability savings plan (RDSP) income (box 131 of the T4A slip)"),
+        QF_AMTC(L_12200, "Net partnership income (limited or non-active partners only)"),
+        QF_AMTC(L_12500, "Registered disability savings plan (RDSP) income (box 131 of the T4A slip)"),
         QF_AMT(L_12599, "Rental income - gross"),
         QF_AMT(L_12600, "Rental income - net"),
         QF_AMTC(L_12700, "Taxable capital gains (complete Schedule 3)"),
@@ -130,7 +130,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_12900, "Registered retirement savings plan (RRSP) income (from all T4RSP slips)"),
         QF_AMTC(L_12905, "Taxable first home savings account (FHSA) income (see the T4FHSA slip)"),
         QF_AMTC(L_12906, "Taxable FHSA income – other (see the T4FHSA slip)"),
-        QF_AMT(L_13000, "Other income (specify):"),
+        QF_AMTC(L_13000, "Other income (specify):"),
         QF_AMTC(L_13010, "Taxable scholarships, fellowships, bursaries and artists' project grants"),
         QF_AMT(L_13499, "Business income - gross"),
         QF_AMT(L_13500, "Business income - net"),
@@ -143,7 +143,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(L_14299, "Fishing income - gross"),
         QF_AMT(L_14300, "Fishing income - net"),
         QF_AMTC(L_14400, "Workers' compensation benefits (box 10 of the T5007 slip)"),
-        QF_AMT(L_14500, "Social assistance payments"),
+        QF_AMTC(L_14500, "Social assistance payments"),
         QF_AMTC(L_14600, "Net federal supplements paid (box 21 of the T4A(OAS) slip)"),
         QF_AMTC(L_14700, "Add lines 14400, 14500 and 14600"),
         QF_AMTC(L_15000, "Total income"),
@@ -154,7 +154,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_20810, "PRPP employer contributions"),
         QF_AMTC(L_21000, "Deduction for elected split-pension amount (complete Form T1032)"),
         QF_AMTC(L_21200, "Annual union, professional, or like dues (receipts and box 44 of all T4 slips)"),
-        QF_AMT(L_21300, "Universal child care benefit repayment"),
+        QF_AMTC(L_21300, "Universal child care benefit repayment"),
         QF_AMT(L_21400, "Child care expenses (complete Form T778)"),
         QF_AMT(L_21500, "Disability supports deduction (complete Form T929)"),
         QF_AMT(L_21699, "Business investment loss - gross"),
@@ -174,7 +174,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_23400, "Net income before adjustments"),
         QF_AMTC(L_23500, "Social benefits repayment"),
         QF_AMTC(L_23600, "Net income"),
-        QF_AMT(L_24400, "Canadian Armed Forces personnel and police deduction (box 43 of all T4 slips)"),
+        QF_AMTC(L_24400, "Canadian Armed Forces personnel and police deduction (box 43 of all T4 slips)"),
         QF_AMTC(L_24900, "Security options deductions"),
         QF_AMTC(L_25000, "Other payments deduction"),
         QF_AMT(L_25100, "Limited partnership losses of other years"),
@@ -207,13 +207,13 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_31260, "Canada employment amount"),
         QF_AMT(L_31270, "Home buyers' amount (maximum $10,000)"),
         QF_AMT(L_31285, "Home accessibility expenses (use Federal Worksheet) (maximum $20,000)"),
-        QF_AMT(L_31300, "Adoption expenses"),
+        QF_AMTC(L_31300, "Adoption expenses"),
         QF_AMTC(L_31400, "Pension income amount (use Federal Worksheet) (maximum $2,000)"),
-        QF_AMT(L_31600, "Disability amount for self"),
-        QF_AMT(L_31800, "Disability amount transferred from a dependant (use Federal Worksheet)"),
+        QF_AMTC(L_31600, "Disability amount for self"),
+        QF_AMTC(L_31800, "Disability amount transferred from a dependant (use Federal Worksheet)"),
         QF_AMT(L_31900, "Interest paid on your student loans (go to canada.ca/taxes-students)"),
         QF_AMTC(L_32300, "Your federal tuition amount (complete Schedule 11)"),
-        QF_AMT(L_32400, "Tuition amount transferred from a child or grandchild"),
+        QF_AMTC(L_32400, "Tuition amount transferred from a child or grandchild"),
         QF_AMT(L_32600, "Amounts transferred from your spouse or common-law partner (complete Schedule 2)"),
         QF_AMT(L_33099, "Medical expenses for self, spouse and dependent children under 18"),
         QF_AMT(L_33199, "Allowable amount of medical expenses for other dependants"),
@@ -381,6 +381,24 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(ADOPTION_CHILD_5, "Adoption expenses (field 31300), child 5"),
         QF_AMT(ADOPTION_CHILD_6, "Adoption expenses (field 31300), child 6"),
         QF_AMT(L_52080, "Amount for the tax beneficiary (field 52080)"),
+        QF_AMT(OWN_10105, "Tax-exempt emergency services volunteer income not on a T4 slip"),
+        QF_AMT(OWN_10130, "Wage-loss replacement contributions (not on a slip)"),
+        QF_AMT(OWN_10400, "Other employment income not on a slip (tips, occasional earnings)"),
+        QF_AMT(OWN_11500, "Other pensions and superannuation not on a slip"),
+        QF_AMT(OWN_11700, "UCCB not on an RC62 slip"),
+        QF_AMT(OWN_11905, "Employment and PPIP benefits not on a T4E slip"),
+        QF_AMT(OWN_12200, "Net partnership income not on a T5013 slip"),
+        QF_AMT(OWN_12500, "RDSP income not on a T4A slip"),
+        QF_AMT(OWN_13000, "Other income not on a slip"),
+        QF_AMT(OWN_14500, "Social assistance payments not on a T5007 slip"),
+        QF_AMT(OWN_21200, "Union, professional or like dues paid (receipts, not on a T4 slip)"),
+        QF_AMT(OWN_21300, "UCCB repayment not on an RC62 slip"),
+        QF_AMT(OWN_24400, "Armed Forces and police deduction not on a T4 slip"),
+        QF_AMT(CARE_EXPENSES_FOR_DISABILITY, "Child care and attendant care expenses claimed for you (disability supplement)"),
+        QF_AMT(OWN_31800, "Disability amount transferred from dependants, as claimed"),
+        QF_AMTC(LIMIT_31800, "Disability amount the dependants can transfer"),
+        QF_AMT(OWN_32400, "Tuition amount transferred from children or grandchildren, as claimed"),
+        QF_AMTC(LIMIT_32400, "Tuition amount the children can transfer"),
         QF_INT(CALC_MARKER, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
         QF_AMT(SPOUSE_RDSP, "Spouse's RDSP income"),
@@ -720,14 +738,21 @@ bool onIdentification(int id) { return id < 100 && !isDeposit(id) && id != TaxDa
 bool onIncome(int id)
 {
     return (id >= 10000 && id <= 15000) || id == TaxData_T1New::OTHER_INCOME_TEXT
-           || id == TaxData_T1New::PARTNERSHIP_TEXT;
+           || id == TaxData_T1New::PARTNERSHIP_TEXT
+           || (id >= TaxData_T1New::OWN_10105 && id <= TaxData_T1New::OWN_14500);
 }
 bool onDeductions(int id)
 {
     return (id > 15000 && id < 30000) || id == TaxData_T1New::OTHER_DEDUCTIONS_TEXT
-           || id == TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT || id == TaxData_T1New::T1M_CARRY;
+           || id == TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT || id == TaxData_T1New::T1M_CARRY
+           || (id >= TaxData_T1New::OWN_21200 && id <= TaxData_T1New::OWN_24400);
 }
-bool onCredits(int id) { return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE; }
+bool onCredits(int id)
+{
+    return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE || id == TaxData_T1New::DISABILITY_CLAIM
+           || (id >= TaxData_T1New::CARE_EXPENSES_FOR_DISABILITY && id <= TaxData_T1New::LIMIT_32400)
+           || (id >= TaxData_T1New::ADOPTION_CHILD_1 && id <= TaxData_T1New::ADOPTION_CHILD_6);
+}
 bool onRefund(int id) { return (id >= 40000 && id < 50000) || isDeposit(id); }
 }
 

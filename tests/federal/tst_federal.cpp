@@ -56,14 +56,20 @@ void TestFederal::taxOnTaxableIncome_data()
     QTest::addColumn<double>("tax");
     QTest::newRow("zero") << 0.0 << 0.0;
     QTest::newRow("negative") << -100.0 << 0.0;
-    QTest::newRow("first bracket top") << 57375.0 << 8319.38;
-    QTest::newRow("one dollar above") << 57376.0 << 8319.58;
-    QTest::newRow("single employee") << 59534.0 << 8761.97;
-    QTest::newRow("couple employee") << 78974.0 << 12747.17;
+    // Each column of Part A: line 74 = (line 70 - line 71) x line 73, to
+    // the cent, then line 75 is added.
+    QTest::newRow("first bracket top") << 57375.0 << 8319.38;     // 8,319.375 -> 8,319.38
+    QTest::newRow("one dollar above") << 57376.0 << 8319.59;      // 0.205 -> 0.21 + 8,319.38
+    QTest::newRow("60,000") << 60000.0 << 8857.51;                // 538.125 -> 538.13 + 8,319.38
+    QTest::newRow("single employee") << 59534.0 << 8761.98;       // 442.595 -> 442.60
+    QTest::newRow("couple employee") << 78974.0 << 12747.18;      // 4,427.795 -> 4,427.80
     QTest::newRow("senior") << 46000.0 << 6670.0;
-    QTest::newRow("second top") << 114750.0 << 20081.25;
-    QTest::newRow("third top") << 177882.0 << 36495.57;
-    QTest::newRow("fourth top") << 253414.0 << 58399.85;
+    QTest::newRow("second top") << 114750.0 << 20081.26;          // 11,761.875 -> 11,761.88 + 8,319.38
+    QTest::newRow("second top + 1") << 114751.0 << 20081.51;      // 0.26 + 20,081.25
+    QTest::newRow("third top") << 177882.0 << 36495.57;           // 16,414.32 + 20,081.25
+    QTest::newRow("third top + 1") << 177883.0 << 36495.86;       // 0.29 + 36,495.57
+    QTest::newRow("fourth top") << 253414.0 << 58399.85;          // 21,904.28 + 36,495.57
+    QTest::newRow("fourth top + 1") << 253415.0 << 58400.18;      // 0.33 + 58,399.85
     QTest::newRow("top bracket") << 300000.0 << 73773.23;
 }
 

@@ -82,11 +82,28 @@ void TestFields::accessByIdAndKind()
     QVERIFY(f.HasField(100));
     QVERIFY(!f.HasField(99));
     QVERIFY(!f.SetAmount(99, 1));
-    QVERIFY(!f.SetAmount(103, 1)); // a text field takes no amount
-    QVERIFY(!f.SetText(100, QStringLiteral("x")));
+    // An unknown id is no fault of kind; each access of the wrong kind is
+    // reported and counted, and leaves the value as it was.
+    const int before = FieldValues::wrongKindAccesses();
     QCOMPARE(f.GetAmount(99), 0.0);
+    QCOMPARE(FieldValues::wrongKindAccesses(), before);
+    QTest::ignoreMessage(QtWarningMsg, "Field 103 is a field of kind text, accessed as amount");
+    QVERIFY(!f.SetAmount(103, 1)); // a text field takes no amount
+    QTest::ignoreMessage(QtWarningMsg, "Field 100 is a field of kind amount, accessed as text");
+    QVERIFY(!f.SetText(100, QStringLiteral("x")));
+    QVERIFY(f.SetAmount(100, 2500.75));
+    QTest::ignoreMessage(QtWarningMsg, "Field 100 is a field of kind amount, accessed as integer");
+    QCOMPARE(f.GetInt(100), 0); // an amount read as an integer
+    QTest::ignoreMessage(QtWarningMsg, "Field 104 is a field of kind date, accessed as integer");
+    QVERIFY(!f.SetInt(104, 3));
+    QCOMPARE(FieldValues::wrongKindAccesses(), before + 4);
+    QCOMPARE(f.GetAmount(100), 2500.75);
+    // Integers and flags are both integers.
     QVERIFY(f.SetInt(105, 7));
     QCOMPARE(f.GetInt(105), 1);
+    QVERIFY(f.SetFlag(102, true));
+    QCOMPARE(f.GetInt(102), 1);
+    QCOMPARE(FieldValues::wrongKindAccesses(), before + 4);
     QCOMPARE(QString(f.GetCaption()), QString());
     f.SetText(103, QStringLiteral("  Shop "));
     QCOMPARE(QString(f.GetCaption()), QStringLiteral("Shop"));
