@@ -3,15 +3,15 @@
 const FieldTable& CTaxData_T5013::Fields()
 {
     static const FieldTable sectionRows{
-        FieldDef{SEC_MARKER, FieldKind::Int, quint8(FieldEntered), "Section kind", "Empty|Business|Professional|Commission|Farming|Fishing|Rental", nullptr, 0.0},
-        QF_TEXT(SEC_NAME, "Partnership name"),
-        QF_AMT(SEC_GROSS, "Gross income"),
-        QF_AMT(SEC_NET, "Net income"),
-        QF_FLAG(SEC_SFD, "Selected financial data filed"),
+        FieldDef{SEC_MARKER, FieldKind::Int, quint8(FieldComputed), "Section kind", "Empty|Business|Professional|Commission|Farming|Fishing|Rental", nullptr, 0.0},
+        QF_FIELD(SEC_NAME, Text, FieldComputed, "Partnership name"),
+        QF_AMTC(SEC_GROSS, "Gross income"),
+        QF_AMTC(SEC_NET, "Net income"),
+        QF_FIELD(SEC_SFD, Flag, FieldComputed, "Selected financial data filed"),
     };
     static const FieldTable table{
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
-        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldComputed), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
         FieldDef{SECTIONS, FieldKind::Table, quint8(FieldEntered), "Partnership sections", nullptr, &sectionRows, 0.0},
     };
     return table;

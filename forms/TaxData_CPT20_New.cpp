@@ -5,14 +5,14 @@
 const FieldTable& TaxData_CPT20_New::Fields()
 {
     static const FieldTable entryRows{
-        QF_AMT(ENTRY_EARNINGS, "Pensionable earnings"),
-        QF_AMT(ENTRY_AMOUNT_1, "Amount 1"),
-        QF_AMT(ENTRY_AMOUNT_2, "Amount 2"),
-        QF_AMT(ENTRY_AMOUNT_3, "Amount 3"),
+        QF_AMTC(ENTRY_EARNINGS, "Pensionable earnings"),
+        QF_AMTC(ENTRY_AMOUNT_1, "Amount 1"),
+        QF_AMTC(ENTRY_AMOUNT_2, "Amount 2"),
+        QF_AMTC(ENTRY_AMOUNT_3, "Amount 3"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         FieldDef{ENTRIES, FieldKind::Table, quint8(FieldEntered), "Employment income", nullptr, &entryRows, 0.0},
         QF_AMT(ELECTED_F399, "Self-employment income elected (field 399)"),
         QF_AMT(ELECTED_AMOUNT, "Employment income elected"),

@@ -3,14 +3,14 @@
 const FieldTable& TaxData_T2042New::Fields()
 {
     static const FieldTable expRows{
-        QF_TEXT(ITEM_DESCRIPTION, "Description"),
-        QF_AMT(ITEM_AMOUNT, "Amount"),
+        QF_FIELD(ITEM_DESCRIPTION, Text, FieldComputed, "Description"),
+        QF_AMTC(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_FIELD(FIRST_NAME, Text, FieldOwn, "First name"),
-        QF_FIELD(LAST_NAME, Text, FieldOwn, "Last name"),
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
-        QF_TEXT(POSTCODE, "Postal code"),
+        QF_FIELD(FIRST_NAME, Text, FieldOwn | FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldOwn | FieldComputed, "Last name"),
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
+        QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),
         QF_TEXT(BUSINESS_NAME, "Name of the farm or business"),
         QF_DATE(FISCAL_START, "Fiscal period start"),
         QF_DATE(FISCAL_END, "Fiscal period end"),

@@ -7,9 +7,9 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
-        QF_TEXT(POSTCODE, "Postal code"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn | FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
+        QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),
         QF_TEXT(ADDRESS, "Address"),
         QF_TEXT(BUSINESS_NAME, "Business name"),
         FieldDef{BUSINESS_OR_PROFESSIONAL, FieldKind::Int, quint8(FieldEntered), "Kind of income", "Business|Professional|Commission", nullptr, 0.0},

@@ -61,7 +61,7 @@ const int kSlipFedLines[] = {
     T1::SLIP_INTEREST, T1::PRPP_EMPLOYER, T1::PENSION_INCOME_AMOUNT, T1::UNDER65_RSP_ANNUITY,
     T1::INCOME_WITH_TAX_DEDUCTED, T1::T4_EMPLOYMENT, T1::OTHER_CAPITAL_GAINS, T1::ADDITIONAL_TAX,
     T1::TAX_EXEMPT_SLIP_AMOUNT, T1::ADDED_20600, T1::ADDED_20700, T1::ADDED_12900, T1::ADDED_11500,
-    T1::ADDED_13000, T1::ADDED_PENSION};
+    T1::ADDED_13000, T1::ADDED_PENSION, T1::SPLIT_TAX};
 // The lines the filer enters and the slips feed: each starts from the
 // filer's own entry, and the slips add to it.
 struct OwnEntry
@@ -427,9 +427,9 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_14500, st.t5007Box11);
 
     // T5013 slips: partnership income.
-    t1->SetText(T1::PARTNERSHIP_TEXT, IsPresent(st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD)
-                                         ? QStringLiteral("Partnership Income/Loss from T5013 slip")
-                                         : QString());
+    // (the description the filer gave stays when no slip brings an amount)
+    if (IsPresent(st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD))
+        t1->SetText(T1::PARTNERSHIP_TEXT, QStringLiteral("Partnership Income/Loss from T5013 slip"));
     V::Add(t1, T1::L_12200, st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD);
     if (sch3)
         V::Add(sch3, TaxData_Sch3::L_17400, st.t5013Box151);

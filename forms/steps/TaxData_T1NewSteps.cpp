@@ -233,12 +233,12 @@ void TaxData_T1New::CalculateBeforeLine437(bool)
     put(this, L_43500, sum(this, kPayableLines));
 }
 
-// Lines 48200, 48400 and 48500 (tax transferred with a pension split counts
-// as tax deducted).
+// Lines 48200, 48400 and 48500 (the tax transferred with a pension split is
+// in line 43700).
 void TaxData_T1New::CalculateBalance(bool)
 {
     put(this, L_46900, std::min(GetAmount(L_46800), Tax2025::kEducatorSuppliesMax) * Tax2025::kEducatorSuppliesRate);
-    const double credits = put(this, L_48200, sum(this, kCreditsLines) + GetAmount(SPLIT_TAX));
+    const double credits = put(this, L_48200, sum(this, kCreditsLines));
     const double diff = RoundCents(GetAmount(L_43500) - credits);
     put(this, L_48400, diff < 0 ? -diff : 0.0);
     put(this, L_48500, diff > 0 ? diff : 0.0);
