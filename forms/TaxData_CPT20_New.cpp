@@ -17,6 +17,8 @@ const FieldTable& TaxData_CPT20_New::Fields()
         QF_AMT(ELECTED_F399, "Self-employment income elected (field 399)"),
         QF_AMT(ELECTED_AMOUNT, "Employment income elected"),
         QF_DATE(ELECTION_DATE, "Date the election starts"),
+        FieldDef{ELECTION_CHOICE, FieldKind::Int, quint8(FieldComputed), "Election answer on Schedule 8 or Form RC381", nullptr, nullptr, -100.0},
+        QF_AMTC(ELECTION_CHOICE_AMOUNT, "Earnings elected on Schedule 8 or Form RC381"),
     };
     return table;
 }

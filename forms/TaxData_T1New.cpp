@@ -232,7 +232,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(L_40900, "Federal political contributions"),
         QF_AMTC(L_41000, "Federal political contribution tax credit"),
         QF_AMTC(L_41200, "Investment tax credit (complete Form T2038(IND))"),
-        QF_AMT(L_41300, "Labour-sponsored funds - net cost"),
+        QF_AMTC(L_41300, "Labour-sponsored funds - net cost"),
         QF_AMTC(L_41400, "Labour-sponsored funds tax credit"),
         QF_AMTC(L_41500, "Advanced Canada workers benefit (ACWB) (complete Schedule 6)"),
         QF_AMTC(L_41600, "Total federal credits"),
@@ -399,6 +399,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(LIMIT_31800, "Disability amount the dependants can transfer"),
         QF_AMT(OWN_32400, "Tuition amount transferred from children or grandchildren, as claimed"),
         QF_AMTC(LIMIT_32400, "Tuition amount the children can transfer"),
+        QF_AMT(OWN_41300, "Labour-sponsored funds net cost not on a T5006 slip"),
         QF_FIELD(CALC_MARKER, Int, FieldComputed, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
         QF_AMTC(SPOUSE_RDSP, "Spouse's RDSP income"),
@@ -753,7 +754,10 @@ bool onCredits(int id)
            || (id >= TaxData_T1New::CARE_EXPENSES_FOR_DISABILITY && id <= TaxData_T1New::LIMIT_32400)
            || (id >= TaxData_T1New::ADOPTION_CHILD_1 && id <= TaxData_T1New::ADOPTION_CHILD_6);
 }
-bool onRefund(int id) { return (id >= 40000 && id < 50000) || isDeposit(id); }
+bool onRefund(int id)
+{
+    return (id >= 40000 && id < 50000) || isDeposit(id) || id == TaxData_T1New::OWN_41300;
+}
 }
 
 QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const

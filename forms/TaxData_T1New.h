@@ -430,6 +430,7 @@ public:
         // The tuition transferred from children as claimed and its limit.
         OWN_32400 = 5256,
         LIMIT_32400 = 5257,
+        OWN_41300 = 5258,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,

@@ -74,7 +74,7 @@ const OwnEntry kOwnEntries[] = {
     {T1::L_11500, T1::OWN_11500}, {T1::L_11700, T1::OWN_11700}, {T1::L_11905, T1::OWN_11905},
     {T1::L_12200, T1::OWN_12200}, {T1::L_12500, T1::OWN_12500}, {T1::L_13000, T1::OWN_13000},
     {T1::L_14500, T1::OWN_14500}, {T1::L_21200, T1::OWN_21200}, {T1::L_21300, T1::OWN_21300},
-    {T1::L_24400, T1::OWN_24400}};
+    {T1::L_24400, T1::OWN_24400}, {T1::L_41300, T1::OWN_41300}};
 // The supporting amounts of the minimum tax and of the investment expenses:
 // totals of the supporting entries under the T1 lines, the slips and the
 // forms, built again by every calculation.
@@ -441,6 +441,34 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_13000, age65 ? 0.0 : st.t4rifBox16 + st.t4rifBox20);
     V::Add(t1, T1::L_43700, st.t4rifBox28);
     V::Add(t1, T1::PENSION_INCOME_AMOUNT, age65 ? st.t3Box31 : 0.0);
+
+    // T4PS: other employment income (box 31), other income (box 33), the
+    // taxable dividends (boxes 25 and 35) through the worksheet, the capital
+    // gains (boxes 30 and 38) on Schedule 3 and the foreign non-business
+    // income (box 37) on the T2209.
+    V::Add(t1, T1::L_10400, st.t4psAmountH);
+    V::Add(t1, T1::L_13000, st.t4psAmountJ);
+    if (ws) {
+        V::Add(ws, TaxData_WS_D1::SLIP_ELIGIBLE_TAXABLE, st.t4psAmountB);
+        V::Add(ws, TaxData_WS_D1::SLIP_OTHER_TAXABLE, st.t4psAmountE);
+    }
+    if (sch3)
+        V::Add(sch3, TaxData_Sch3::L_17400, st.t4psAmountG + st.t4psAmountGFlagged + st.t4psAmountK);
+    if (t2209)
+        V::Add(t2209, TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, st.t4psAmountL);
+
+    // T5006: the net cost of the labour-sponsored fund shares (line 41300).
+    V::Add(t1, T1::L_41300, st.t5006NetA);
+
+    // T4ARCA: the distributions, other amounts, purchase amounts and
+    // contribution refunds are other income; the tax deducted (box 22).
+    V::Add(t1, T1::L_13000, st.t4arcaAmountA + st.t4arcaAmountB + st.t4arcaAmountC + st.t4arcaAmountD);
+    V::Add(t1, T1::L_43700, st.t4arcaAmountF);
+
+    // NR4 (in Canadian dollars): the gross income is other income, the
+    // non-resident tax withheld counts as tax deducted.
+    V::Add(t1, T1::L_13000, st.nr4AmountA + st.nr4AmountB);
+    V::Add(t1, T1::L_43700, st.nr4AmountC + st.nr4AmountD);
 
     // Manitoba shelter assistance.
     t1->SetAmount(T1::MB_SHELTER, st.mbShelterAmount);

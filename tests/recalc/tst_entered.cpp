@@ -114,6 +114,7 @@ const Overwrite kOverwrites[] = {
     {false, FORM_T1, 50, kSpouseSection},
     {false, FORM_T1, 5101, kSpouseSection},
     {false, FORM_T1, 34, "the province of self-employment follows the main province when there are self-employment forms"},
+    {false, FORM_T1, 49000, "the fee question keeps only the answer yes; any other answer is cleared"},
     {false, FORM_T1, 86, "the restricted farm loss choice is cleared when the farm loss is not above 2,500"},
     {false, FORM_T1, 5046, "the amount carried from last year's T1212 is replaced by this year's T1212 result"},
     {false, FORM_SCH2, 23, "the choice to enter the spouse's amounts is cleared when the spouse's age amount may not be overwritten"},
