@@ -3,11 +3,11 @@
 const FieldTable& CTaxData_T5013::Fields()
 {
     static const FieldTable sectionRows{
-        FieldDef{SEC_MARKER, FieldKind::Int, quint8(FieldComputed), "Section kind", "Empty|Business|Professional|Commission|Farming|Fishing|Rental", nullptr, 0.0},
-        QF_FIELD(SEC_NAME, Text, FieldComputed, "Partnership name"),
-        QF_AMTC(SEC_GROSS, "Gross income"),
-        QF_AMTC(SEC_NET, "Net income"),
-        QF_FIELD(SEC_SFD, Flag, FieldComputed, "Selected financial data filed"),
+        FieldDef{SEC_MARKER, FieldKind::Int, quint8(FieldEntered), "Section kind", "Empty|Business|Professional|Commission|Farming|Fishing|Rental", nullptr, 0.0},
+        QF_TEXT(SEC_NAME, "Partnership name"),
+        QF_AMT(SEC_GROSS, "Gross income"),
+        QF_AMT(SEC_NET, "Net income"),
+        QF_FLAG(SEC_SFD, "Selected financial data filed"),
     };
     static const FieldTable table{
         QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),

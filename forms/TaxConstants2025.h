@@ -320,7 +320,7 @@ constexpr double kBracketBaseTax[kBracketCount] = {0.0, 8319.38, 20081.25, 36495
 // the spouse's federal tax on taxable income divided by this rate.
 constexpr double kSpouseIncomeRate = 0.145;
 // Meals and entertainment count at half on the rental and business statements.
-constexpr double kMealsShare = 0.5;                      // T2125 line 8523, T776 line 9200
+constexpr double kMealsShare = 0.5;                      // T2125 line 8523 (50% of the amount paid)
 
 // ---- Days ----
 constexpr int kDaysInYear = 365;

@@ -3,8 +3,8 @@
 const FieldTable& TaxData_T2042New::Fields()
 {
     static const FieldTable expRows{
-        QF_FIELD(ITEM_DESCRIPTION, Text, FieldComputed, "Description"),
-        QF_AMTC(ITEM_AMOUNT, "Amount"),
+        QF_TEXT(ITEM_DESCRIPTION, "Description"),
+        QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
         QF_FIELD(FIRST_NAME, Text, FieldOwn | FieldComputed, "First name"),
@@ -16,6 +16,7 @@ const FieldTable& TaxData_T2042New::Fields()
         QF_DATE(FISCAL_END, "Fiscal period end"),
         FieldDef{PARTNERSHIP_PERCENT, FieldKind::Amount, quint8(FieldOwn), "Your percentage of the partnership", nullptr, nullptr, 100.0},
         FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
+        QF_AMT(L_9936, "Capital cost allowance (CCA) claimed (field 9936)"),
         QF_AMT(GROSS_INCOME, "Gross income"),
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
         QF_AMTC(NET_INCOME, "Net income (loss)"),

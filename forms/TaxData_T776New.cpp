@@ -22,6 +22,7 @@ const FieldTable& TaxData_T776New::Fields()
         QF_AMTC(YOUR_SHARE, "Your share of the net income (loss)"),
         QF_AMTC(TOTAL_RENTAL, "Rental total of earlier T776 forms"),
         QF_AMT(L_9936, "Capital cost allowance (CCA) claimed (field 9936)"),
+        QF_AMTC(CCA_ALLOWED, "Capital cost allowance deducted (it cannot make or increase a rental loss)"),
     };
     return table;
 }

@@ -66,13 +66,14 @@ struct Entered
 {
     QString where;      // "field 13000" or "field 20 row 0 field 1"
     int tableId;        // the table field of a row's column, -1 for a field of the object
+    int row;
     const FieldDef* def;
     QVariant value;
 };
 
 // Fills every entered field of the values (one row of each table, its
 // entered columns too) and records what was put.
-void fill(FieldValues& v, int& k, int tableId, const QString& prefix, QList<Entered>& out)
+void fill(FieldValues& v, int& k, int tableId, int rowIndex, const QString& prefix, QList<Entered>& out)
 {
     for (const FieldDef& f : *v.table()) {
         if (f.isComputed() || !f.isSaved())
@@ -80,12 +81,12 @@ void fill(FieldValues& v, int& k, int tableId, const QString& prefix, QList<Ente
         if (f.kind == FieldKind::Table) {
             const int row = v.addRow(f.id);
             if (FieldValues* r = v.row(f.id, row))
-                fill(*r, k, f.id, prefix + QStringLiteral("field %1 row %2 ").arg(f.id).arg(row), out);
+                fill(*r, k, f.id, row, prefix + QStringLiteral("field %1 row %2 ").arg(f.id).arg(row), out);
             continue;
         }
         const QVariant x = valueFor(f, k++);
         put(v, f, x);
-        out.append({prefix + QStringLiteral("field %1").arg(f.id), tableId, &f, x});
+        out.append({prefix + QStringLiteral("field %1").arg(f.id), tableId, rowIndex, &f, x});
     }
 }
 
@@ -186,7 +187,7 @@ void TestEntered::survivesRecalculation()
 
     QList<Entered> entered;
     int k = 0;
-    fill(form->values(), k, -1, QString(), entered);
+    fill(form->values(), k, -1, -1, QString(), entered);
     const int wrongKindBefore = FieldValues::wrongKindAccesses();
     h->CalculateReturns(-1, nullptr);
     h->CalculateReturns(-1, nullptr);
@@ -198,7 +199,7 @@ void TestEntered::survivesRecalculation()
         // may have rebuilt the rows); a row that is gone reads as empty.
         const FieldValues* values = &form->values();
         if (e.tableId >= 0)
-            values = form->values().row(e.tableId, 0);
+            values = form->values().row(e.tableId, e.row);
         const QVariant now = values ? get(*values, *e.def) : QVariant();
         const bool same = e.def->kind == FieldKind::Amount ? qAbs(now.toDouble() - e.value.toDouble()) < 0.001
                                                            : now == e.value;
