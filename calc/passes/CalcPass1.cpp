@@ -218,7 +218,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::T4_EMPLOYMENT, st.t4Box14);
     t1->SetAmount(T1::L_10100, st.t4Box14);
     t1->SetAmount(T1::L_10120, st.t4Box42);
-    V::Add(t1, T1::L_10400, st.t4Box66 + st.t4Box67 + st.t4AmountQ);
+    V::Add(t1, T1::L_13000, st.t4Box66 + st.t4Box67);
+    V::Add(t1, T1::L_10400, st.t4AmountQ);
     V::Add(t1, T1::L_20600, st.t4Box52);
     V::Add(t1, T1::L_20700, st.t4Box20);
     V::Add(t1, T1::L_21200, st.t4Box44);
@@ -313,7 +314,11 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // Interest of T5 box 13 (and the slip's further interest amounts) reaches
     // line 12100 through the worksheet, which the slips alone do not call for.
     const double t5InterestGroup = st.t5Box13 + st.t5InterestB + st.t5InterestC + st.t5InterestD;
-    if (!ws && IsPresent(t5InterestGroup))
+    // So do the dividends of the T5, T3 and T4PS slips.
+    const bool dividends = IsPresent(st.t5Box10) || IsPresent(st.t5Box11) || IsPresent(st.t5Box24)
+        || IsPresent(st.t5Box25) || IsPresent(st.t3Box32) || IsPresent(st.t3Box50) || IsPresent(st.t4psAmountB)
+        || IsPresent(st.t4psAmountE);
+    if (!ws && (IsPresent(t5InterestGroup) || dividends))
         ws = dynamic_cast<TaxData_WS_D1*>(GetForm(FORM_WS_D1, 0, true));
 
     // Emergency volunteers: the exempt amount counts as employment income.

@@ -213,5 +213,10 @@ void TestEntered::survivesRecalculation()
     QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("%1 entered fields changed").arg(changed.size())));
 }
 
-QTEST_GUILESS_MAIN(TestEntered)
+int runEnteredTests(int argc, char** argv)
+{
+    TestEntered t;
+    return QTest::qExec(&t, argc, argv);
+}
+
 #include "tst_entered.moc"

@@ -1,0 +1,3 @@
+#include <QtTest>
+
+int runHandWorkedTests(int, char**) { return 0; }
