@@ -205,7 +205,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_31220, "Volunteer firefighters' amount (VFA)"),
         QF_AMTC(L_31240, "Search and rescue volunteers' amount (SRVA)"),
         QF_AMTC(L_31260, "Canada employment amount"),
-        QF_AMT(L_31270, "Home buyers' amount (maximum $10,000)"),
+        QF_AMTC(L_31270, "Home buyers' amount (maximum $10,000)"),
         QF_AMTC(L_31285, "Home accessibility expenses (use Federal Worksheet) (maximum $20,000)"),
         QF_AMTC(L_31300, "Adoption expenses"),
         QF_AMTC(L_31400, "Pension income amount (use Federal Worksheet) (maximum $2,000)"),
@@ -400,6 +400,14 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(OWN_32400, "Tuition amount transferred from children or grandchildren, as claimed"),
         QF_AMTC(LIMIT_32400, "Tuition amount the children can transfer"),
         QF_AMT(OWN_41300, "Labour-sponsored funds net cost not on a T5006 slip"),
+        QF_AMT(OWN_31270, "Home buyers' amount claimed (the couple shares at most $10,000)"),
+        QF_AMTC(LIMIT_31270, "Home buyers' amount left to you after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_1, "Adoption expenses left to you for child 1 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_2, "Adoption expenses left to you for child 2 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_3, "Adoption expenses left to you for child 3 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_4, "Adoption expenses left to you for child 4 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_5, "Adoption expenses left to you for child 5 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_6, "Adoption expenses left to you for child 6 after your spouse's claim"),
         QF_FIELD(CALC_MARKER, Int, FieldComputed, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
         QF_AMTC(SPOUSE_RDSP, "Spouse's RDSP income"),
@@ -752,6 +760,7 @@ bool onCredits(int id)
 {
     return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE || id == TaxData_T1New::DISABILITY_CLAIM
            || (id >= TaxData_T1New::CARE_EXPENSES_FOR_DISABILITY && id <= TaxData_T1New::LIMIT_32400)
+           || (id >= TaxData_T1New::OWN_31270 && id <= TaxData_T1New::LIMIT_ADOPTION_6)
            || (id >= TaxData_T1New::ADOPTION_CHILD_1 && id <= TaxData_T1New::ADOPTION_CHILD_6);
 }
 bool onRefund(int id)

@@ -431,6 +431,17 @@ public:
         OWN_32400 = 5256,
         LIMIT_32400 = 5257,
         OWN_41300 = 5258,
+        // Amounts a couple shares: the home buyers' amount as claimed and
+        // what this person may claim of it and of each child's adoption
+        // expenses once the other spouse's claim is counted.
+        OWN_31270 = 5259,
+        LIMIT_31270 = 5260,
+        LIMIT_ADOPTION_1 = 5261,
+        LIMIT_ADOPTION_2 = 5262,
+        LIMIT_ADOPTION_3 = 5263,
+        LIMIT_ADOPTION_4 = 5264,
+        LIMIT_ADOPTION_5 = 5265,
+        LIMIT_ADOPTION_6 = 5266,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,

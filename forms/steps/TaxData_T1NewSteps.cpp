@@ -136,11 +136,12 @@ void TaxData_T1New::CalculateField338AndField410_414()
     put(this, L_31220, firefighter ? Tax2025::kVolunteerAmount : 0.0);
     put(this, L_31240, !firefighter && IsPresent(GetAmount(SEARCH_RESCUE_CLAIM)) ? Tax2025::kVolunteerAmount : 0.0);
     put(this, L_31260, FederalTax::CanadaEmploymentAmount(GetAmount(EMPLOYMENT_BASE)));
-    put(this, L_31270, std::min(GetAmount(L_31270), Tax2025::kHomeBuyersMax));
-    // Line 31300: each child's adoption expenses up to the limit a child.
+    // Lines 31270 and 31300: the amounts the couple shares, each held to
+    // what the other spouse's claim leaves (the limit a person, a child).
+    put(this, L_31270, limited(GetAmount(OWN_31270), GetAmount(LIMIT_31270)));
     double adoption = 0.0;
-    for (int id = ADOPTION_CHILD_1; id <= ADOPTION_CHILD_6; ++id)
-        adoption += std::min(std::max(0.0, GetAmount(id)), Tax2025::kAdoptionMax);
+    for (int k = 0; k < 6; ++k)
+        adoption += limited(GetAmount(ADOPTION_CHILD_1 + k), GetAmount(LIMIT_ADOPTION_1 + k));
     put(this, L_31300, adoption);
     // Line 31600 from the answer (the worksheet for a person under 18).
     put(this, L_31600, GetFlag(DISABILITY_CLAIM)

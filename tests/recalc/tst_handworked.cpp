@@ -67,6 +67,7 @@ private slots:
     void workersBenefitOncePerCouple();
     void spouseInSecondBracket();
     void pensionSplitMovesTaxDeducted();
+    void amountsACoupleClaimsOnce();
 };
 
 void TestHandWorked::disabilityAmount_data()
@@ -259,6 +260,25 @@ void TestHandWorked::pensionSplitMovesTaxDeducted()
     QVERIFY2(err.isEmpty(), qPrintable("pensioner: " + err));
     err = compare(h->spouse->GetT1(), {{T1::L_11600, 20000}, {T1::L_43700, 3000}});
     QVERIFY2(err.isEmpty(), qPrintable("transferee: " + err));
+}
+
+// The home buyers' amount is at most 10,000 for the couple: the taxpayer's
+// 7,000 leaves the spouse 3,000 of the 6,000 claimed. A child's adoption
+// expenses are at most 19,580 for the couple: 15,000 leaves 4,580 of the
+// spouse's 10,000; another child's 2,000 is the spouse's alone.
+void TestHandWorked::amountsACoupleClaimsOnce()
+{
+    ReturnFixtureBuilder b(9);
+    person(b, 1980, true);
+    b.amount(T1::OWN_31270, 7000).amount(T1::ADOPTION_CHILD_2, 15000);
+    b.spouse(9);
+    person(b, 1981, true);
+    b.amount(T1::OWN_31270, 6000).amount(T1::ADOPTION_CHILD_2, 10000).amount(T1::ADOPTION_CHILD_3, 2000);
+    auto h = calculate(b);
+    QString err = compare(h->self->GetT1(), {{T1::L_31270, 7000}, {T1::L_31300, 15000}});
+    QVERIFY2(err.isEmpty(), qPrintable("taxpayer: " + err));
+    err = compare(h->spouse->GetT1(), {{T1::L_31270, 3000}, {T1::L_31300, 4580 + 2000}, {T1::OWN_31270, 6000}});
+    QVERIFY2(err.isEmpty(), qPrintable("spouse: " + err));
 }
 
 int runHandWorkedTests(int argc, char** argv)
