@@ -2,6 +2,7 @@
 
 #include "Amounts.h"
 #include "CString.h"
+#include "MyDataStream.h"
 #include <QStringList>
 
 const FieldTable& TaxData_T1New::Fields()
@@ -767,6 +768,22 @@ bool onRefund(int id)
 {
     return (id >= 40000 && id < 50000) || isDeposit(id) || id == TaxData_T1New::OWN_41300;
 }
+}
+
+bool TaxData_T1New::Serialize(int fileVersion, const CString& marker, MyDataStream& ar)
+{
+    const bool ok = CFieldForm::Serialize(fileVersion, marker, ar);
+    if (!ok || ar.IsStoring())
+        return ok;
+    // A return saved since these entries exist has the line at 0 whenever
+    // its entry is 0, so only an earlier return's typed amount moves.
+    const int moved[][2] = {{L_31270, OWN_31270}, {L_31800, OWN_31800}, {L_32400, OWN_32400}};
+    for (const auto& m : moved)
+        if (GetAmount(m[1]) == 0.0 && GetAmount(m[0]) != 0.0)
+            SetAmount(m[1], GetAmount(m[0]));
+    if (GetAmount(L_31600) >= 0.009 && !GetFlag(DISABILITY_CLAIM))
+        SetFlag(DISABILITY_CLAIM, true);
+    return ok;
 }
 
 QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const

@@ -606,4 +606,10 @@ public:
 protected:
     // Identification, income, deductions, credits and refund.
     QList<PageSection> pageSections() const override;
+
+public:
+    // Reads as CFieldForm does, then moves the amounts a return of an earlier
+    // release typed on lines 31270, 31800 and 32400 into the entries of
+    // their own, and takes an amount on line 31600 as the disability answer.
+    bool Serialize(int fileVersion, const CString& marker, MyDataStream& ar) override;
 };

@@ -3,6 +3,9 @@
 #include "CFieldForm.h"
 #include "CString.h"
 #include "MyDataStream.h"
+#include "TaxData_T1New.h"
+
+#include <memory>
 
 namespace {
 
@@ -74,6 +77,7 @@ private slots:
     void accessByIdAndKind();
     void roundTripAndCompare();
     void copyAndRollForward();
+    void earlierT1AmountsMoveToTheirEntries();
 };
 
 void TestFields::accessByIdAndKind()
@@ -150,4 +154,38 @@ void TestFields::copyAndRollForward()
 }
 
 QTEST_GUILESS_MAIN(TestFields)
+// A T1 of an earlier release holds the typed amounts on the lines; reading it
+// moves them to the entries the calculation now takes them from. A T1 saved
+// with the entries keeps its values as they are.
+void TestFields::earlierT1AmountsMoveToTheirEntries()
+{
+    using T1 = TaxData_T1New;
+    auto reload = [](T1& from) {
+        QByteArray bytes = save(from);
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buf, MyDataStream::Loading);
+        auto t1 = std::make_unique<T1>();
+        t1->Serialize(66098, CString("m"), ar);
+        return t1;
+    };
+    T1 earlier;
+    earlier.SetAmount(T1::L_31270, 8000);
+    earlier.SetAmount(T1::L_31800, 10138);
+    earlier.SetAmount(T1::L_32400, 5000);
+    earlier.SetAmount(T1::L_31600, 10138);
+    auto read = reload(earlier);
+    QCOMPARE(read->GetAmount(T1::OWN_31270), 8000.0);
+    QCOMPARE(read->GetAmount(T1::OWN_31800), 10138.0);
+    QCOMPARE(read->GetAmount(T1::OWN_32400), 5000.0);
+    QVERIFY(read->GetFlag(T1::DISABILITY_CLAIM));
+
+    T1 current;
+    current.SetAmount(T1::OWN_31270, 12000);
+    current.SetAmount(T1::L_31270, 10000);
+    read = reload(current);
+    QCOMPARE(read->GetAmount(T1::OWN_31270), 12000.0);
+    QVERIFY(!read->GetFlag(T1::DISABILITY_CLAIM));
+}
+
 #include "tst_fields.moc"
