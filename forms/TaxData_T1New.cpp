@@ -720,7 +720,8 @@ double TaxData_T1New::CalculateAgeAmount(bool eligible, double netIncome, int da
 {
     if (!eligible || daysInYear <= 0)
         return 0.0;
-    const double reduced = maximum - rate * qMax(0.0, netIncome - threshold);
+    // Federal Worksheet: line 6 (the reduction) to the cent, then line 7.
+    const double reduced = maximum - Amounts::RoundCents(rate * qMax(0.0, netIncome - threshold));
     return Amounts::RoundCents(qMax(0.0, reduced) * days / daysInYear);
 }
 

@@ -6,6 +6,7 @@
 #include "federal/FederalTax.h"
 #include "federal/PensionPlanCalc.h"
 #include "federal/ScheduleCalc.h"
+#include "TaxData_T1New.h"
 
 // Pure 2025 federal computations, checked against figures worked by hand
 // from the agency's 2025 forms.
@@ -106,6 +107,8 @@ void TestFederal::ageAmount_data()
     QTest::newRow("senior") << 46000.0 << 8956.3;
     QTest::newRow("nil") << 105709.0 << 0.0;
     QTest::newRow("just before nil") << 105708.0 << 0.1;
+    // Line 6 = 0.10 x 15% = 0.015, to the cent 0.02; line 7 = 9,028 - 0.02.
+    QTest::newRow("line 6 rounded first") << 45522.10 << 9027.98;
 }
 
 void TestFederal::ageAmount()
@@ -113,6 +116,8 @@ void TestFederal::ageAmount()
     QFETCH(double, net);
     QFETCH(double, amount);
     QCOMPARE(FederalTax::AgeAmount(net), amount);
+    // The same worksheet for Schedule 2's spouse age amount, over a whole year.
+    QCOMPARE(TaxData_T1New::CalculateAgeAmount(true, net, 365, 365, 9028.0, 45522.0, 0.15), amount);
 }
 
 void TestFederal::credits()
@@ -140,6 +145,10 @@ void TestFederal::credits()
     QCOMPARE(FederalTax::DividendTaxCredit(1380.0, 1150.0), 207.27 + 103.85);
     QCOMPARE(FederalTax::PoliticalCredit(400.0), 300.0);
     QCOMPARE(FederalTax::PoliticalCredit(750.0), 475.0);
+    // Column 2: line 5 = 1.01 x 50% = 0.505, 0.51; line 7 = 0.51 + 300.
+    QCOMPARE(FederalTax::PoliticalCredit(401.01), 300.51);
+    // Column 3: line 5 = 300 x 33 1/3% = 100; line 7 = 575.
+    QCOMPARE(FederalTax::PoliticalCredit(1050.0), 575.0);
     QCOMPARE(FederalTax::PoliticalCredit(5000.0), 650.0);
 }
 
