@@ -442,6 +442,9 @@ public:
         LIMIT_ADOPTION_4 = 5264,
         LIMIT_ADOPTION_5 = 5265,
         LIMIT_ADOPTION_6 = 5266,
+        // This year's result of the T1212 (T1212_AMOUNT is the balance
+        // carried from last year).
+        T1212_RESULT = 5267,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,

@@ -129,7 +129,7 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
     // 3-4. T1212 and T2043.
     if (auto* f = PassForms::Find<TaxData_T1212New>(p, FORM_T1212)) {
         f->Calculate01();
-        t1->SetAmount(T1::T1212_AMOUNT, f->getF67910());
+        t1->SetAmount(T1::T1212_RESULT, f->getF67910());
     }
     if (auto* f = PassForms::Find<TaxData_T2043>(p, FORM_T2043)) {
         f->Calculate01();

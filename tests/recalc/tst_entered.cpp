@@ -10,6 +10,7 @@
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
 #include <ReturnFixtureBuilder.h>
+#include <TaxData_T1New.h>
 
 #include <memory>
 
@@ -117,7 +118,6 @@ const Overwrite kOverwrites[] = {
     {false, FORM_T1, 34, "the province of self-employment follows the main province when there are self-employment forms"},
     {false, FORM_T1, 49000, "the fee question keeps only the answer yes; any other answer is cleared"},
     {false, FORM_T1, 86, "the restricted farm loss choice is cleared when the farm loss is not above 2,500"},
-    {false, FORM_T1, 5046, "the amount carried from last year's T1212 is replaced by this year's T1212 result"},
     {false, FORM_SCH2, 23, "the choice to enter the spouse's amounts is cleared when the spouse's age amount may not be overwritten"},
     {false, FORM_SCH2, 26, kSpouseAmounts},
     {false, FORM_SCH2, 27, kSpouseAmounts},
@@ -165,22 +165,38 @@ void TestEntered::survivesRecalculation_data()
         if (dynamic_cast<CFieldForm*>(f.get()))
             QTest::addRow("slip %d %s", type, qPrintable(static_cast<CFieldForm*>(f.get())->title())) << true << type;
     }
+    // A note (type 0) and the wizard records (types 1 to 5) as negative types.
+    QTest::newRow("note") << false << -100;
+    for (int type = 1; type <= 5; ++type) {
+        std::unique_ptr<CTaxData_Form> f(CreateWizardRecord(type));
+        if (dynamic_cast<CFieldForm*>(f.get()))
+            QTest::addRow("wizard record %d %s", type, qPrintable(static_cast<CFieldForm*>(f.get())->title()))
+                << false << -type;
+    }
 }
 
 void TestEntered::survivesRecalculation()
 {
     QFETCH(bool, slip);
     QFETCH(int, type);
+    // The taxpayer's object, in a couple.
     ReturnFixtureBuilder b(9);
-    b.spouse(9);
     CTaxData_Form* object = nullptr;
     if (slip) {
         object = b.slip(type).current();
+    } else if (type == -100) {
+        object = b.note(1).current();
+    } else if (type < 0) {
+        object = b.person()->GetWizardData(-type, true);
     } else {
         object = b.person()->FindForm(type);
         if (!object)
             object = b.form(type).current();
     }
+    // A married couple, so that nothing is cleared for want of a spouse.
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
+    b.spouse(9);
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     auto* form = dynamic_cast<CFieldForm*>(object);
     QVERIFY2(form, "the person takes no object of this type");
     std::unique_ptr<FamilyTaxData> h(b.build());
@@ -189,7 +205,9 @@ void TestEntered::survivesRecalculation()
     int k = 0;
     fill(form->values(), k, -1, -1, QString(), entered);
     const int wrongKindBefore = FieldValues::wrongKindAccesses();
-    h->CalculateReturns(-1, nullptr);
+    // A wizard record holds no data of its own: its answers go to the return
+    // when it is the object the filer changed.
+    h->CalculateReturns(-1, type < 0 && type != -100 ? object : nullptr);
     h->CalculateReturns(-1, nullptr);
     QCOMPARE(FieldValues::wrongKindAccesses(), wrongKindBefore);
 
