@@ -71,8 +71,9 @@ void exchangePass0(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
 }
 
 // The amounts a couple claims once between them (the home buyers' amount,
-// each child's adoption expenses): the taxpayer's claim, held to the limit,
-// comes first and the spouse may claim what it leaves.
+// each child's adoption expenses, the caregiver amount of each infirm child):
+// the taxpayer's claim, held to the limit, comes first and the spouse may
+// claim what it leaves.
 void shareCoupleLimits(const CTaxData_Form* t1Self, CTaxData_Form* t1Spouse)
 {
     using F = TaxData_T1New;
@@ -81,6 +82,11 @@ void shareCoupleLimits(const CTaxData_Form* t1Self, CTaxData_Form* t1Spouse)
     for (int k = 0; k < 6; ++k)
         t1Spouse->SetAmount(F::LIMIT_ADOPTION_1 + k,
                             left(Tax2025::kAdoptionMax, t1Self->GetAmount(F::ADOPTION_CHILD_1 + k)));
+    // An infirm child under 18 counts on one return only.
+    const int children = t1Self->GetInt(F::LIMIT_30499);
+    if (children >= 0)
+        t1Spouse->SetInt(F::LIMIT_30499,
+                         children - std::min(children, std::max(0, t1Self->GetInt(F::L_30499))));
 }
 
 // The T2205 of one person moves its attributed amount to the other person.

@@ -410,6 +410,7 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(LIMIT_ADOPTION_5, "Adoption expenses left to you for child 5 after your spouse's claim"),
         QF_AMTC(LIMIT_ADOPTION_6, "Adoption expenses left to you for child 6 after your spouse's claim"),
         QF_AMTC(T1212_RESULT, "Deferred security option benefits of this year (form T1212)"),
+        FieldDef{LIMIT_30499, FieldKind::Int, quint8(FieldComputed), "Infirm children under 18 you may claim on line 30499", nullptr, nullptr, -1.0},
         QF_FIELD(CALC_MARKER, Int, FieldComputed, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
         QF_AMTC(SPOUSE_RDSP, "Spouse's RDSP income"),

@@ -445,6 +445,10 @@ public:
         // This year's result of the T1212 (T1212_AMOUNT is the balance
         // carried from last year).
         T1212_RESULT = 5267,
+        // How many infirm children under 18 this person may still claim on
+        // line 30499 (each child once in a couple); below 0 when the
+        // household records no dependants.
+        LIMIT_30499 = 5268,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,

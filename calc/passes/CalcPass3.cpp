@@ -54,6 +54,10 @@ void transferLimits(const DependantInfoStruct* deps, TaxData_T1New* t1)
     }
     t1->SetAmount(T1::LIMIT_31800, disabled ? Amounts::RoundCents(disability) : FederalTax::DisabilityAmount(true, 0.0));
     t1->SetAmount(T1::LIMIT_32400, Tax2025::kTuitionTransferMax * std::max(1, children));
+    bool recorded = false;
+    for (int i = 0; deps && i < deps->nCount; ++i)
+        recorded = recorded || deps->pData[i].IsUsed();
+    t1->SetInt(T1::LIMIT_30499, recorded ? deps->GetInfirmDependentNumberUnderAge18() : -1);
     // The amounts a couple shares start from the whole limit; the spouse data
     // exchange lowers the spouse's by the taxpayer's claim.
     t1->SetAmount(T1::LIMIT_31270, Tax2025::kHomeBuyersMax);

@@ -131,7 +131,10 @@ void TaxData_T1New::CalculateField338AndField410_414()
     const double net = GetAmount(NET_INCOME_COPY);
     put(this, L_30000, FederalTax::BasicPersonalAmount(net));
     put(this, L_30100, IsAgeNotUnder65() ? FederalTax::AgeAmount(net) : 0.0);
-    put(this, L_30500, GetInt(L_30499) * Tax2025::kCaregiverChild);
+    // Line 30500: each infirm child once (in a couple, by one of the spouses).
+    const int children = std::max(0, GetInt(L_30499));
+    const int mayClaim = GetInt(LIMIT_30499);
+    put(this, L_30500, (mayClaim < 0 ? children : std::min(children, mayClaim)) * Tax2025::kCaregiverChild);
     const bool firefighter = IsPresent(GetAmount(VOLUNTEER_FIREFIGHTER_CLAIM));
     put(this, L_31220, firefighter ? Tax2025::kVolunteerAmount : 0.0);
     put(this, L_31240, !firefighter && IsPresent(GetAmount(SEARCH_RESCUE_CLAIM)) ? Tax2025::kVolunteerAmount : 0.0);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <CMultiProvsTaxMgr.h>
+#include <DependantInfoStruct.h>
 #include <FamilyTaxData.h>
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
@@ -68,6 +69,7 @@ private slots:
     void spouseInSecondBracket();
     void pensionSplitMovesTaxDeducted();
     void amountsACoupleClaimsOnce();
+    void caregiverForAChildOnce();
 };
 
 void TestHandWorked::disabilityAmount_data()
@@ -279,6 +281,31 @@ void TestHandWorked::amountsACoupleClaimsOnce()
     QVERIFY2(err.isEmpty(), qPrintable("taxpayer: " + err));
     err = compare(h->spouse->GetT1(), {{T1::L_31270, 3000}, {T1::L_31300, 4580 + 2000}, {T1::OWN_31270, 6000}});
     QVERIFY2(err.isEmpty(), qPrintable("spouse: " + err));
+}
+
+// One infirm child of 10 in the household: line 30500 is 1 x 2,687 on the
+// taxpayer's return and nothing on the spouse's, who also claimed the child.
+void TestHandWorked::caregiverForAChildOnce()
+{
+    ReturnFixtureBuilder b(9);
+    person(b, 1980, true);
+    b.integer(T1::L_30499, 1);
+    b.spouse(9);
+    person(b, 1981, true);
+    b.integer(T1::L_30499, 1);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    for (IndividualTaxData* p : {h->self, h->spouse})
+        if (p->provMgr)
+            p->provMgr->UnloadAll();
+    h->dependants->AllocData(1);
+    DependantInfo& child = h->dependants->pData[0];
+    child.SetFirstName(QStringLiteral("Kim"));
+    child.birthDate = QDate(2015, 3, 1);
+    child.code = DEP_REL_CHILD;
+    child.flag = DEP_FLAG_INFIRM;
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(h->self->GetT1()->GetAmount(T1::L_30500), 2687.0);
+    QCOMPARE(h->spouse->GetT1()->GetAmount(T1::L_30500), 0.0);
 }
 
 int runHandWorkedTests(int argc, char** argv)
