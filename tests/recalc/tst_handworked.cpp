@@ -8,8 +8,10 @@
 #include <FormTypes.h>
 #include <IndividualTaxData.h>
 #include <ReturnFixtureBuilder.h>
+#include <TaxData_CPT20_New.h>
 #include <TaxData_Sch2.h>
 #include <TaxData_Sch6.h>
+#include <TaxData_Sch8_14.h>
 #include <TaxData_T1032_New.h>
 #include <TaxData_T1New.h>
 #include <TaxData_T2125_New.h>
@@ -70,6 +72,7 @@ private slots:
     void pensionSplitMovesTaxDeducted();
     void amountsACoupleClaimsOnce();
     void caregiverForAChildOnce();
+    void pensionPlanInputsOfPassTwo();
 };
 
 void TestHandWorked::disabilityAmount_data()
@@ -306,6 +309,41 @@ void TestHandWorked::caregiverForAChildOnce()
     h->CalculateReturns(-1, nullptr);
     QCOMPARE(h->self->GetT1()->GetAmount(T1::L_30500), 2687.0);
     QCOMPARE(h->spouse->GetT1()->GetAmount(T1::L_30500), 0.0);
+}
+
+// Schedule 8 (Part 2): the 4 months of a CPP disability pension (T4A(P) box
+// 23) are not contributory, so a person of 40 has 12 - 4 = 8 months. The
+// CPT20 takes the election answered on Schedule 8; a person of 67 is asked
+// the CPT30 question on Schedule 8.
+void TestHandWorked::pensionPlanInputsOfPassTwo()
+{
+    ReturnFixtureBuilder b(9);
+    person(b, 1985);
+    b.slip(SLIP_T4).amount(14, 50000).amount(16, 2000).amount(26, 50000);
+    b.slip(SLIP_T4AP).amount(16, 6000).amount(20, 6000).amount(23, 4);
+    b.form(FORM_CPT20);
+    auto h = calculate(b);
+    const CTaxData_Form* sch8 = h->self->FindForm(FORM_SCH8);
+    QVERIFY(sch8);
+    QCOMPARE(h->self->GetT1()->GetAmount(T1::CPP_MONTHS), 8.0);
+    QCOMPARE(sch8->GetInt(TaxData_Sch8_14::CPP_MONTHS), 8);
+
+    CTaxData_Form* cpt20 = h->self->FindForm(FORM_CPT20);
+    QCOMPARE(cpt20->GetInt(TaxData_CPT20_New::ELECTION_CHOICE), 0);
+    h->self->FindForm(FORM_SCH8)->SetInt(TaxData_Sch8_14::ELECTION_ANSWER, 1);
+    h->self->FindForm(FORM_SCH8)->SetAmount(TaxData_Sch8_14::ELECTED_AMOUNT, 5000);
+    h->self->GetT1()->SetDate(T1::BIRTH_DATE, QDate(1958, 6, 15));
+    h->CalculateReturns(-1, nullptr);
+    QCOMPARE(cpt20->GetInt(TaxData_CPT20_New::ELECTION_CHOICE), 1);
+    QCOMPARE(cpt20->GetAmount(TaxData_CPT20_New::ELECTION_CHOICE_AMOUNT), 5000.0);
+    QVERIFY(h->self->FindForm(FORM_SCH8)->GetInt(TaxData_Sch8_14::CPT30_NEEDED) != 0);
+
+    // Without Schedule 8 or the RC381 the CPT20 records no election.
+    ReturnFixtureBuilder single(9);
+    person(single, 1985);
+    single.form(FORM_CPT20);
+    auto h2 = calculate(single);
+    QCOMPARE(h2->self->FindForm(FORM_CPT20)->GetInt(TaxData_CPT20_New::ELECTION_CHOICE), -100);
 }
 
 int runHandWorkedTests(int argc, char** argv)
