@@ -13,19 +13,6 @@
 
 namespace {
 
-const char* kindName(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Amount: return "amount";
-    case FieldKind::Int: return "integer";
-    case FieldKind::Text: return "text";
-    case FieldKind::Date: return "date";
-    case FieldKind::Flag: return "flag";
-    case FieldKind::Table: return "table";
-    }
-    return "";
-}
-
 // Captions as the form's pages show them (top-level fields only; the
 // columns of a table keep their own).
 void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders, const CFieldForm* form)
@@ -35,7 +22,7 @@ void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholde
             continue;
         xml.writeStartElement(QStringLiteral("field"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(f.id));
-        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kindName(f.kind)));
+        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(FieldKindName(f.kind)));
         const QString own = QString::fromUtf8(f.caption);
         const bool numbered = own.startsWith(QLatin1String("Line "));
         xml.writeAttribute(QStringLiteral("caption"), form && !numbered ? FieldTablePage::captionOf(*form, f) : own);

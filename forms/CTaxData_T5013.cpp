@@ -10,8 +10,8 @@ const FieldTable& CTaxData_T5013::Fields()
         QF_FLAG(SEC_SFD, "Selected financial data filed"),
     };
     static const FieldTable table{
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
-        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldComputed), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
         FieldDef{SECTIONS, FieldKind::Table, quint8(FieldEntered), "Partnership sections", nullptr, &sectionRows, 0.0},
     };
     return table;

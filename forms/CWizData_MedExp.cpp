@@ -14,12 +14,12 @@ const FieldTable& CWizData_MedExp::Fields()
         QF_AMT(M_AMOUNT_5, "Amount claimed on line 33199"),
     };
     static const FieldTable table{
-        QF_TEXT(SELF_FIRST_NAME, "Your first name"),
-        QF_TEXT(SELF_LAST_NAME, "Your last name"),
-        QF_DATE(SELF_BIRTH_DATE, "Your date of birth"),
-        QF_TEXT(SPOUSE_FIRST_NAME, "Spouse's first name"),
-        QF_TEXT(SPOUSE_LAST_NAME, "Spouse's last name"),
-        QF_DATE(SPOUSE_BIRTH_DATE, "Spouse's date of birth"),
+        QF_FIELD(SELF_FIRST_NAME, Text, FieldComputed, "Your first name"),
+        QF_FIELD(SELF_LAST_NAME, Text, FieldComputed, "Your last name"),
+        QF_FIELD(SELF_BIRTH_DATE, Date, FieldComputed, "Your date of birth"),
+        QF_FIELD(SPOUSE_FIRST_NAME, Text, FieldComputed, "Spouse's first name"),
+        QF_FIELD(SPOUSE_LAST_NAME, Text, FieldComputed, "Spouse's last name"),
+        QF_FIELD(SPOUSE_BIRTH_DATE, Date, FieldComputed, "Spouse's date of birth"),
         QF_AMT(MEDICAL_1, "Medical value 1"),
         QF_AMT(MEDICAL_2, "Medical value 2"),
         QF_AMT(MEDICAL_3, "Medical value 3"),

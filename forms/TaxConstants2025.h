@@ -58,7 +58,7 @@ constexpr double kDisabilityCareThreshold = 3464.0;      // 5000-D1 line 31600, 
 constexpr double kHomeBuyersMax = 10000.0;               // T1 line 31270
 constexpr double kHomeAccessibilityMax = 20000.0;        // T1 line 31285
 constexpr double kAdoptionMax = 19580.0;                 // T1 line 31300 (per child)
-constexpr double kVolunteerAmount = 3000.0;              // T1 lines 31220 and 31240
+constexpr double kVolunteerAmount = 6000.0;              // T1 lines 31220 and 31240 (6,000 from 2025)
 
 // ---- Medical expenses (T1 lines 33099 to 33200, 5000-D1 line 45200) ----
 constexpr double kMedicalIncomeRate = 0.03;              // T1 line 108
@@ -312,6 +312,15 @@ constexpr int kRetroLumpSumFirstYear = 1978;             // T1198: portions for 
 
 // ---- Minimum tax carry-over (T691) ----
 constexpr int kMinTaxCarryYears = 7;                     // T691: minimum tax of the seven previous years (check)
+
+// ---- Printed steps of the federal calculation ----
+// T1 line 75: the tax at the floor of each column of Part A, as printed.
+constexpr double kBracketBaseTax[kBracketCount] = {0.0, 8319.38, 20081.25, 36495.57, 58399.85};
+// Schedule 2: a spouse's taxable income above the first bracket is taken as
+// the spouse's federal tax on taxable income divided by this rate.
+constexpr double kSpouseIncomeRate = 0.145;
+// Meals and entertainment count at half on the rental and business statements.
+constexpr double kMealsShare = 0.5;                      // T2125 line 8523 (50% of the amount paid)
 
 // ---- Days ----
 constexpr int kDaysInYear = 365;

@@ -5,7 +5,7 @@ const FieldTable& TaxData_Sch13::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(SELF_EMPLOYMENT, "Self-employment income"),
+        QF_AMTC(SELF_EMPLOYMENT, "Self-employment income"),
         QF_AMT(OTHER, "Other eligible earnings"),
         QF_AMT(T4_INSURABLE, "Insurable earnings from employment (T4 box 24)"),
         QF_FLAG(OWN_INSURABLE, "Enter the insurable earnings from employment here"),

@@ -7,16 +7,16 @@ const FieldTable& TaxData_Sch6::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldComputed), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
         QF_FLAG(CLAIM_SPOUSE_NO, "You do not have an eligible spouse"),
-        QF_FLAG(EMIGRANT, "Emigrant"),
+        QF_FIELD(EMIGRANT, Flag, FieldComputed, "Emigrant"),
         FieldDef{ANSWER_1, FieldKind::Int, quint8(FieldEntered), "Full-time student for more than 13 weeks", "Not answered|Yes|No", nullptr, 0.0},
         QF_INT(STUDENT_ELIGIBLE, "Student eligibility"),
         QF_FLAG(U19_NO_SPOUSE, "You had no eligible spouse on December 31, 2025"),
         QF_FLAG(U19_NO_DEPENDANT, "You had no eligible dependant on December 31, 2025"),
         QF_FLAG(SPOUSE_CLAIMS_BASIC, "Your eligible spouse claims the basic Canada workers benefit for your family"),
-        QF_AMT(ACWB_BASIC, "ACWB received (RC210 box 10)"),
-        QF_AMT(ACWB_DISABILITY, "ACWB disability supplement (RC210 box 11)"),
+        QF_AMTC(ACWB_BASIC, "ACWB received (RC210 box 10)"),
+        QF_AMTC(ACWB_DISABILITY, "ACWB disability supplement (RC210 box 11)"),
         QF_AMT(L_38100, "Line 38100 - Do you have an eligible dependant? (1 yes, 2 no)"),
         QF_AMT(L_38101, "Line 38101 - Do you have an eligible spouse? (1 yes, 2 no)"),
         QF_AMT(L_38102, "Line 38102 - Are you claiming the basic CWB? (1 yes, 2 no)"),
@@ -70,7 +70,7 @@ void TaxData_Sch6::setACWBAmounts(double basic, double disability)
 bool TaxData_Sch6::isFirstPartInNetfile() const
 {
     for (int id = L_38100; id <= L_38110; ++id)
-        if (Amounts::IsPresent(GetAmount(id)))
+        if (values().kindOf(id) == FieldKind::Amount && Amounts::IsPresent(GetAmount(id)))
             return true;
     return GetInt(ANSWER_1) != 0;
 }

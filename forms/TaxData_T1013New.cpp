@@ -4,8 +4,8 @@ const FieldTable& TaxData_T1013New::Fields()
 {
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(PHONE, "Telephone"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(PHONE, Text, FieldComputed, "Telephone"),
         QF_DATE(DATE, "Date"),
         QF_TEXT(REP_NAME, "Representative's name"),
         QF_TEXT(REP_ID, "RepID or business number"),

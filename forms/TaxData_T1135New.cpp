@@ -12,8 +12,8 @@ const FieldTable& TaxData_T1135New::Fields()
         QF_AMT(P_GAIN, "Gain (loss)"),
     };
     static const FieldTable table{
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
         QF_TEXT(SIN, "Social insurance number"),
         QF_TEXT(INITIAL, "Second given name"),
         QF_TEXT(STREET, "Street address"),
@@ -27,8 +27,8 @@ const FieldTable& TaxData_T1135New::Fields()
         QF_TEXT(REPORTING_NAME, "Reporting name"),
         QF_TEXT(IDENTITY_1, "Identity text 1"),
         QF_TEXT(IDENTITY_2, "Identity text 2"),
-        QF_INT(INT_FIELD, "Amended return"),
-        QF_INT(OVERWRITE_STATUS, "Overwrite status"),
+        QF_FIELD(INT_FIELD, Int, FieldComputed, "Amended return"),
+        QF_FIELD(OVERWRITE_STATUS, Int, FieldComputed, "Overwrite status"),
         QF_INT(STATUS, "Filing status"),
         QF_TEXT(FILING_TIME, "Filing time"),
         QF_TEXT(CONFIRMATION, "Confirmation number"),

@@ -3,8 +3,8 @@
 const FieldTable& TaxData_T185::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_DATE(DATE, "Date"),
         QF_TEXT(BRANCH, "Branch number"),
         QF_TEXT(INSTITUTION, "Institution number"),

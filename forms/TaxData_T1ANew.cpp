@@ -3,15 +3,15 @@
 const FieldTable& TaxData_T1ANew::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_DATE(DATE, "Date"),
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
-        QF_TEXT(ADDRESS, "Address"),
-        QF_TEXT(PROVINCE, "Province or territory"),
-        QF_TEXT(POSTCODE, "Postal code"),
-        QF_TEXT(PHONE, "Telephone number"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
+        QF_FIELD(ADDRESS, Text, FieldComputed, "Address"),
+        QF_FIELD(PROVINCE, Text, FieldComputed, "Province or territory"),
+        QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),
+        QF_FIELD(PHONE, Text, FieldComputed, "Telephone number"),
         QF_AMTC(AMOUNT_1, "Taxable capital gains (line 12700)"),
         QF_AMTC(AMOUNT_2, "Allowable business investment loss (line 21700)"),
         QF_AMTC(AMOUNT_3, "Other income"),

@@ -4,6 +4,8 @@
 #include "FormTypes.h"
 #include <QList>
 
+struct STRUCT_TAX_STAIRS_JURISDICTION;
+
 // The T1 return: identification, the lines of the 2025 return, supporting amounts and the
 // steps of the federal calculation.
 class TaxData_T1New : public CFieldForm
@@ -403,6 +405,50 @@ public:
         ADDED_11500 = 5237,
         ADDED_13000 = 5238,
         ADDED_PENSION = 5239,
+        // What the filer enters on a line that the slips also feed: the line
+        // is this entry plus what the slips bring.
+        OWN_10105 = 5240,
+        OWN_10130 = 5241,
+        OWN_10400 = 5242,
+        OWN_11500 = 5243,
+        OWN_11700 = 5244,
+        OWN_11905 = 5245,
+        OWN_12200 = 5246,
+        OWN_12500 = 5247,
+        OWN_13000 = 5248,
+        OWN_14500 = 5249,
+        OWN_21200 = 5250,
+        OWN_21300 = 5251,
+        OWN_24400 = 5252,
+        // The disability amounts: child care and attendant care claimed for
+        // this person (the supplement of a person under 18), the transfer
+        // from dependants as claimed and its limit from the household's
+        // dependants (the calculation sets it; below 0 when it has none).
+        CARE_EXPENSES_FOR_DISABILITY = 5253,
+        OWN_31800 = 5254,
+        LIMIT_31800 = 5255,
+        // The tuition transferred from children as claimed and its limit.
+        OWN_32400 = 5256,
+        LIMIT_32400 = 5257,
+        OWN_41300 = 5258,
+        // Amounts a couple shares: the home buyers' amount as claimed and
+        // what this person may claim of it and of each child's adoption
+        // expenses once the other spouse's claim is counted.
+        OWN_31270 = 5259,
+        LIMIT_31270 = 5260,
+        LIMIT_ADOPTION_1 = 5261,
+        LIMIT_ADOPTION_2 = 5262,
+        LIMIT_ADOPTION_3 = 5263,
+        LIMIT_ADOPTION_4 = 5264,
+        LIMIT_ADOPTION_5 = 5265,
+        LIMIT_ADOPTION_6 = 5266,
+        // This year's result of the T1212 (T1212_AMOUNT is the balance
+        // carried from last year).
+        T1212_RESULT = 5267,
+        // How many infirm children under 18 this person may still claim on
+        // line 30499 (each child once in a couple); below 0 when the
+        // household records no dependants.
+        LIMIT_30499 = 5268,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,
@@ -475,6 +521,8 @@ public:
     };
     enum { TaxYear = 2025 };
     static constexpr int SelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
+    // The federal tax chart (T1 Part A).
+    static const STRUCT_TAX_STAIRS_JURISDICTION& m_taxStairs;
 
     TaxData_T1New();
     static const FieldTable& Fields();
@@ -570,4 +618,10 @@ public:
 protected:
     // Identification, income, deductions, credits and refund.
     QList<PageSection> pageSections() const override;
+
+public:
+    // Reads as CFieldForm does, then moves the amounts a return of an earlier
+    // release typed on lines 31270, 31800 and 32400 into the entries of
+    // their own, and takes an amount on line 31600 as the disability answer.
+    bool Serialize(int fileVersion, const CString& marker, MyDataStream& ar) override;
 };

@@ -27,6 +27,9 @@ public:
         NET_INCOME = 32,
         YOUR_SHARE = 33,
         PLACEMENT_AGENCY = 34,
+        HOME_OFFICE_CARRY = 35,
+        MEALS = 36,
+        L_9936 = 9936,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows
     };

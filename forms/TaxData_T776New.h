@@ -22,6 +22,7 @@ public:
         NET_INCOME = 27,
         YOUR_SHARE = 28,
         TOTAL_RENTAL = 29,
+        CCA_ALLOWED = 30,
         L_9936 = 9936,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows

@@ -115,7 +115,7 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206 ? t1206->GetAmount(TaxData_T1206New::RESULT_3) : 0.0);
     t1->CalculateField404();
     auto* t1212 = PassForms::Find<TaxData_T1212New>(*this, FORM_T1212);
-    t1->SetAmount(T1::T1212_AMOUNT, t1212 ? t1212->getF67910() : 0.0);
+    t1->SetAmount(T1::T1212_RESULT, t1212 ? t1212->getF67910() : 0.0);
 
     // 9. Minimum tax and the carry-over of the minimum tax of earlier years.
     if (t691) {
