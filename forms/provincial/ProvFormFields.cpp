@@ -7,57 +7,91 @@ namespace ProvFormFields {
 namespace {
 
 // clang-format off
+// The lines every province's tax form computes.
+#define QUILLORA_TAX_FORM_LINES \
+    QF_AMTC(L_TaxableIncome, "Taxable income (line 26000 of the return)"), \
+    QF_AMTC(L_TaxOnIncome, "Tax on taxable income"), \
+    QF_AMTC(L_NetIncome, "Net income (line 23600 of the return)"), \
+    QF_AMTC(L_TaxAfterCredits, "Tax after non-refundable and dividend tax credits"), \
+    QF_AMTC(L_Surtax, "Ontario surtax"), \
+    QF_AMTC(L_TaxReduction, "Ontario tax reduction"), \
+    QF_AMTC(L_BcTaxReduction, "British Columbia tax reduction"), \
+    QF_AMTC(L_LowIncomeReduction, "Low-income tax reduction"), \
+    QF_AMTC(L_HealthPremium, "Ontario health premium"), \
+    QF_AMTC(L_ProvincialTax, "Provincial or territorial tax (line 42800 of the return)"), \
+    QF_AMTC(L_RefundableCredits, "Refundable credits (line 47900 of the return)"), \
+    QF_AMTC(L_SalesTaxCredit, "Sales tax credit"), \
+    QF_AMTC(L_AgeTaxCredit, "Age tax credit"), \
+    QF_AMTC(L_SupplementCredit, "Supplemental tax credit"), \
+    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"), \
+    QF_AMTC(L_BasicPersonal, "Basic personal amount"), \
+    QF_AMTC(L_Age, "Age amount"), \
+    QF_AMTC(L_Spouse, "Spouse or common-law partner amount"), \
+    QF_AMTC(L_EligibleDependant, "Amount for an eligible dependant"), \
+    QF_AMTC(L_SkSeniorSupplement, "Senior supplementary amount"), \
+    QF_AMTC(L_SkChildAmount, "Amount for dependent children"), \
+    QF_AMTC(L_PeYoungChildren, "Amount for young children"), \
+    QF_AMTC(L_YtEmployment, "Canada employment amount"), \
+    QF_AMTC(L_BcCaregiver, "British Columbia caregiver amount"), \
+    QF_AMTC(L_Caregiver, "Ontario caregiver amount (Yukon: Canada caregiver amounts)"), \
+    QF_AMTC(L_InfirmDependants, "Amount for infirm dependants age 18 or older"), \
+    QF_AMTC(L_CaregiverAmount, "Caregiver amount"), \
+    QF_AMTC(L_CppEmployee, "CPP or QPP contributions (line 30800)"), \
+    QF_AMTC(L_CppSelfEmployed, "CPP or QPP contributions (line 31000)"), \
+    QF_AMTC(L_EiEmployee, "Employment insurance premiums (line 31200)"), \
+    QF_AMTC(L_EiSelfEmployed, "Employment insurance premiums (line 31217)"), \
+    QF_AMTC(L_Adoption, "Adoption expenses"), \
+    QF_AMTC(L_Pension, "Pension income amount"), \
+    QF_AMTC(L_Disability, "Disability amount for self"), \
+    QF_AMTC(L_DisabilityTransferred, "Disability amount transferred from a dependant"), \
+    QF_AMTC(L_StudentLoanInterest, "Interest paid on your student loans"), \
+    QF_AMTC(L_Tuition, "Tuition and education amounts"), \
+    QF_AMTC(L_TransferFromSpouse, "Amounts transferred from your spouse or common-law partner"), \
+    QF_AMTC(L_MedicalExpenses, "Medical expenses"), \
+    QF_AMTC(L_MedicalOther, "Allowable amount of medical expenses for other dependants"), \
+    QF_AMTC(L_MedicalAllowable, "Allowable medical expenses"), \
+    QF_AMTC(L_CreditAmounts, "Total non-refundable credit amounts"), \
+    QF_AMTC(L_CreditsAtRate, "Credit amounts at the credit rate"), \
+    QF_AMTC(L_Donations, "Donations and gifts"), \
+    QF_INT(L_ChildrenCount, "Number of dependent children"), \
+    QF_INT(L_ImpairedCount, "Number of dependants with an impairment"), \
+    QF_AMTC(L_FamilyTaxBenefit, "Family tax benefit"), \
+    QF_AMTC(L_NonRefundableCredits, "Non-refundable tax credits"), \
+    QF_AMTC(L_SplitIncomeTax, "Tax on split income"), \
+    QF_AMTC(L_DividendCredit, "Dividend tax credit"), \
+    QF_AMTC(L_MinTaxCarryover, "Minimum tax carryover"), \
+    QF_AMTC(L_AbSupplemental, "Alberta supplemental tax credit"), \
+    QF_AMTC(L_Lift, "Low-income individuals and families tax (LIFT) credit"), \
+    QF_AMTC(L_AdditionalMinTax, "Additional tax for minimum tax purposes"), \
+    QF_AMTC(L_ForeignTaxCredit, "Provincial foreign tax credit (Form T2036)"), \
+    QF_AMTC(L_PoliticalCredit, "Political contribution tax credit"), \
+    QF_AMTC(L_LirFromSpouse, "Unused low-income tax reduction from your spouse or common-law partner"), \
+    QF_AMTC(L_LirUnused, "Unused low-income tax reduction your spouse or common-law partner can claim"), \
+
+// Each province's tax form: the common lines and the province's own entries.
 const FieldTable kTaxForm{
-    QF_AMTC(L_TaxableIncome, "Taxable income (line 26000 of the return)"),
-    QF_AMTC(L_TaxOnIncome, "Tax on taxable income"),
-    QF_AMTC(L_NetIncome, "Net income (line 23600 of the return)"),
-    QF_AMTC(L_TaxAfterCredits, "Tax after non-refundable and dividend tax credits"),
-    QF_AMTC(L_Surtax, "Ontario surtax"),
-    QF_AMTC(L_TaxReduction, "Tax reduction"),
-    QF_AMTC(L_LowIncomeReduction, "Low-income tax reduction"),
-    QF_AMTC(L_HealthPremium, "Ontario health premium"),
-    QF_AMTC(L_ProvincialTax, "Provincial or territorial tax (line 42800 of the return)"),
-    QF_AMTC(L_RefundableCredits, "Refundable credits (line 47900 of the return)"),
-    QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
-    QF_AMTC(L_AgeTaxCredit, "Age tax credit"),
-    QF_AMTC(L_SupplementCredit, "Supplemental tax credit"),
-    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
-    QF_AMTC(L_BasicPersonal, "Basic personal amount"),
-    QF_AMTC(L_Age, "Age amount"),
-    QF_AMTC(L_Spouse, "Spouse or common-law partner amount"),
-    QF_AMTC(L_EligibleDependant, "Amount for an eligible dependant"),
-    QF_AMTC(L_OwnAmounts, "Senior supplement, child, young children or employment amount"),
-    QF_AMTC(L_BcCaregiver, "British Columbia caregiver amount"),
-    QF_AMTC(L_Caregiver, "Ontario caregiver amount (Yukon: Canada caregiver amounts)"),
-    QF_AMTC(L_InfirmDependants, "Amount for infirm dependants age 18 or older"),
-    QF_AMTC(L_CaregiverAmount, "Caregiver amount"),
-    QF_AMTC(L_CppEmployee, "CPP or QPP contributions (line 30800)"),
-    QF_AMTC(L_CppSelfEmployed, "CPP or QPP contributions (line 31000)"),
-    QF_AMTC(L_EiEmployee, "Employment insurance premiums (line 31200)"),
-    QF_AMTC(L_EiSelfEmployed, "Employment insurance premiums (line 31217)"),
-    QF_AMTC(L_Adoption, "Adoption expenses"),
-    QF_AMTC(L_Pension, "Pension income amount"),
-    QF_AMTC(L_Disability, "Disability amount for self"),
-    QF_AMTC(L_DisabilityTransferred, "Disability amount transferred from a dependant"),
-    QF_AMTC(L_StudentLoanInterest, "Interest paid on your student loans"),
-    QF_AMTC(L_Tuition, "Tuition and education amounts"),
-    QF_AMTC(L_TransferFromSpouse, "Amounts transferred from your spouse or common-law partner"),
-    QF_AMTC(L_MedicalExpenses, "Medical expenses"),
-    QF_AMTC(L_MedicalOther, "Allowable amount of medical expenses for other dependants"),
-    QF_AMTC(L_MedicalAllowable, "Allowable medical expenses"),
-    QF_AMTC(L_CreditAmounts, "Total non-refundable credit amounts"),
-    QF_AMTC(L_CreditsAtRate, "Credit amounts at the credit rate"),
-    QF_AMTC(L_Donations, "Donations and gifts"),
-    QF_INT(L_ChildrenCount, "Number of dependent children"),
-    QF_INT(L_ImpairedCount, "Number of dependants with an impairment"),
-    QF_AMTC(L_FamilyTaxBenefit, "Family tax benefit"),
-    QF_AMTC(L_NonRefundableCredits, "Non-refundable tax credits"),
-    QF_AMTC(L_SplitIncomeTax, "Tax on split income"),
-    QF_AMTC(L_DividendCredit, "Dividend tax credit"),
-    QF_AMTC(L_MinTaxCarryover, "Minimum tax carryover"),
-    QF_AMTC(L_AbSupplemental, "Alberta supplemental tax credit"),
-    QF_AMTC(L_Lift, "Low-income individuals and families tax (LIFT) credit"),
+    QUILLORA_TAX_FORM_LINES
+    QF_AMT(L_PoliticalContributions, "Political contributions made in 2025"),
 };
+const FieldTable kAbTaxForm{
+    QUILLORA_TAX_FORM_LINES
+    QF_AMT(L_AbPoliticalContributions, "Alberta political contributions made in 2025"),
+};
+const FieldTable kBcTaxForm{
+    QUILLORA_TAX_FORM_LINES
+    QF_AMT(L_BcPoliticalContributions, "British Columbia political contributions made in 2025"),
+};
+const FieldTable kMbTaxForm{
+    QUILLORA_TAX_FORM_LINES
+    QF_AMT(L_MbPoliticalContributions, "Manitoba political contributions made in 2025"),
+};
+const FieldTable kOnTaxForm{
+    QUILLORA_TAX_FORM_LINES
+    QF_AMT(L_FarmerFoodDonations, "Qualifying donations of farmers to community food programs, also claimed as "
+                                  "charitable donations"),
+    QF_AMTC(L_FarmerFoodCredit, "Community food program donation tax credit for farmers"),
+};
+#undef QUILLORA_TAX_FORM_LINES
 
 const FieldTable kSch2{
     QF_AMT(S2_Age, "Spouse's age amount"),
@@ -135,6 +169,8 @@ const FieldTable kOnCredits{
     QF_CHOICE(ON_CoopPartnership, "Claiming as a member of a partnership", "|Yes|No"),
     QF_TEXT(ON_CoopBusinessNumber, "Business number"),
     QF_AMT(ON_CoopClaimed, "Total amount claimed for all qualifying work placements"),
+    QF_AMT(ON_PoliticalContributions, "Ontario political contributions made in 2025"),
+    QF_AMTC(ON_PoliticalCredit, "Ontario political contribution tax credit"),
     QF_AMTC(ON_Coop, "Ontario co-operative education tax credit"),
     QF_AMTC(L_RefundableCredits, "Ontario credits (line 47900 of the return)"),
 };
@@ -193,7 +229,18 @@ const FieldTable& tableFor(int role, int province)
     case 5:
         return kLift;
     default:
-        return kTaxForm;
+        switch (province) {
+        case 1:
+            return kAbTaxForm;
+        case 2:
+            return kBcTaxForm;
+        case 3:
+            return kMbTaxForm;
+        case 9:
+            return kOnTaxForm;
+        default:
+            return kTaxForm;
+        }
     }
 }
 

@@ -14,7 +14,7 @@ enum TaxFormLine {
     L_NetIncome = 57003,         // line 23600 of the return
     L_TaxAfterCredits = 57004,   // tax on income less the non-refundable and dividend credits
     L_Surtax = 57005,            // Ontario surtax
-    L_TaxReduction = 57006,      // Ontario or British Columbia tax reduction
+    L_TaxReduction = 57006,      // Ontario tax reduction (ON428 line 80)
     L_LowIncomeReduction = 57007,// low-income tax reduction of the other provinces
     L_HealthPremium = 57008,     // Ontario Health Premium
     L_ProvincialTax = 57009,     // the result, line 42800 of the return
@@ -23,8 +23,22 @@ enum TaxFormLine {
     L_AgeTaxCredit = 57012,      // Nova Scotia age tax credit
     L_SupplementCredit = 57013,  // Alberta supplemental credit, line 61545
     L_SeniorsCareCredit = 57014, // Ontario seniors care at home credit (ON479 line 63095)
-    L_OwnAmounts = 57015,        // the province's own amounts: Saskatchewan senior supplement and
-                                 // child amount, Island young children amount, Yukon employment amount
+    L_SkSeniorSupplement = 57015,// Saskatchewan senior supplementary amount
+    L_SkChildAmount = 57016,     // Saskatchewan amount for dependent children
+    L_PeYoungChildren = 57017,   // Prince Edward Island amount for young children
+    L_YtEmployment = 57018,      // Yukon: the Canada employment amount
+    L_BcTaxReduction = 57019,    // British Columbia tax reduction
+    L_AdditionalMinTax = 57020,  // additional tax for minimum tax purposes (ON 72, AB 67, BC 69, MB 66)
+    L_ForeignTaxCredit = 57021,  // provincial foreign tax credit (Form T2036)
+    L_PoliticalCredit = 57022,   // the province's political contribution tax credit
+    L_PoliticalContributions = 57023, // contributions made in the year (provinces without a line code)
+    L_LirFromSpouse = 57024,     // unused low-income tax reduction from the spouse
+    L_LirUnused = 57025,         // unused low-income tax reduction the spouse can claim
+    L_FarmerFoodCredit = 57026,  // Ontario community food program donation credit for farmers (line 87)
+    L_AbPoliticalContributions = 60030, // Alberta political contributions made in 2025
+    L_BcPoliticalContributions = 60400, // British Columbia political contributions made in 2025
+    L_MbPoliticalContributions = 61794, // Manitoba political contributions made in 2025
+    L_FarmerFoodDonations = 62150,      // Ontario: qualifying donations of farmers
 
     L_BasicPersonal = 58040,
     L_Age = 58080,
@@ -105,6 +119,8 @@ enum CreditsLine {
     ON_CoopBusinessNumber = 63270,
     ON_CoopClaimed = 63300,
     ON_Coop = 57114,                // line 20
+    ON_PoliticalContributions = 63110, // line 15
+    ON_PoliticalCredit = 57115,     // line 16
 };
 
 // ---- the counterpart of Schedule 2 (amounts transferred from the spouse) ----

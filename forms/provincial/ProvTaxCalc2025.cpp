@@ -117,6 +117,20 @@ double manitobaFamilyBenefit(const Input& in)
     return cents(pos(base - cents(kMbFamilyBenefitRate * pos(family))));
 }
 
+// The disability amount transferred from a dependant (line 58480): the
+// province's own amount, less the part of it the dependant needs, taken as
+// the part of the federal amount the federal transfer (line 31800) left with
+// them. Yukon takes the federal line as it is.
+double transferredDisability(const ProvinceRules& r, double federalTransfer)
+{
+    if (federalTransfer < 0.009)
+        return 0.0;
+    if (r.code == 13)
+        return federalTransfer;
+    const double keptByDependant = pos(Tax2025::kDisabilityAmount - federalTransfer);
+    return cents(pos(r.disability - keptByDependant));
+}
+
 double basicPersonalAmount(const ProvinceRules& r, const Input& in)
 {
     if (r.code == 13)
@@ -148,20 +162,18 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     // supplement and child amount, Prince Edward Island's young children
     // amount (the children's amounts on one return of a couple), and for
     // Yukon the Canada employment amount.
-    double ownAmounts = 0.0;
-    if (r.code == 12)
-        ownAmounts = (in.age65 ? kSkSeniorSupplement : 0.0) +
-                     (in.familyClaimant ? kSkChildAmount * in.childrenUnder18 : 0.0);
-    if (r.code == 10 && in.familyClaimant)
-        ownAmounts = kPeYoungChildAmount * in.childrenUnder6;
-    if (yukon)
-        ownAmounts = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)));
+    const double skSenior = r.code == 12 && in.age65 ? kSkSeniorSupplement : 0.0;
+    const double skChildren = r.code == 12 && in.familyClaimant ? kSkChildAmount * in.childrenUnder18 : 0.0;
+    const double peChildren = r.code == 10 && in.familyClaimant ? kPeYoungChildAmount * in.childrenUnder6 : 0.0;
+    const double ytEmployment = yukon ? cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome))) : 0.0;
+    const double ownAmounts = skSenior + skChildren + peChildren + ytEmployment;
     // Caregiver amounts: Yukon's are the federal lines.
     const CareAmounts care = careAmounts(r, in, spouse, dependant);
     const double bcCaregiver = r.code == 2 ? care.federalStyle : 0.0;
     const double caregiver = yukon ? cents(in.fedCaregiver) : r.code == 9 ? care.federalStyle : 0.0;
     const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
     const double disability = in.disabilityClaimed ? r.disability : 0.0;
+    const double disabilityTransferred = transferredDisability(r, in.disabilityTransferred);
     const double medicalFloor = cents(std::min(r.medicalCap, kMedicalRate * pos(in.netIncome)));
     const double medical = cents(pos(in.medicalExpenses - medicalFloor) + pos(in.medicalOther));
     const double familyBenefit = r.code == 3 ? manitobaFamilyBenefit(in) : 0.0;
@@ -170,7 +182,10 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_Age, age);
     f.SetAmount(L_Spouse, spouse);
     f.SetAmount(L_EligibleDependant, dependant);
-    f.SetAmount(L_OwnAmounts, ownAmounts);
+    f.SetAmount(L_SkSeniorSupplement, skSenior);
+    f.SetAmount(L_SkChildAmount, skChildren);
+    f.SetAmount(L_PeYoungChildren, peChildren);
+    f.SetAmount(L_YtEmployment, ytEmployment);
     f.SetAmount(L_BcCaregiver, bcCaregiver);
     f.SetAmount(L_Caregiver, caregiver);
     f.SetAmount(L_InfirmDependants, care.infirm);
@@ -182,7 +197,7 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_Adoption, in.adoption);
     f.SetAmount(L_Pension, pension);
     f.SetAmount(L_Disability, disability);
-    f.SetAmount(L_DisabilityTransferred, in.disabilityTransferred);
+    f.SetAmount(L_DisabilityTransferred, disabilityTransferred);
     f.SetAmount(L_StudentLoanInterest, in.studentLoanInterest);
     f.SetAmount(L_Tuition, in.tuition);
     f.SetAmount(L_TransferFromSpouse, in.transferFromSpouse);
@@ -194,7 +209,7 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     const double total = bpa + age + spouse + dependant + ownAmounts + bcCaregiver + caregiver + care.infirm +
                          care.caregiver + in.cppEmployee + in.cppSelfEmployed +
                          in.eiEmployee + in.eiSelfEmployed + in.adoption + pension + disability +
-                         in.disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
+                         disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
                          familyBenefit + medical;
     return cents(total);
 }
@@ -234,9 +249,8 @@ void put(CTaxData_Form* form, int id, double value)
         form->SetAmount(id, value);
 }
 
-// Ontario credits (ON479): lines 1, 13, 14, 17 and 20 (the CARE credit of
-// Schedule ON479-A and the political contribution credit of Worksheet ON479
-// are not computed). Returns line 21.
+// Ontario credits (ON479): lines 1, 13, 14, 16, 17 and 20 (the CARE credit
+// of Schedule ON479-A is not computed). Returns line 21.
 double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* form, double& seniorsCare)
 {
     const CreditEntries& e = in.credits;
@@ -251,11 +265,13 @@ double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* f
     const double transit = in.age65 ? cents(kOnTransitRate * std::min(kOnTransitMax, pos(e.transit))) : 0.0;
     const double flowThrough = cents(kOnFlowThroughRate * pos(e.flowThrough));
     const double coop = std::min(pos(e.coopClaimed), kOnCoopMaxPerPlacement * std::max(0, e.coopPlacements));
+    const double political = PoliticalCredit(9, e.politicalContributions);
     put(form, ON_Fertility, fertility);
+    put(form, ON_PoliticalCredit, political);
     put(form, ON_Transit, transit);
     put(form, ON_FlowThrough, flowThrough);
     put(form, ON_Coop, coop);
-    return cents(fertility + seniorsCare + transit + flowThrough + coop);
+    return cents(fertility + seniorsCare + transit + political + flowThrough + coop);
 }
 
 // British Columbia credits (BC479). Returns line 45.
@@ -322,6 +338,7 @@ CreditEntries ReadCreditEntries(int province, const CTaxData_Form& f)
         e.flowThrough = a(ON_FlowThroughExpenses);
         e.coopPlacements = f.GetInt(ON_CoopPlacements);
         e.coopClaimed = a(ON_CoopClaimed);
+        e.politicalContributions = a(ON_PoliticalContributions);
     }
     return e;
 }
@@ -355,8 +372,42 @@ double OntarioHealthPremium(double taxableIncome)
 
 double OntarioSurtax(double ontarioTax)
 {
-    return cents(kOnSurtaxRate1 * pos(ontarioTax - kOnSurtaxThreshold1) +
-                 kOnSurtaxRate2 * pos(ontarioTax - kOnSurtaxThreshold2));
+    // Lines 66 and 67 are each worked to the cent, then added (line 68).
+    return cents(kOnSurtaxRate1 * pos(ontarioTax - kOnSurtaxThreshold1)) +
+           cents(kOnSurtaxRate2 * pos(ontarioTax - kOnSurtaxThreshold2));
+}
+
+double PoliticalCredit(int province, double contributions)
+{
+    const ProvinceRules* r = rulesFor(province);
+    if (!r || r->political.max <= 0.0)
+        return 0.0;
+    const PoliticalTiers& t = r->political;
+    const double c = pos(contributions);
+    const double credit = cents(std::min(c, t.tier1) * t.rate1) +
+                          cents(pos(std::min(c, t.tier2) - t.tier1) * t.rate2) + cents(pos(c - t.tier2) * t.rate3);
+    return std::min(t.max, cents(credit));
+}
+
+void ReadTaxFormEntries(int province, const CTaxData_Form& f, Input& in)
+{
+    switch (province) {
+    case 1:
+        in.politicalContributions = f.GetAmount(L_AbPoliticalContributions);
+        break;
+    case 2:
+        in.politicalContributions = f.GetAmount(L_BcPoliticalContributions);
+        break;
+    case 3:
+        in.politicalContributions = f.GetAmount(L_MbPoliticalContributions);
+        break;
+    case 9:
+        in.farmerFoodDonations = f.GetAmount(L_FarmerFoodDonations);
+        break; // Ontario's political contributions are on the ON479
+    default:
+        in.politicalContributions = f.GetAmount(L_PoliticalContributions);
+        break;
+    }
 }
 
 bool hasTuitionCredit(int province)
@@ -382,7 +433,7 @@ SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& f)
     // The spouse keeps what their taxable income above their base amounts
     // needs; the rest of the age, pension and disability amounts transfers.
     double base = 0.0;
-    for (int line : {L_BasicPersonal, L_CppEmployee, L_CppSelfEmployed, L_EiEmployee, L_EiSelfEmployed, L_OwnAmounts,
+    for (int line : {L_BasicPersonal, L_CppEmployee, L_CppSelfEmployed, L_EiEmployee, L_EiSelfEmployed, L_SkSeniorSupplement, L_SkChildAmount, L_PeYoungChildren, L_YtEmployment,
                      L_BcCaregiver, L_Caregiver, L_InfirmDependants, L_CaregiverAmount})
         base += f.GetAmount(line);
     double needed = pos(f.GetAmount(L_TaxableIncome) - base);
@@ -454,73 +505,124 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     f.SetAmount(L_DividendCredit, dividendCredit);
     f.SetAmount(L_SplitIncomeTax, in.splitIncomeTax);
     const double withSplit = taxOnIncome + in.splitIncomeTax;
+    // The additional tax for minimum tax purposes: the province's share of
+    // the federal minimum tax above the regular tax (T691).
+    const double additionalMinTax = cents(pos(in.minTaxAbove) * r.minTaxRate);
+    f.SetAmount(L_AdditionalMinTax, additionalMinTax);
 
     double tax = 0.0;
     double surtax = 0.0;
     if (ontario) {
         // Ontario takes its surtax on the tax before the dividend credit.
         const double afterCredits = pos(taxOnIncome - credits);
-        const double carry = std::min(pos(afterCredits - dividendCredit), cents(in.minTaxCarryover * r.minTaxCarryRate));
+        const double carry = std::min(pos(afterCredits - dividendCredit), cents(in.minTaxCarryover * r.minTaxRate));
         f.SetAmount(L_MinTaxCarryover, carry);
         const double line62 = pos(afterCredits + in.splitIncomeTax - carry);
         surtax = OntarioSurtax(pos(line62 - in.splitIncomeTax));
-        tax = pos(line62 + surtax - dividendCredit);
+        tax = pos(line62 + surtax - dividendCredit) + additionalMinTax; // line 73
     } else {
-        const double carry = cents(in.minTaxCarryover * r.minTaxCarryRate);
+        const double carry = cents(in.minTaxCarryover * r.minTaxRate);
         f.SetAmount(L_MinTaxCarryover, carry);
-        tax = pos(withSplit - (credits + dividendCredit + carry));
+        tax = pos(withSplit - (credits + dividendCredit + carry)) + additionalMinTax;
     }
     f.SetAmount(L_Surtax, surtax);
     f.SetAmount(L_TaxAfterCredits, cents(tax));
 
-    // The province's own reductions.
-    double reduction = 0.0;
-    double lowIncome = 0.0;
-    double supplemental = 0.0;
-    double ageTaxCredit = 0.0;
-    double lift = 0.0;
-    double premium = 0.0;
+    // Each step below takes at most the tax left ("if negative, enter 0").
+    auto reduceBy = [&tax](double amount) {
+        const double used = std::min(tax, pos(amount));
+        tax = pos(tax - used);
+        return used;
+    };
+    // The provincial foreign tax credit (T2036), country by country: the
+    // foreign tax the federal credit left, at most the province's tax in the
+    // share of that country's income in net income.
+    auto foreignCredit = [&]() {
+        double credit = 0.0;
+        const double provincialTax = tax;
+        for (const ForeignIncome& c : in.foreign) {
+            if (c.netIncome <= 0.0)
+                continue;
+            const double share = std::min(1.0, pos(c.income) / c.netIncome);
+            credit += std::min(pos(c.unusedTax), cents(provincialTax * share));
+        }
+        return reduceBy(cents(credit));
+    };
+    const double political = PoliticalCredit(province, in.politicalContributions);
+
+    // The province's own reductions, in the order of its form.
+    double reduction = 0.0, bcReduction = 0.0, lowIncome = 0.0, supplemental = 0.0, ageTaxCredit = 0.0;
+    double lift = 0.0, premium = 0.0, foreign = 0.0, politicalUsed = 0.0, farmerFood = 0.0;
+    double lowIncomeUnused = 0.0, lowIncomeFromSpouse = 0.0;
     switch (province) {
     case 9: {
-        if (tax >= 0.009) {
+        // Line 80 is nil when there is additional tax for minimum tax
+        // purposes (line 72) or no tax (line 73).
+        if (tax >= 0.009 && additionalMinTax < 0.009) {
             const double count = in.children + in.impairedDependants;
             const double basic = kOnReductionBasic + kOnReductionPerDependant * count;
-            reduction = std::min(tax, cents(pos(2.0 * basic - tax)));
+            reduction = reduceBy(cents(pos(2.0 * basic - tax)));
         }
-        tax = pos(tax - reduction);
-        lift = std::min(tax, ontarioLift(in));
-        tax = pos(tax - lift);
+        foreign = foreignCredit(); // line 82
+        lift = reduceBy(ontarioLift(in));
+        farmerFood = reduceBy(cents(kOnFarmerFoodRate * pos(in.farmerFoodDonations)));
         premium = OntarioHealthPremium(in.taxableIncome);
         tax += premium;
         break;
     }
     case 2:
+        foreign = foreignCredit(); // line 71
         if (in.netIncome < kBcReductionCeiling)
-            reduction = std::min(tax, cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
-        tax = pos(tax - reduction);
+            bcReduction =
+                reduceBy(cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
+        politicalUsed = reduceBy(political); // line 84
         break;
     case 1:
-        supplemental = std::min(tax, cents(kAbSupplementalShare * pos(atRate - kAbSupplementalFloor)));
-        tax = pos(tax - supplemental);
+        foreign = foreignCredit();           // line 69
+        politicalUsed = reduceBy(political); // line 72
+        supplemental = reduceBy(cents(kAbSupplementalShare * pos(atRate - kAbSupplementalFloor)));
         break;
-    case 6:
-        if (in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)
-            ageTaxCredit = std::min(tax, kNsAgeTaxCredit);
-        tax = pos(tax - ageTaxCredit);
+    case 3:
+        politicalUsed = reduceBy(political); // line 69
+        foreign = foreignCredit();           // line 73
         break;
-    default:
+    default: {
+        if (province == 6 && in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)
+            ageTaxCredit = reduceBy(kNsAgeTaxCredit);
+        // The low-income tax reduction, worked on family net income, is
+        // claimed once by a couple; where the province lets it, the other
+        // spouse claims what the claimant could not use.
+        if (r.lirBasic > 0.0) {
+            if (in.lowIncomeClaimant) {
+                const double full = lowIncomeReduction(r, in);
+                lowIncome = reduceBy(full);
+                if (in.hasSpouse && r.lirCouple == LowIncomeUnusedToSpouse)
+                    lowIncomeUnused = cents(full - lowIncome);
+            } else if (r.lirCouple == LowIncomeUnusedToSpouse) {
+                lowIncomeFromSpouse = cents(pos(in.lowIncomeFromSpouse));
+                lowIncome = reduceBy(lowIncomeFromSpouse);
+            }
+        }
+        foreign = foreignCredit();
+        politicalUsed = reduceBy(political);
         break;
     }
-    lowIncome = std::min(tax, lowIncomeReduction(r, in));
-    tax = pos(tax - lowIncome);
+    }
 
     f.SetAmount(L_TaxReduction, reduction);
+    f.SetAmount(L_BcTaxReduction, bcReduction);
     f.SetAmount(L_Lift, lift);
     f.SetAmount(L_HealthPremium, premium);
     f.SetAmount(L_AbSupplemental, supplemental);
     f.SetAmount(L_SupplementCredit, supplemental);
     f.SetAmount(L_AgeTaxCredit, ageTaxCredit);
     f.SetAmount(L_LowIncomeReduction, lowIncome);
+    f.SetAmount(L_LirFromSpouse, lowIncomeFromSpouse);
+    f.SetAmount(L_LirUnused, lowIncomeUnused);
+    f.SetAmount(L_ForeignTaxCredit, foreign);
+    f.SetAmount(L_PoliticalCredit, politicalUsed);
+    if (ontario)
+        f.SetAmount(L_FarmerFoodCredit, farmerFood);
     f.SetAmount(L_ProvincialTax, cents(tax));
 
     // Refundable credits (479).

@@ -45,6 +45,17 @@ struct CreditEntries
     double flowThrough = 0;        // line 63220
     int coopPlacements = 0;        // line 63260
     double coopClaimed = 0;        // line 63300
+    double politicalContributions = 0; // line 63110
+};
+
+// One country's foreign non-business income as the federal T2209 left it:
+// the income, the tax paid that the federal credit did not use, and the net
+// income the federal limit was worked on.
+struct ForeignIncome
+{
+    double income = 0;
+    double unusedTax = 0;
+    double netIncome = 0;
 };
 
 struct Input
@@ -65,7 +76,7 @@ struct Input
     double adoption = 0;            // line 31300
     double pensionIncome = 0;       // eligible pension income (line 31400 base)
     bool disabilityClaimed = false; // line 31600 claimed
-    double disabilityTransferred = 0; // line 31800
+    double disabilityTransferred = 0; // the federal line 31800 (the province works its own amount from it)
     double studentLoanInterest = 0; // line 31900
     double tuition = 0;             // the provincial tuition amount claimed
     double transferFromSpouse = 0;  // the provincial Schedule 2 total
@@ -78,6 +89,14 @@ struct Input
     double employmentIncome = 0;    // lines 10100 and 10400
     double splitIncomeTax = 0;      // line 61510
     double minTaxCarryover = 0;     // line 40427
+    double minTaxAbove = 0;         // T691: the federal minimum tax above the regular tax
+    QList<ForeignIncome> foreign;   // the T2209 forms, one per country
+    double politicalContributions = 0; // entered on the 428 (Ontario: on the ON479)
+    double farmerFoodDonations = 0; // Ontario line 62150
+    // Low-income tax reduction of a couple: whether this return claims it,
+    // and the spouse's unused amount (where the province lets it pass).
+    bool lowIncomeClaimant = true;
+    double lowIncomeFromSpouse = 0;
     int children = 0;               // Ontario tax reduction: dependent children entered on the form
     int impairedDependants = 0;     // Ontario tax reduction: dependants with an impairment
     int childrenUnder18 = 0;        // from the household's dependants record
@@ -128,6 +147,12 @@ SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& spouseForm
 
 // Appends the incomes at which the province's tax or credits change rate.
 void AppendIncomeThresholds(int province, QList<double>& thresholds);
+
+// The province's political contribution tax credit on contributions made in the year.
+double PoliticalCredit(int province, double contributions);
+
+// Reads the entries of the province's tax form (428) into the input.
+void ReadTaxFormEntries(int province, const CTaxData_Form& form, Input& in);
 
 // Reads the entries of the province's credits form (479).
 CreditEntries ReadCreditEntries(int province, const CTaxData_Form& credits);
