@@ -162,26 +162,26 @@ constexpr ProvinceRules kRules[14] = {
         .amounts(/*basic*/ 22323, /*age*/ 6221, /*above*/ 46298, /*spouse base*/ 22323, /*max*/ 22323,
                  /*pension*/ 1719, /*disability*/ 17219, /*medical cap*/ 2884)
         .donations(0.60, 0.21).dividends(0.0812, 0.0218).minimumTax(0.35)
-        .politicalCredit(200, 0.75, 1100, 0.50, 1.0 / 3.0, 1000),
+        .politicalCredit(200, 0.75, 1100, 0.50, 0.3333, 1000),
     // British Columbia [form BC428]; age threshold 43,212 (check: 2024 42,035 x 1.028);
     // donations 5.06% / 16.8% (check); other dividends 1.96% (check).
     province(2, "BC").brackets({49279, 98560, 113158, 137407, 186306, 259829},
                                {0.0506, 0.077, 0.105, 0.1229, 0.147, 0.168, 0.205})
         .amounts(12932, 5799, 43212, 12181, 11073, 1000, 9699, 2689)
         .donations(0.0506, 0.168).dividends(0.12, 0.0196).minimumTax(0.349)
-        .politicalCredit(100, 0.75, 550, 0.50, 1.0 / 3.0, 500),
+        .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 500),
     // Manitoba [form MB428]; age threshold 27,749, not indexed (check);
     // dividend rates 8% / 0.7835% (check).
     province(3, "MB").brackets({47000, 100000}, {0.108, 0.1275, 0.174})
         .amounts(15780, 3728, 27749, 9134, 9134, 1000, 6180, 1728)
         .donations(0.108, 0.174).dividends(0.08, 0.007835).minimumTax(0.50)
-        .politicalCredit(400, 0.75, 750, 0.50, 1.0 / 3.0, 1000),
+        .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 1000),
     // New Brunswick [table] (check); medical cap 2,834 (check).
     province(4, "NB").brackets({51306, 102614, 190060}, {0.094, 0.14, 0.16, 0.195})
         .amounts(13396, 6037, 44945, 11550, 10499, 1000, 10010, 2834)
         .donations(0.094, 0.1795).dividends(0.14, 0.0275).minimumTax(0.57)
         .lowIncome(802, 802, 0, 0, 0.03, 21920, 21920, LowIncomeUnusedToSpouse)
-        .politicalCredit(200, 0.75, 550, 0.50, 1.0 / 3.0, 500),
+        .politicalCredit(200, 0.75, 550, 0.50, 0.3333, 500),
     // Newfoundland and Labrador [table] (check); disability 7,064 and medical cap 2,314 (check);
     // low-income reduction thresholds 23,928 single, 40,461 family (check).
     province(5, "NL").brackets({44192, 88382, 157792, 220910, 282214, 564429, 1128858},
@@ -189,13 +189,13 @@ constexpr ProvinceRules kRules[14] = {
         .amounts(11067, 7064, 38712, 9948, 9043, 1000, 7064, 2314)
         .donations(0.087, 0.218).dividends(0.063, 0.032).minimumTax(0.513)
         .lowIncome(997, 557, 0, 0, 0.16, 23928, 40461, LowIncomeUnusedToSpouse)
-        .politicalCredit(100, 0.75, 550, 0.50, 1.0 / 3.0, 1000),
+        .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 1000),
     // Nova Scotia [table] (check); disability 7,569 (check: 2024 7,341 x 1.031).
     province(6, "NS").brackets({30507, 61015, 95883, 154650}, {0.0879, 0.1495, 0.1667, 0.175, 0.21})
         .amounts(11744, 5734, 30828, 12618, 11744, 1173, 7569, 1637)
         .donations(0.0879, 0.21).dividends(0.0885, 0.015).minimumTax(0.575)
         .lowIncome(300, 300, 165, 0, 0.05, 15000, 15000, LowIncomeOneClaim)
-        .politicalCredit(200, 0.75, 550, 0.50, 1.0 / 3.0, 1000),
+        .politicalCredit(200, 0.75, 550, 0.50, 0.3333, 1000),
     // Northwest Territories [table] (check); other dividends 6% (check).
     province(7, "NT").brackets({51964, 103930, 168967}, {0.059, 0.086, 0.122, 0.1405})
         .amounts(17842, 8727, 45522, 17842, 17842, 1000, 14469, 2834)
@@ -218,19 +218,19 @@ constexpr ProvinceRules kRules[14] = {
         .amounts(14650, 6510, 36600, 13687, 12443, 1000, 6890, 1678)
         .donations(0.095, 0.19).dividends(0.105, 0.013).minimumTax(0.575)
         .lowIncome(350, 350, 300, 250, 0.05, 22650, 22650, LowIncomeUnusedToSpouse)
-        .politicalCredit(100, 0.75, 550, 0.50, 1.0 / 3.0, 500),
+        .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 500),
     // Quebec: no provincial tax on the federal return.
     province(11, "QC"),
     // Saskatchewan [table]; other dividends 2.519% (check).
     province(12, "SK").brackets({53463, 152750}, {0.105, 0.125, 0.145})
         .amounts(19491, 5785, 45522, 21440, 19491, 1000, 13986, 2681)
         .donations(0.105, 0.145).dividends(0.11, 0.02519).minimumTax(0.50)
-        .politicalCredit(400, 0.75, 750, 0.50, 1.0 / 3.0, 650),
+        .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 650),
     // Yukon [table]: the federal credit amounts (taken from the return's lines) at 6.4%.
     province(13, "YT").brackets({57375, 114750, 177882, 500000}, {0.064, 0.09, 0.109, 0.128, 0.15})
         .amounts(0, 0, 0, 0, 0, 2000, 10138, 2834)
         .donations(0.064, 0.128).dividends(0.1202, 0.0067).minimumTax(0.4267)
-        .politicalCredit(400, 0.75, 750, 0.50, 1.0 / 3.0, 650),
+        .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 650),
 };
 // clang-format on
 
