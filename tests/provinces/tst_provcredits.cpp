@@ -1,0 +1,455 @@
+// The provincial lines beyond the credit amounts: the low-income tax
+// reductions a couple claims once, each province's own disability amounts,
+// the additional tax for minimum tax purposes, the provincial foreign tax
+// credit and the political contribution credits. Every expected figure is
+// worked by hand from the 2025 forms (428 and 479, T691, T2209/T2036).
+#include <QtTest>
+
+#include "CMultiProvsTaxMgr.h"
+#include "CPrompter.h"
+#include "CTaxData_Form.h"
+#include "DependantInfoStruct.h"
+#include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "ReturnFixtureBuilder.h"
+#include "T1Fields.h"
+#include "TaxData_T1New.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
+#include "federal/FederalTax.h"
+#include "provincial/ProvFormFields.h"
+#include "provincial/ProvFormTypes.h"
+#include "provincial/ProvTaxCalc2025.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace ProvFormFields;
+
+namespace {
+
+// To the cent, half away from zero.
+double cents(double v) { return std::round(v * 100.0 + (v < 0 ? -1e-7 : 1e-7)) / 100.0; }
+
+enum Province { AB = 1, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT };
+
+class QuietPrompter : public CPrompter
+{
+public:
+    void information(const QString&, const QString&) override {}
+    int question(const QString&, const QString&, int, int) override { return 1; }
+    bool input(const QString&, const QString&, QString&, bool) override { return false; }
+    int dialog(const QString&, QStringList&) override { return 1; }
+};
+
+// A T4 of the year: CPP 5.95% and EI 1.64% of the earnings.
+void t4(ReturnFixtureBuilder& b, double earnings)
+{
+    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1985, 6, 15));
+    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.slip(SLIP_T4).amount(14, earnings).amount(16, 0.0595 * (earnings - 3500)).amount(18, 0.0164 * earnings);
+    b.amount(24, earnings).amount(26, earnings);
+}
+
+DependantInfo child(int age)
+{
+    DependantInfo d;
+    d.SetFirstName(QStringLiteral("Child"));
+    d.birthDate = QDate(2025 - age, 6, 1);
+    d.code = DEP_REL_CHILD;
+    d.flag = DEP_FLAG_LIVES_WITH;
+    return d;
+}
+
+// One return through the provincial manager of its province, with the
+// federal forms the provincial steps read.
+struct OneReturn
+{
+    CMultiProvsTaxMgr mgr;
+    TaxData_T1New t1;
+    TaxData_T691New t691;
+    QList<CTaxData_Form*> t2209;
+    std::unique_ptr<CTaxData_Form> f428;
+    std::unique_ptr<CTaxData_Form> f479;
+    bool withT691 = false;
+
+    explicit OneReturn(int province, double taxableIncome) : mgr(nullptr)
+    {
+        mgr.GetProvManager(province, true);
+        mgr.SetProvince(province);
+        t1.SetDate(TaxData_T1New::BIRTH_DATE, QDate(1985, 3, 1));
+        t1.SetAmount(23600, taxableIncome);
+        t1.SetAmount(26000, taxableIncome);
+        t1.SetAmount(30000, 16129);
+        f428.reset(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
+        if (ProvFormTypes::credits479(province))
+            f479.reset(mgr.NewProvForm(ProvFormTypes::credits479(province), true));
+    }
+    void run()
+    {
+        mgr.SetTaxFormInfo(&t1, nullptr);
+        mgr.BeginProvTaxCalc(&t1);
+        CTaxData_Form* minTax = withT691 ? &t691 : nullptr;
+        mgr.CalcProvTax(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, t2209, minTax, nullptr);
+        mgr.CalcProvCredits(&t1, nullptr, nullptr, nullptr, nullptr, nullptr, t2209, minTax, nullptr, nullptr);
+        mgr.CalcProvRefundableCredits(&t1, nullptr, nullptr, t2209);
+    }
+};
+
+// The T691 of a filer with 300,000 of taxable income, 280,000 of it the
+// taxable half of a 560,000 capital gain, and only the basic personal amount:
+//   regular tax: 58,399.85 + (300,000 - 253,414) x 33% = 73,773.23, less
+//   16,129 x 14.5% = 2,338.71: 71,434.52;
+//   adjusted taxable income 300,000 + 280,000 = 580,000; less 177,882 =
+//   402,118 x 20.5% = 82,434.19; less half the credit amounts at 14.5%
+//   (1,169.35): 81,264.84; above the regular tax: 9,830.32.
+void fillLargeGainT691(TaxData_T691New& t)
+{
+    t.SetAmount(TaxData_T691New::TAXABLE_INCOME, 300000);
+    t.SetAmount(TaxData_T691New::TAXABLE_GAINS, 280000);
+    t.SetAmount(TaxData_T691New::CREDIT_AMOUNTS, 16129);
+    t.SetAmount(TaxData_T691New::TAX_ON_INCOME, 73773.23);
+    t.SetAmount(TaxData_T691New::REGULAR_CREDITS, 2338.71);
+    t.CalculateToLine65andMinitaxCarryOverAndLine102();
+    t.CalculateToEnd();
+}
+
+} // namespace
+
+class TestProvCredits : public QObject
+{
+    Q_OBJECT
+private:
+    QuietPrompter prompter;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        gSetPrompter(&prompter);
+    }
+    void cleanupTestCase() { gSetPrompter(nullptr); }
+
+    void lowIncomeReductionOncePerCouple_data();
+    void lowIncomeReductionOncePerCouple();
+    void ownDisabilityAmounts_data();
+    void ownDisabilityAmounts();
+    void minimumTaxLargeGain();
+    void additionalTaxForMinimumTax_data();
+    void additionalTaxForMinimumTax();
+    void provincialForeignTaxCredit_data();
+    void provincialForeignTaxCredit();
+    void politicalContributionCredits_data();
+    void politicalContributionCredits();
+    void contributionsEnteredOnTheProvincesOwnLine();
+};
+
+// A couple with low incomes, both in the province, through the household
+// recalculation. Each T4: CPP base 4.95% of earnings above 3,500 (line
+// 30800), EI 1.64% (line 31200), net income the earnings less the enhanced
+// 1%. The one with the higher net income claims the reduction on family net
+// income; in NB, NL and PE the other claims what it leaves unused, in NS no
+// one else does.
+void TestProvCredits::lowIncomeReductionOncePerCouple_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("selfEarnings");
+    QTest::addColumn<double>("spouseEarnings");
+    QTest::addColumn<int>("children");
+    QTest::addColumn<double>("selfAfterCredits");
+    QTest::addColumn<double>("spouseAfterCredits");
+    QTest::addColumn<double>("reduction");
+    QTest::addColumn<double>("spouseFromSelf");
+    QTest::addColumn<double>("spouseTax");
+
+    // NB: 23,795 x 9.4% = 2,236.73 less (13,396 + 1,014.75 + 393.60) x 9.4%
+    // = 1,391.61: 845.12. Spouse: 1,678.37 - (13,396 + 717.75 + 295.20) x
+    // 9.4% = 1,354.44: 323.93. Reduction 802 + 802 - 3% x (41,650 - 21,920)
+    // = 1,012.10: 845.12 used, 166.98 to the spouse: 323.93 - 166.98.
+    QTest::newRow("NB") << int(NB) << 24000.0 << 18000.0 << 0 << 845.12 << 323.93 << 1012.10 << 166.98 << 156.95;
+    // NL: 23,894 x 8.7% = 2,078.78 less (11,067 + 1,019.70 + 395.24) x 8.7%
+    // = 1,085.93: 992.85. Spouse 18,251 x 8.7% = 1,587.84 less (11,067 +
+    // 737.55 + 301.76) x 8.7% = 1,053.25: 534.59. Reduction 997 + 557 - 16% x
+    // (42,145 - 40,461) = 1,284.56: 992.85 used, 291.71 to the spouse.
+    QTest::newRow("NL") << int(NL) << 24100.0 << 18400.0 << 0 << 992.85 << 534.59 << 1284.56 << 291.71 << 242.88;
+    // NS, two children: 13,895 x 8.79% = 1,221.37 less (11,744 + 519.75 +
+    // 229.60) x 8.79% = 1,098.17: 123.20. Spouse 12,905 x 8.79% = 1,134.35
+    // less (11,744 + 470.25 + 213.20) x 8.79% = 1,092.37: 41.98. Reduction
+    // 300 + 300 + 2 x 165 - 5% x (26,800 - 15,000) = 340: 123.20 used; the
+    // spouse keeps 41.98 of tax.
+    QTest::newRow("NS") << int(NS) << 14000.0 << 13000.0 << 2 << 123.20 << 41.98 << 340.0 << 0.0 << 41.98;
+    // PE, children of 5 and 8: the claimant's amounts add 1,200 for the
+    // child under 6: 19,934 x 9.5% = 1,893.73 less (14,650 + 821.70 + 329.64
+    // + 1,200) x 9.5% = 1,615.13: 278.60. Spouse 16,964 x 9.5% = 1,611.58
+    // less (14,650 + 673.20 + 280.44) x 9.5% = 1,482.35: 129.23. Reduction
+    // 350 + 350 + 2 x 300 - 5% x (36,898 - 22,650) = 587.60: 278.60 used,
+    // 309.00 to the spouse, who needs 129.23 of it.
+    QTest::newRow("PE") << int(PE) << 20100.0 << 17100.0 << 2 << 278.60 << 129.23 << 587.60 << 309.00 << 0.0;
+}
+
+void TestProvCredits::lowIncomeReductionOncePerCouple()
+{
+    QFETCH(int, province);
+    QFETCH(double, selfEarnings);
+    QFETCH(double, spouseEarnings);
+    QFETCH(int, children);
+    QFETCH(double, selfAfterCredits);
+    QFETCH(double, spouseAfterCredits);
+    QFETCH(double, reduction);
+    QFETCH(double, spouseFromSelf);
+    QFETCH(double, spouseTax);
+
+    ReturnFixtureBuilder b(province);
+    t4(b, selfEarnings);
+    b.spouse(province);
+    t4(b, spouseEarnings);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    if (children > 0) {
+        h->dependants->AllocData(children);
+        const int ages[] = {5, 8};
+        for (int i = 0; i < children; ++i)
+            h->dependants->pData[i] = child(ages[i]);
+    }
+    for (IndividualTaxData* p : {h->self, h->spouse})
+        p->CompleteAfterLoad(1);
+    for (int round = 0; round < 2; ++round) { // a second recalculation changes nothing
+        h->CalculateReturns(-1, nullptr);
+        CTaxData_Form* mine = h->self->GetForm(ProvFormTypes::taxForm428(province), 0, false);
+        CTaxData_Form* theirs = h->spouse->GetForm(ProvFormTypes::taxForm428(province), 0, false);
+        QVERIFY(mine && theirs);
+        QCOMPARE(mine->GetAmount(L_TaxAfterCredits), selfAfterCredits);
+        QCOMPARE(theirs->GetAmount(L_TaxAfterCredits), spouseAfterCredits);
+        // The claimant uses what their tax allows.
+        QCOMPARE(mine->GetAmount(L_LowIncomeReduction), std::min(selfAfterCredits, reduction));
+        QCOMPARE(mine->GetAmount(L_LirUnused), spouseFromSelf);
+        QCOMPARE(h->self->GetT1()->GetAmount(42800), 0.0);
+        // The other spouse: never the family's reduction a second time.
+        QCOMPARE(theirs->GetAmount(L_LirFromSpouse), spouseFromSelf);
+        QCOMPARE(theirs->GetAmount(L_LowIncomeReduction), std::min(spouseAfterCredits, spouseFromSelf));
+        QCOMPARE(h->spouse->GetT1()->GetAmount(42800), spouseTax);
+    }
+}
+
+// The disability amounts of Alberta (17,219) and Manitoba (6,180), not the
+// federal 10,138: for the filer (line 58440) and transferred from a
+// dependant (line 58480, what the dependant does not need of the
+// province's amount, as the federal line 31800 shows it).
+void TestProvCredits::ownDisabilityAmounts_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("federalOwn");
+    QTest::addColumn<double>("federalTransfer");
+    QTest::addColumn<double>("own");
+    QTest::addColumn<double>("transferred");
+    QTest::addColumn<double>("tax");
+
+    // Alberta, taxable income 60,000: 4,800.00 of tax; credits (22,323 +
+    // 17,219) x 8% = 3,163.36: 1,636.64.
+    QTest::newRow("AB own") << int(AB) << 10138.0 << 0.0 << 17219.0 << 0.0 << 1636.64;
+    // A dependant with no income transfers all of it: (22,323 + 17,219) x 8%.
+    QTest::newRow("AB dependant, whole") << int(AB) << 0.0 << 10138.0 << 0.0 << 17219.0 << 1636.64;
+    // A dependant who needs 4,000 of the amount: 17,219 - 4,000 = 13,219;
+    // (22,323 + 13,219) x 8% = 2,843.36: 1,956.64.
+    QTest::newRow("AB dependant, part") << int(AB) << 0.0 << 6138.0 << 0.0 << 13219.0 << 1956.64;
+    // Manitoba, 60,000: 5,076.00 + 13,000 x 12.75% = 6,733.50; credits
+    // (15,780 + 6,180) x 10.8% = 2,371.68: 4,361.82.
+    QTest::newRow("MB own") << int(MB) << 10138.0 << 0.0 << 6180.0 << 0.0 << 4361.82;
+    // A dependant who needs 4,000: 6,180 - 4,000 = 2,180; (15,780 + 2,180) x
+    // 10.8% = 1,939.68: 4,793.82.
+    QTest::newRow("MB dependant, part") << int(MB) << 0.0 << 6138.0 << 0.0 << 2180.0 << 4793.82;
+    // A dependant who needs more than Manitoba's whole amount transfers nothing.
+    QTest::newRow("MB dependant, none left") << int(MB) << 0.0 << 2000.0 << 0.0 << 0.0 << 5029.26;
+}
+
+void TestProvCredits::ownDisabilityAmounts()
+{
+    QFETCH(int, province);
+    QFETCH(double, federalOwn);
+    QFETCH(double, federalTransfer);
+    QFETCH(double, own);
+    QFETCH(double, transferred);
+    QFETCH(double, tax);
+
+    OneReturn r(province, 60000);
+    r.t1.SetAmount(31600, federalOwn);
+    r.t1.SetAmount(31800, federalTransfer);
+    r.run();
+    QCOMPARE(r.f428->GetAmount(L_Disability), own);
+    QCOMPARE(r.f428->GetAmount(L_DisabilityTransferred), transferred);
+    QCOMPARE(r.f428->GetAmount(L_ProvincialTax), tax);
+    QCOMPARE(r.t1.GetAmount(42800), tax);
+}
+
+void TestProvCredits::minimumTaxLargeGain()
+{
+    TaxData_T691New t;
+    fillLargeGainT691(t);
+    QCOMPARE(t.GetAmount(TaxData_T691New::ADJUSTED_NET_INCOME), 580000.0);
+    QCOMPARE(t.GetAmount(TaxData_T691New::RESULT_3), 71434.52);
+    QCOMPARE(t.GetAmount(TaxData_T691New::RESULT), 81264.84);
+    QCOMPARE(t.GetAmount(TaxData_T691New::MIN_TAX_APPLIES), 9830.32);
+    QCOMPARE(t.GetAmount(TaxData_T691New::CARRY_NEXT), 9830.32);
+
+    // Dividends count without their gross-up: 13,800 of taxable eligible
+    // dividends are 10,000 received, 3,800 less adjusted taxable income.
+    TaxData_T691New d;
+    d.SetAmount(TaxData_T691New::TAXABLE_INCOME, 300000);
+    d.SetAmount(TaxData_T691New::TAXABLE_DIVIDENDS, 13800);
+    d.CalculateToLine65andMinitaxCarryOverAndLine102();
+    QCOMPARE(d.GetAmount(TaxData_T691New::ADJUSTED_NET_INCOME), 296200.0);
+}
+
+// The large-gain T691 above on the Ontario and Alberta forms (taxable income
+// 300,000, the basic personal amount only).
+void TestProvCredits::additionalTaxForMinimumTax_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("additional");
+    QTest::addColumn<double>("tax");
+
+    // Alberta: 25,417.13 + 58,026 x 14% = 33,540.77, less 22,323 x 8% =
+    // 1,785.84: 31,754.93; line 67: 9,830.32 x 35% = 3,440.61; line 75:
+    // 35,195.54.
+    QTest::newRow("AB") << int(AB) << 3440.61 << 35195.54;
+    // Ontario: 20,957.60 + 80,000 x 13.16% = 31,485.60, less 12,747 x 5.05%
+    // = 643.72: 30,841.88; surtax 5,026.38 + 8,472.56 = 13,498.94; line 72:
+    // 9,830.32 x 24.63% = 2,421.21; line 73: 46,762.03; no reduction (line
+    // 72 has an amount); health premium 900: 47,662.03.
+    QTest::newRow("ON") << int(ON) << 2421.21 << 47662.03;
+}
+
+void TestProvCredits::additionalTaxForMinimumTax()
+{
+    QFETCH(int, province);
+    QFETCH(double, additional);
+    QFETCH(double, tax);
+
+    OneReturn r(province, 300000);
+    fillLargeGainT691(r.t691);
+    r.withT691 = true;
+    r.run();
+    QCOMPARE(r.f428->GetAmount(L_AdditionalMinTax), additional);
+    QCOMPARE(r.f428->GetAmount(L_TaxReduction), 0.0);
+    QCOMPARE(r.t1.GetAmount(42800), tax);
+
+    // Without a T691 there is no additional tax.
+    OneReturn plain(province, 300000);
+    plain.run();
+    QCOMPARE(plain.f428->GetAmount(L_AdditionalMinTax), 0.0);
+    QCOMPARE(plain.t1.GetAmount(42800), cents(tax - additional));
+}
+
+// 3,000 of foreign dividends with 450 of foreign tax, net income 60,000: the
+// provincial credit takes the foreign tax the federal credit left, at most
+// the provincial tax x 3,000 / 60,000.
+void TestProvCredits::provincialForeignTaxCredit_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("federalCredit");
+    QTest::addColumn<double>("credit");
+    QTest::addColumn<double>("tax");
+
+    // Ontario, 60,000: 2,670.74 + 7,114 x 9.15% = 3,321.67, less 643.72 =
+    // 2,677.95 (line 81); limit 5% = 133.90; health premium 600.
+    QTest::newRow("ON, 100 left") << int(ON) << 350.0 << 100.0 << 3177.95;
+    QTest::newRow("ON, limit") << int(ON) << 300.0 << 133.90 << 3144.05;
+    // Alberta, 60,000: 4,800 less 22,323 x 8% = 1,785.84: 3,014.16 (line
+    // 68); limit 5% = 150.71.
+    QTest::newRow("AB, limit") << int(AB) << 250.0 << 150.71 << 2863.45;
+    // New Brunswick, 60,000: 4,822.76 + 8,694 x 14% = 6,039.92, less 13,396
+    // x 9.4% = 1,259.22: 4,780.70; limit 5% = 239.04; 450 - 400 = 50 left.
+    QTest::newRow("NB, 50 left") << int(NB) << 400.0 << 50.0 << 4730.70;
+}
+
+void TestProvCredits::provincialForeignTaxCredit()
+{
+    QFETCH(int, province);
+    QFETCH(double, federalCredit);
+    QFETCH(double, credit);
+    QFETCH(double, tax);
+
+    OneReturn r(province, 60000);
+    TaxData_T2209_2036 country;
+    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 3000);
+    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 450);
+    country.SetAmount(TaxData_T2209_2036::INCOME, 60000);
+    country.SetAmount(TaxData_T2209_2036::NONBUSINESS_CREDIT, federalCredit);
+    r.t2209.append(&country);
+    r.run();
+    QCOMPARE(r.f428->GetAmount(L_ForeignTaxCredit), credit);
+    QCOMPARE(r.t1.GetAmount(42800), tax);
+}
+
+// The credit on 500 of contributions in each jurisdiction, and at the
+// amounts where the forms print their maxima.
+void TestProvCredits::politicalContributionCredits_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("contributions");
+    QTest::addColumn<double>("credit");
+
+    QTest::newRow("AB 500") << int(AB) << 500.0 << 300.0;   // 75% x 200 + 50% x 300
+    QTest::newRow("AB 2,400") << int(AB) << 2400.0 << 1000.0; // maximum 1,000
+    QTest::newRow("BC 500") << int(BC) << 500.0 << 275.0;   // 75% x 100 + 50% x 400
+    QTest::newRow("BC 1,200") << int(BC) << 1200.0 << 500.0; // maximum 500
+    QTest::newRow("MB 500") << int(MB) << 500.0 << 350.0;   // 75% x 400 + 50% x 100
+    QTest::newRow("NB 500") << int(NB) << 500.0 << 300.0;
+    QTest::newRow("NL 500") << int(NL) << 500.0 << 275.0;
+    QTest::newRow("NS 500") << int(NS) << 500.0 << 300.0;
+    QTest::newRow("NT 500") << int(NT) << 500.0 << 300.0;   // 100% x 100 + 50% x 400
+    QTest::newRow("NU 500") << int(NU) << 500.0 << 300.0;
+    QTest::newRow("ON 500") << int(ON) << 500.0 << 375.0;   // 75% x 500
+    QTest::newRow("ON 3,793") << int(ON) << 3793.0 << 1666.82; // the form's maximum
+    QTest::newRow("PE 500") << int(PE) << 500.0 << 275.0;
+    QTest::newRow("SK 500") << int(SK) << 500.0 << 350.0;
+    QTest::newRow("YT 500") << int(YT) << 500.0 << 350.0;
+    QTest::newRow("YT 1,270") << int(YT) << 1270.0 << 648.32; // 475 + 520 x 33.33% = 173.316
+    QTest::newRow("QC") << int(QC) << 500.0 << 0.0;
+}
+
+void TestProvCredits::politicalContributionCredits()
+{
+    QFETCH(int, province);
+    QFETCH(double, contributions);
+    QFETCH(double, credit);
+    QCOMPARE(ProvTax2025::PoliticalCredit(province, contributions), credit);
+}
+
+// The contribution is entered on the province's own line: AB428 60030,
+// BC428 60400, MB428 61794, ON479 63110 (refundable there); the credit
+// comes off the tax, never below nil.
+void TestProvCredits::contributionsEnteredOnTheProvincesOwnLine()
+{
+    // Federal: 500 -> 75% x 400 + 50% x 100 = 350; 1,270 -> 648.32 at the
+    // worksheet's 33.33%.
+    QCOMPARE(FederalTax::PoliticalCredit(500), 350.0);
+    QCOMPARE(FederalTax::PoliticalCredit(1270), 648.32);
+
+    OneReturn ab(AB, 60000); // 3,014.16 of tax (see above), less 300
+    ab.f428->SetAmount(L_AbPoliticalContributions, 500);
+    ab.run();
+    QCOMPARE(ab.f428->GetAmount(L_PoliticalCredit), 300.0);
+    QCOMPARE(ab.t1.GetAmount(42800), 2714.16);
+
+    OneReturn bc(BC, 20000); // 1,012.00 of tax; credits 12,932 x 5.06% = 654.36: 357.64; reduction 562
+    bc.f428->SetAmount(L_BcPoliticalContributions, 500);
+    bc.run();
+    QCOMPARE(bc.f428->GetAmount(L_PoliticalCredit), 0.0); // nothing left to take it from
+    QCOMPARE(bc.t1.GetAmount(42800), 0.0);
+
+    OneReturn mb(MB, 60000); // 6,733.50 less 15,780 x 10.8% = 1,704.24: 5,029.26, less 350
+    mb.f428->SetAmount(L_MbPoliticalContributions, 500);
+    mb.run();
+    QCOMPARE(mb.t1.GetAmount(42800), 4679.26);
+
+    OneReturn on(ON, 60000); // refundable: ON479 line 16 reaches line 47900
+    QVERIFY(on.f479);
+    on.f479->SetAmount(ON_PoliticalContributions, 500);
+    on.run();
+    QCOMPARE(on.f479->GetAmount(ON_PoliticalCredit), 375.0);
+    QCOMPARE(on.t1.GetAmount(47900), 375.0);
+    QCOMPARE(on.t1.GetAmount(42800), 3277.95); // 2,677.95 + 600
+}
+
+QTEST_GUILESS_MAIN(TestProvCredits)
+#include "tst_provcredits.moc"
