@@ -323,7 +323,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
     in.foreign = m_foreign;
     in.lowIncomeClaimant = !in.hasSpouse || m_lowIncomeClaimant;
     in.lowIncomeFromSpouse = in.lowIncomeClaimant ? 0.0 : m_lowIncomeFromSpouse;
-    ProvTax2025::ReadTaxFormEntries(m_province, *form, in);
+    in.entries = ProvTax2025::ReadTaxFormEntries(m_province, *form);
     CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
     if (credits)
         in.credits = ProvTax2025::ReadCreditEntries(m_province, *credits);

@@ -67,11 +67,23 @@ namespace {
     QF_AMTC(L_PoliticalCredit, "Political contribution tax credit"), \
     QF_AMTC(L_LirFromSpouse, "Unused low-income tax reduction from your spouse or common-law partner"), \
     QF_AMTC(L_LirUnused, "Unused low-income tax reduction your spouse or common-law partner can claim"), \
+    QF_AMTC(L_TuitionFromChild, "Tuition amounts transferred from a child or grandchild"), \
 
 // Each province's tax form: the common lines and the province's own entries.
 const FieldTable kTaxForm{
     QUILLORA_TAX_FORM_LINES
     QF_AMT(L_PoliticalContributions, "Political contributions made in 2025"),
+    QF_AMT(L_InvestmentCredits, "Labour-sponsored, venture capital, equity and investor tax credits (from your slips)"),
+    QF_AMTC(L_InvestmentCreditsUsed, "Labour-sponsored, venture capital, equity and investor tax credits claimed"),
+};
+const FieldTable kSkTaxForm{
+    QUILLORA_TAX_FORM_LINES
+    QF_AMT(L_PoliticalContributions, "Saskatchewan political contributions made in 2025"),
+    QF_AMT(L_InvestmentCredits, "Labour-sponsored venture capital tax credit (from your slips)"),
+    QF_AMTC(L_InvestmentCreditsUsed, "Labour-sponsored venture capital tax credit claimed"),
+    QF_AMTC(L_SkHomeBuyers, "First-time home buyers' amount"),
+    QF_AMT(L_SkHomeRenovationExpenses, "Eligible home renovation expenses"),
+    QF_AMTC(L_SkHomeRenovation, "Home renovation amount"),
 };
 const FieldTable kAbTaxForm{
     QUILLORA_TAX_FORM_LINES
@@ -80,10 +92,23 @@ const FieldTable kAbTaxForm{
 const FieldTable kBcTaxForm{
     QUILLORA_TAX_FORM_LINES
     QF_AMT(L_BcPoliticalContributions, "British Columbia political contributions made in 2025"),
+    QF_AMTC(L_BcVolunteerFirefighter, "Volunteer firefighters' amount"),
+    QF_AMTC(L_BcSearchRescue, "Search and rescue volunteers' amount"),
+    QF_AMTC(L_BcDonationsTop, "Donations paid out of income above $259,829"),
+    QF_AMT(L_BcFarmerFoodDonations, "Farmers' qualifying food gifts also claimed as donations"),
+    QF_AMTC(L_BcFarmerFoodCredit, "Farmers' food donation tax credit"),
+    QF_AMT(L_BcEsop, "Employee share ownership plan tax credit (certificate)"),
+    QF_AMT(L_BcEvcc, "Employee venture capital corporation tax credit (certificate)"),
+    QF_AMTC(L_BcEmployeeShareCredits, "ESOP and EVCC credits claimed (maximum $2,000)"),
+    QF_AMT(L_BcMiningFlowThrough, "Mining flow-through share tax credit (Form T1231)"),
 };
 const FieldTable kMbTaxForm{
     QUILLORA_TAX_FORM_LINES
     QF_AMT(L_MbPoliticalContributions, "Manitoba political contributions made in 2025"),
+    QF_AMT(L_MbFitness, "Fitness amount"),
+    QF_AMT(L_MbChildrenArts, "Children's arts amount"),
+    QF_AMT(L_MbLabourSponsored, "Labour-sponsored funds tax credit (slip T2C (MAN.))"),
+    QF_AMT(L_MbCommunityEnterprise, "Community enterprise development tax credit (Form T1256)"),
 };
 const FieldTable kOnTaxForm{
     QUILLORA_TAX_FORM_LINES
@@ -120,9 +145,31 @@ const FieldTable kWizard{
 
 // The 479 and the ON428-A show the lines the tax form computed for them.
 const FieldTable kCredits{
-    QF_AMTC(L_SalesTaxCredit, "Sales tax credit"),
-    QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
     QF_AMTC(L_RefundableCredits, "Credits (line 47900 of the return)"),
+};
+
+const FieldTable kSkCredits{
+    QF_AMT(SK_FertilityExpenses, "Eligible fertility treatment expenses"),
+    QF_AMTC(SK_Fertility, "Saskatchewan fertility treatment tax credit"),
+    QF_AMTC(L_RefundableCredits, "Saskatchewan credits (line 47900 of the return)"),
+};
+
+const FieldTable kMbCredits{
+    QF_AMT(MB_FertilityExpenses, "Eligible fertility treatment expenses"),
+    QF_AMTC(MB_Fertility, "Manitoba fertility treatment tax credit"),
+    QF_AMTC(L_RefundableCredits, "Manitoba credits (line 47900 of the return)"),
+};
+
+const FieldTable kNlCredits{
+    QF_AMT(NL_PhysicalActivityExpenses, "Eligible physical activity fees for your family"),
+    QF_AMTC(NL_PhysicalActivity, "Newfoundland and Labrador physical activity tax credit"),
+    QF_AMTC(L_RefundableCredits, "Newfoundland and Labrador credits (line 47900 of the return)"),
+};
+
+const FieldTable kNsCredits{
+    QF_FLAG(NS_VolunteerFirefighter, "You were a volunteer firefighter or a ground search and rescue volunteer"),
+    QF_AMTC(NS_VolunteerCredit, "Volunteer firefighters and ground search and rescue tax credit"),
+    QF_AMTC(L_RefundableCredits, "Nova Scotia credits (line 47900 of the return)"),
 };
 
 const FieldTable kBcCredits{
@@ -160,6 +207,7 @@ const FieldTable kBcCredits{
 const FieldTable kOnCredits{
     QF_AMT(ON_FertilityExpenses, "Eligible medical expenses for fertility treatment"),
     QF_AMTC(ON_Fertility, "Ontario fertility treatment tax credit"),
+    QF_AMTC(ON_Care, "Ontario childcare access and relief from expenses (CARE) tax credit"),
     QF_AMTC(L_SeniorsCareCredit, "Ontario seniors care at home tax credit"),
     QF_AMT(ON_TransitPaid, "Amount paid for eligible seniors' use of Ontario public transit services"),
     QF_AMTC(ON_Transit, "Ontario seniors' public transit tax credit"),
@@ -225,7 +273,22 @@ const FieldTable& tableFor(int role, int province)
     case 3:
         return kWizard;
     case 4:
-        return province == 2 ? kBcCredits : province == 9 ? kOnCredits : kCredits;
+        switch (province) {
+        case 2:
+            return kBcCredits;
+        case 3:
+            return kMbCredits;
+        case 5:
+            return kNlCredits;
+        case 6:
+            return kNsCredits;
+        case 9:
+            return kOnCredits;
+        case 12:
+            return kSkCredits;
+        default:
+            return kCredits;
+        }
     case 5:
         return kLift;
     default:
@@ -238,6 +301,8 @@ const FieldTable& tableFor(int role, int province)
             return kMbTaxForm;
         case 9:
             return kOnTaxForm;
+        case 12:
+            return kSkTaxForm;
         default:
             return kTaxForm;
         }

@@ -35,6 +35,25 @@ enum TaxFormLine {
     L_LirFromSpouse = 57024,     // unused low-income tax reduction from the spouse
     L_LirUnused = 57025,         // unused low-income tax reduction the spouse can claim
     L_FarmerFoodCredit = 57026,  // Ontario community food program donation credit for farmers (line 87)
+    L_SkHomeBuyers = 57027,      // Saskatchewan first-time home buyers' amount
+    L_SkHomeRenovationExpenses = 57028, // Saskatchewan eligible home renovation expenses
+    L_SkHomeRenovation = 57029,  // Saskatchewan home renovation amount
+    L_InvestmentCredits = 57030, // labour-sponsored, venture capital, equity and investor tax credits (slips)
+    L_InvestmentCreditsUsed = 57031,
+    L_BcDonationsTop = 57032,    // British Columbia: donations at the top rate (income above 259,829)
+    L_BcVolunteerFirefighter = 58315,
+    L_BcSearchRescue = 58316,
+    L_MbFitness = 58326,         // Manitoba fitness amount
+    L_MbChildrenArts = 58327,    // Manitoba children's arts amount
+    L_TuitionFromChild = 58600,  // tuition amounts transferred from a child or grandchild
+    L_BcFarmerFoodDonations = 58979, // British Columbia: qualifying gifts of farmers also claimed as donations
+    L_BcFarmerFoodCredit = 58980,
+    L_BcEsop = 60450,            // British Columbia ESOP tax credit (certificate)
+    L_BcEvcc = 60470,            // British Columbia EVCC tax credit (certificate)
+    L_BcEmployeeShareCredits = 57033, // lines 86 plus 87 (maximum 2,000)
+    L_MbLabourSponsored = 60800, // Manitoba labour-sponsored funds tax credit (slip T2C (MAN.))
+    L_MbCommunityEnterprise = 60830, // Manitoba community enterprise development tax credit (T1256)
+    L_BcMiningFlowThrough = 68810,   // British Columbia mining flow-through share tax credit (T1231)
     L_AbPoliticalContributions = 60030, // Alberta political contributions made in 2025
     L_BcPoliticalContributions = 60400, // British Columbia political contributions made in 2025
     L_MbPoliticalContributions = 61794, // Manitoba political contributions made in 2025
@@ -121,6 +140,21 @@ enum CreditsLine {
     ON_Coop = 57114,                // line 20
     ON_PoliticalContributions = 63110, // line 15
     ON_PoliticalCredit = 57115,     // line 16
+    ON_Care = 63050,                // line 2: the CARE credit of Schedule ON479-A
+    // Saskatchewan (SK479)
+    SK_FertilityExpenses = 57121,
+    SK_Fertility = 57122,
+    // Manitoba (MB479)
+    MB_FertilityExpenses = 57131,
+    MB_Fertility = 57132,
+    // Newfoundland and Labrador (NL479)
+    NL_PhysicalActivityExpenses = 57141,
+    NL_PhysicalActivity = 57142,
+    // Nova Scotia (NS479)
+    NS_VolunteerFirefighter = 57151, // flag: volunteer firefighter or ground search and rescue volunteer
+    NS_VolunteerCredit = 57152,
+    // Nunavut (NU479)
+    NU_CostOfLiving = 57161,
 };
 
 // ---- the counterpart of Schedule 2 (amounts transferred from the spouse) ----

@@ -1,12 +1,13 @@
 #include "ProvTaxCalc2025.h"
 
-#include "CTaxData_Form.h"
+#include "CFieldForm.h"
 #include "ProvFormFields.h"
 #include "ProvincialConstants2025.h"
 
 #include <Amounts.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ProvFormFields;
 
@@ -174,6 +175,26 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
     const double disability = in.disabilityClaimed ? r.disability : 0.0;
     const double disabilityTransferred = transferredDisability(r, in.disabilityTransferred);
+    // Further amounts of some provinces' forms.
+    const TaxFormEntries& e = in.entries;
+    const double bcFirefighter = r.code == 2 && in.fedVolunteerFirefighter >= 0.009 ? kBcVolunteerAmount : 0.0;
+    const double bcSearchRescue = r.code == 2 && in.fedSearchRescue >= 0.009 ? kBcVolunteerAmount : 0.0;
+    const double fromChild = yukon ? pos(in.fedTuitionFromChild)
+                             : (kHasTuitionCredit[r.code] || r.code == 2)
+                                 ? cents(std::min(kTuitionFromChildMax, pos(in.fedTuitionFromChild)))
+                                 : 0.0;
+    // Saskatchewan's home buyers' amount, shared as the federal amount is.
+    const double skHomeBuyers =
+        r.code == 12 ? cents(std::min(kSkHomeBuyersAmount,
+                                      kSkHomeBuyersAmount * pos(in.fedHomeBuyers) / Tax2025::kHomeBuyersMax))
+                     : 0.0;
+    const double skRenovation =
+        r.code == 12 ? std::min(kSkHomeRenovationMax + (in.age65 ? kSkHomeRenovationSeniorExtra : 0.0), e.homeRenovation)
+                     : 0.0;
+    // Manitoba's fitness and children's arts amounts are entered as their
+    // worksheets give them.
+    const double mbFitness = r.code == 3 ? e.fitness : 0.0;
+    const double mbArts = r.code == 3 ? e.arts : 0.0;
     const double medicalFloor = cents(std::min(r.medicalCap, kMedicalRate * pos(in.netIncome)));
     const double medical = cents(pos(in.medicalExpenses - medicalFloor) + pos(in.medicalOther));
     const double familyBenefit = r.code == 3 ? manitobaFamilyBenefit(in) : 0.0;
@@ -205,12 +226,18 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_MedicalOther, in.medicalOther);
     f.SetAmount(L_MedicalAllowable, medical);
     f.SetAmount(L_FamilyTaxBenefit, familyBenefit);
+    f.SetAmount(L_BcVolunteerFirefighter, bcFirefighter);
+    f.SetAmount(L_BcSearchRescue, bcSearchRescue);
+    f.SetAmount(L_TuitionFromChild, fromChild);
+    f.SetAmount(L_SkHomeBuyers, skHomeBuyers);
+    f.SetAmount(L_SkHomeRenovation, skRenovation);
 
     const double total = bpa + age + spouse + dependant + ownAmounts + bcCaregiver + caregiver + care.infirm +
                          care.caregiver + in.cppEmployee + in.cppSelfEmployed +
                          in.eiEmployee + in.eiSelfEmployed + in.adoption + pension + disability +
                          disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
-                         familyBenefit + medical;
+                         familyBenefit + medical + bcFirefighter + bcSearchRescue + fromChild + skHomeBuyers +
+                         skRenovation + mbFitness + mbArts;
     return cents(total);
 }
 
@@ -249,8 +276,18 @@ void put(CTaxData_Form* form, int id, double value)
         form->SetAmount(id, value);
 }
 
-// Ontario credits (ON479): lines 1, 13, 14, 16, 17 and 20 (the CARE credit
-// of Schedule ON479-A is not computed). Returns line 21.
+// Ontario's CARE credit (Schedule ON479-A): the rate for the adjusted family
+// income times the child care expenses deduction.
+double ontarioCare(const Input& in)
+{
+    if (in.childCareDeduction < 0.009)
+        return 0.0;
+    const double family =
+        pos(in.netIncome + in.bcIncomeAdjustment) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0);
+    return cents(OntarioCareRate(family) * in.childCareDeduction);
+}
+
+// Ontario credits (ON479): lines 1, 2, 13, 14, 16, 17 and 20. Returns line 21.
 double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* form, double& seniorsCare)
 {
     const CreditEntries& e = in.credits;
@@ -266,12 +303,47 @@ double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* f
     const double flowThrough = cents(kOnFlowThroughRate * pos(e.flowThrough));
     const double coop = std::min(pos(e.coopClaimed), kOnCoopMaxPerPlacement * std::max(0, e.coopPlacements));
     const double political = PoliticalCredit(9, e.politicalContributions);
+    const double care = ontarioCare(in);
     put(form, ON_Fertility, fertility);
+    put(form, ON_Care, care);
     put(form, ON_PoliticalCredit, political);
     put(form, ON_Transit, transit);
     put(form, ON_FlowThrough, flowThrough);
     put(form, ON_Coop, coop);
-    return cents(fertility + seniorsCare + transit + political + flowThrough + coop);
+    return cents(fertility + care + seniorsCare + transit + political + flowThrough + coop);
+}
+
+// The credits of the other provinces' 479s that this program computes: the
+// Saskatchewan and Manitoba fertility treatment credits, the Newfoundland
+// and Labrador physical activity credit and the Nova Scotia volunteer
+// firefighters and ground search and rescue credit. Returns their total.
+double otherCredits(int province, const Input& in, CTaxData_Form* form)
+{
+    const CreditEntries& e = in.credits;
+    switch (province) {
+    case 12: {
+        const double credit = std::min(kSkFertilityMax, cents(kSkFertilityRate * pos(e.fertility)));
+        put(form, SK_Fertility, credit);
+        return credit;
+    }
+    case 3: {
+        const double credit = std::min(kMbFertilityMax, cents(kMbFertilityRate * pos(e.fertility)));
+        put(form, MB_Fertility, credit);
+        return credit;
+    }
+    case 5: {
+        const double credit = cents(kNlPhysicalActivityRate * std::min(kNlPhysicalActivityMax, pos(e.physicalActivity)));
+        put(form, NL_PhysicalActivity, credit);
+        return credit;
+    }
+    case 6: {
+        const double credit = e.volunteer ? kNsVolunteerCredit : 0.0;
+        put(form, NS_VolunteerCredit, credit);
+        return credit;
+    }
+    default:
+        return 0.0;
+    }
 }
 
 // British Columbia credits (BC479). Returns line 45.
@@ -314,7 +386,7 @@ double britishColumbiaCredits(const Input& in, CTaxData_Form* form, double& sale
 
 } // namespace
 
-CreditEntries ReadCreditEntries(int province, const CTaxData_Form& f)
+CreditEntries ReadCreditEntries(int province, const CFieldForm& f)
 {
     CreditEntries e;
     auto a = [&](int id) { return f.GetAmount(id); };
@@ -340,6 +412,14 @@ CreditEntries ReadCreditEntries(int province, const CTaxData_Form& f)
         e.coopClaimed = a(ON_CoopClaimed);
         e.politicalContributions = a(ON_PoliticalContributions);
     }
+    if (province == 12)
+        e.fertility = a(SK_FertilityExpenses);
+    if (province == 3)
+        e.fertility = a(MB_FertilityExpenses);
+    if (province == 5)
+        e.physicalActivity = a(NL_PhysicalActivityExpenses);
+    if (province == 6)
+        e.volunteer = f.GetFlag(NS_VolunteerFirefighter);
     return e;
 }
 
@@ -389,25 +469,52 @@ double PoliticalCredit(int province, double contributions)
     return std::min(t.max, cents(credit));
 }
 
-void ReadTaxFormEntries(int province, const CTaxData_Form& f, Input& in)
+TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& f)
 {
+    TaxFormEntries e;
+    auto a = [&](int id) { return pos(f.GetAmount(id)); };
     switch (province) {
     case 1:
-        in.politicalContributions = f.GetAmount(L_AbPoliticalContributions);
+        e.politicalContributions = a(L_AbPoliticalContributions);
         break;
     case 2:
-        in.politicalContributions = f.GetAmount(L_BcPoliticalContributions);
+        e.politicalContributions = a(L_BcPoliticalContributions);
+        e.farmerFoodDonations = a(L_BcFarmerFoodDonations);
+        e.esop = a(L_BcEsop);
+        e.evcc = a(L_BcEvcc);
+        e.miningFlowThrough = a(L_BcMiningFlowThrough);
         break;
     case 3:
-        in.politicalContributions = f.GetAmount(L_MbPoliticalContributions);
+        e.politicalContributions = a(L_MbPoliticalContributions);
+        e.labourSponsored = a(L_MbLabourSponsored);
+        e.communityEnterprise = a(L_MbCommunityEnterprise);
+        e.fitness = a(L_MbFitness);
+        e.arts = a(L_MbChildrenArts);
         break;
     case 9:
-        in.farmerFoodDonations = f.GetAmount(L_FarmerFoodDonations);
+        e.farmerFoodDonations = a(L_FarmerFoodDonations);
         break; // Ontario's political contributions are on the ON479
     default:
-        in.politicalContributions = f.GetAmount(L_PoliticalContributions);
+        e.politicalContributions = a(L_PoliticalContributions);
+        e.investmentCredits = a(L_InvestmentCredits);
+        if (province == 12)
+            e.homeRenovation = a(L_SkHomeRenovationExpenses);
         break;
     }
+    return e;
+}
+
+double OntarioCareRate(double income)
+{
+    if (income <= kOnCareSteps[0].from)
+        return kOnCareFullRate;
+    for (const CareRateStep& step : kOnCareSteps)
+        if (income <= step.to) {
+            // Each part of a step counts whole ("or part thereof").
+            const double parts = std::ceil((income - step.from) / step.per - 1e-9);
+            return step.rate - kOnCareRateStep * parts;
+        }
+    return 0.0;
 }
 
 bool hasTuitionCredit(int province)
@@ -492,8 +599,19 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     // Part B.
     const double amounts = creditAmounts(r, in, f);
     const double atRate = cents(amounts * r.creditRate);
-    const double donations = cents(in.donationsFirst * r.donationLowRate + in.donationsRest * r.donationHighRate);
-    const double credits = cents(atRate + donations);
+    // British Columbia takes the part of the gifts above 200 paid out of
+    // income above its top bracket at the top rate.
+    const double donationsTop =
+        province == 2 ? std::min(pos(in.donationsRest), pos(in.taxableIncome - kBcDonationTopIncome)) : 0.0;
+    const double donations =
+        cents(cents(in.donationsFirst * r.donationLowRate) + cents((in.donationsRest - donationsTop) * r.donationHighRate) +
+              cents(donationsTop * kBcDonationTopRate));
+    const double farmerFood = province == 2 ? cents(kBcFarmerFoodRate * in.entries.farmerFoodDonations) : 0.0;
+    const double credits = cents(atRate + donations + farmerFood);
+    if (province == 2) {
+        f.SetAmount(L_BcDonationsTop, donationsTop);
+        f.SetAmount(L_BcFarmerFoodCredit, farmerFood);
+    }
     f.SetAmount(L_CreditAmounts, amounts);
     f.SetAmount(L_CreditsAtRate, atRate);
     f.SetAmount(L_Donations, donations);
@@ -548,11 +666,12 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         }
         return reduceBy(cents(credit));
     };
-    const double political = PoliticalCredit(province, in.politicalContributions);
+    const double political = PoliticalCredit(province, in.entries.politicalContributions);
 
     // The province's own reductions, in the order of its form.
     double reduction = 0.0, bcReduction = 0.0, lowIncome = 0.0, supplemental = 0.0, ageTaxCredit = 0.0;
-    double lift = 0.0, premium = 0.0, foreign = 0.0, politicalUsed = 0.0, farmerFood = 0.0;
+    double lift = 0.0, premium = 0.0, foreign = 0.0, politicalUsed = 0.0, onFarmerFood = 0.0;
+    double employeeShares = 0.0, investment = 0.0;
     double lowIncomeUnused = 0.0, lowIncomeFromSpouse = 0.0;
     switch (province) {
     case 9: {
@@ -565,7 +684,7 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         }
         foreign = foreignCredit(); // line 82
         lift = reduceBy(ontarioLift(in));
-        farmerFood = reduceBy(cents(kOnFarmerFoodRate * pos(in.farmerFoodDonations)));
+        onFarmerFood = reduceBy(cents(kOnFarmerFoodRate * in.entries.farmerFoodDonations));
         premium = OntarioHealthPremium(in.taxableIncome);
         tax += premium;
         break;
@@ -576,6 +695,8 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
             bcReduction =
                 reduceBy(cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
         politicalUsed = reduceBy(political); // line 84
+        employeeShares = reduceBy(std::min(kBcEmployeeShareMax, in.entries.esop + in.entries.evcc)); // line 88
+        reduceBy(in.entries.miningFlowThrough); // line 90
         break;
     case 1:
         foreign = foreignCredit();           // line 69
@@ -583,8 +704,10 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         supplemental = reduceBy(cents(kAbSupplementalShare * pos(atRate - kAbSupplementalFloor)));
         break;
     case 3:
-        politicalUsed = reduceBy(political); // line 69
-        foreign = foreignCredit();           // line 73
+        politicalUsed = reduceBy(political);                 // line 69
+        reduceBy(in.entries.labourSponsored);                // line 71
+        foreign = foreignCredit();                           // line 73
+        reduceBy(in.entries.communityEnterprise);            // line 75
         break;
     default: {
         if (province == 6 && in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)
@@ -605,6 +728,7 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         }
         foreign = foreignCredit();
         politicalUsed = reduceBy(political);
+        investment = reduceBy(in.entries.investmentCredits);
         break;
     }
     }
@@ -621,8 +745,12 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     f.SetAmount(L_LirUnused, lowIncomeUnused);
     f.SetAmount(L_ForeignTaxCredit, foreign);
     f.SetAmount(L_PoliticalCredit, politicalUsed);
+    f.SetAmount(L_InvestmentCreditsUsed, investment);
+    if (province == 2)
+        f.SetAmount(L_BcEmployeeShareCredits, employeeShares);
+
     if (ontario)
-        f.SetAmount(L_FarmerFoodCredit, farmerFood);
+        f.SetAmount(L_FarmerFoodCredit, onFarmerFood);
     f.SetAmount(L_ProvincialTax, cents(tax));
 
     // Refundable credits (479).
@@ -633,6 +761,8 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         refundable = ontarioCredits(in, f.GetAmount(L_MedicalAllowable), creditsForm, seniorsCare);
     if (province == 2)
         refundable = britishColumbiaCredits(in, creditsForm, salesTax);
+    if (!ontario && province != 2)
+        refundable = otherCredits(province, in, creditsForm);
     f.SetAmount(L_SeniorsCareCredit, seniorsCare);
     f.SetAmount(L_SalesTaxCredit, salesTax);
     f.SetAmount(L_RefundableCredits, refundable);

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class CFieldForm;
 class CTaxData_Form;
 
 // The 2025 provincial tax of a return, step by step as the province's form
@@ -40,12 +41,29 @@ struct CreditEntries
     double shipbuilding = 0;
     int rentMonths = 0;            // line 60575
     // Ontario
-    double fertility = 0;          // line 61268
+    double fertility = 0;          // fertility treatment expenses (ON479 line 61268, SK479, MB479)
     double transit = 0;            // line 63100
     double flowThrough = 0;        // line 63220
     int coopPlacements = 0;        // line 63260
     double coopClaimed = 0;        // line 63300
     double politicalContributions = 0; // line 63110
+    // Saskatchewan, Manitoba, Newfoundland and Labrador, Nova Scotia
+    double physicalActivity = 0;   // the family's physical activity fees (NL479)
+    bool volunteer = false;        // volunteer firefighter or ground search and rescue volunteer (NS479)
+};
+
+// Entries of the province's tax form (428) its own lines compute from.
+struct TaxFormEntries
+{
+    double politicalContributions = 0;
+    double farmerFoodDonations = 0;   // Ontario line 62150, British Columbia line 59
+    double esop = 0, evcc = 0;        // British Columbia lines 60450, 60470
+    double miningFlowThrough = 0;     // British Columbia line 68810
+    double labourSponsored = 0;       // Manitoba line 60800
+    double communityEnterprise = 0;   // Manitoba line 60830
+    double fitness = 0, arts = 0;     // Manitoba lines 58326, 58327
+    double homeRenovation = 0;        // Saskatchewan home renovation expenses
+    double investmentCredits = 0;     // the others' labour-sponsored, venture capital and equity credits
 };
 
 // One country's foreign non-business income as the federal T2209 left it:
@@ -91,8 +109,12 @@ struct Input
     double minTaxCarryover = 0;     // line 40427
     double minTaxAbove = 0;         // T691: the federal minimum tax above the regular tax
     QList<ForeignIncome> foreign;   // the T2209 forms, one per country
-    double politicalContributions = 0; // entered on the 428 (Ontario: on the ON479)
-    double farmerFoodDonations = 0; // Ontario line 62150
+    TaxFormEntries entries;         // entered on the 428
+    double fedVolunteerFirefighter = 0; // line 31220
+    double fedSearchRescue = 0;     // line 31240
+    double fedHomeBuyers = 0;       // line 31270
+    double fedTuitionFromChild = 0; // line 32400
+    double childCareDeduction = 0;  // line 21400
     // Low-income tax reduction of a couple: whether this return claims it,
     // and the spouse's unused amount (where the province lets it pass).
     bool lowIncomeClaimant = true;
@@ -151,11 +173,14 @@ void AppendIncomeThresholds(int province, QList<double>& thresholds);
 // The province's political contribution tax credit on contributions made in the year.
 double PoliticalCredit(int province, double contributions);
 
-// Reads the entries of the province's tax form (428) into the input.
-void ReadTaxFormEntries(int province, const CTaxData_Form& form, Input& in);
+// Reads the entries of the province's tax form (428).
+TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& form);
+
+// The rate of Ontario's CARE credit for an adjusted family income.
+double OntarioCareRate(double adjustedFamilyIncome);
 
 // Reads the entries of the province's credits form (479).
-CreditEntries ReadCreditEntries(int province, const CTaxData_Form& credits);
+CreditEntries ReadCreditEntries(int province, const CFieldForm& credits);
 
 // Computes every line of the province's tax form into form, and the lines of
 // its credits form (479) into credits when given. Returns false for a

@@ -419,4 +419,57 @@ constexpr double kOnLiftIndividualThreshold = 32500.0;
 constexpr double kOnLiftFamilyThreshold = 65000.0;
 constexpr double kOnLiftReductionRate = 0.05;
 
+// ---- Further lines of the 428s ----
+// British Columbia [form BC428]: the volunteer firefighters' and search and
+// rescue volunteers' amounts (lines 58315, 58316) for those who claim the
+// federal ones, 3,000 each (check); farmers' food donations at 25% (line
+// 58980); ESOP and EVCC credits at most 2,000 together (line 88); donations
+// paid out of income above 259,829 at 20.5% (Worksheet BC428, check).
+constexpr double kBcVolunteerAmount = 3000.0;
+constexpr double kBcFarmerFoodRate = 0.25;
+constexpr double kBcEmployeeShareMax = 2000.0;
+constexpr double kBcDonationTopRate = 0.205;     // (check)
+constexpr double kBcDonationTopIncome = 259829.0;
+// Tuition transferred from a child or grandchild (line 58600): at most 5,000
+// of the child's provincial amount, where the province still has the credit
+// (check).
+constexpr double kTuitionFromChildMax = 5000.0;
+// Saskatchewan [province's pages]: first-time home buyers' amount 15,000
+// (shared between buyers as the federal 10,000 is); home renovation
+// expenses up to 4,000, 1,000 more at 65 or older.
+constexpr double kSkHomeBuyersAmount = 15000.0;
+constexpr double kSkHomeRenovationMax = 4000.0;
+constexpr double kSkHomeRenovationSeniorExtra = 1000.0;
+
+// ---- Refundable credits of the 479s ----
+// Saskatchewan fertility treatment tax credit [province's page]: 50% of the
+// expenses, at most 10,000 of credit.
+constexpr double kSkFertilityRate = 0.50;
+constexpr double kSkFertilityMax = 10000.0;
+// Manitoba fertility treatment tax credit: 40% of up to 20,000 of expenses (check).
+constexpr double kMbFertilityRate = 0.40;          // (check)
+constexpr double kMbFertilityMax = 8000.0;         // (check)
+// Newfoundland and Labrador physical activity tax credit: the family's
+// activity fees, at most 2,000, at the lowest rate 8.7% (check).
+constexpr double kNlPhysicalActivityMax = 2000.0;  // (check)
+constexpr double kNlPhysicalActivityRate = 0.087;  // (check)
+// Nova Scotia volunteer firefighters and ground search and rescue tax credit (check).
+constexpr double kNsVolunteerCredit = 500.0;       // (check)
+// Ontario CARE tax credit (Schedule ON479-A, check): a rate of the child
+// care expenses deduction (line 21400) by adjusted family income: 75% up to
+// 20,000, less 2% for each 2,500 or part above it up to 40,000, then 59%
+// less 2% for each 5,000 or part up to 60,000, then 51% less 2% for each
+// 3,600 or part up to 150,000; nothing above.
+struct CareRateStep
+{
+    double from;    // family income above which the step applies
+    double to;
+    double rate;    // at the step's start
+    double per;     // each part of this much income takes off
+};
+constexpr double kOnCareFullRate = 0.75;
+constexpr double kOnCareRateStep = 0.02;
+constexpr CareRateStep kOnCareSteps[3] = {
+    {20000.0, 40000.0, 0.75, 2500.0}, {40000.0, 60000.0, 0.59, 5000.0}, {60000.0, 150000.0, 0.51, 3600.0}};
+
 } // namespace ProvTax2025
