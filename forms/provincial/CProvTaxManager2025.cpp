@@ -9,6 +9,7 @@
 
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
+#include "TaxData_T224.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 
@@ -461,6 +462,17 @@ void CProvTaxManager2025::GetWarnings(CTaxData_Form*, CTaxData_Form*, QStringLis
 void CProvTaxManager2025::GetIncomeThresholds(QList<double>& thresholds)
 {
     ProvTax2025::AppendIncomeThresholds(m_province, thresholds);
+}
+
+int CProvTaxManager2025::BeforeFormCalculate(int formType, CTaxData_Form* form)
+{
+    // Ontario fills its CARE schedule (ON479-A) from the return.
+    if (m_province != 9 || formType != FORM_T224 || !form || !m_t1 || otherProvincesReturn(m_t1, m_province))
+        return 0;
+    const ProvTax2025::Input in = ProvT1Fields::readInput(*m_t1, nullptr, m_spouseNetIncome);
+    form->SetAmount(TaxData_T224::CHILD_CARE_DEDUCTION, in.childCareDeduction);
+    form->SetAmount(TaxData_T224::FAMILY_INCOME, ProvTax2025::OntarioCareFamilyIncome(in));
+    return 0;
 }
 
 bool CProvTaxManager2025::AreNonRefundableCreditsUsed()

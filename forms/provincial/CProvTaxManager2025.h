@@ -49,6 +49,7 @@ public:
     void GetWarnings(CTaxData_Form* t1, CTaxData_Form* sch11, QStringList& texts) override;
     void GetIncomeThresholds(QList<double>& thresholds) override;
     bool AreNonRefundableCreditsUsed() override;
+    int BeforeFormCalculate(int formType, CTaxData_Form* form) override;
 
     // The province's tax form as last computed (the person's own when it has
     // one, else the manager's working copy).

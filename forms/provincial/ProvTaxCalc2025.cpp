@@ -282,9 +282,7 @@ double ontarioCare(const Input& in)
 {
     if (in.childCareDeduction < 0.009)
         return 0.0;
-    const double family =
-        pos(in.netIncome + in.bcIncomeAdjustment) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0);
-    return cents(OntarioCareRate(family) * in.childCareDeduction);
+    return cents(OntarioCareRate(OntarioCareFamilyIncome(in)) * in.childCareDeduction);
 }
 
 // Ontario credits (ON479): lines 1, 2, 13, 14, 16, 17 and 20. Returns line 21.
@@ -362,7 +360,7 @@ double britishColumbiaCredits(const Input& in, CTaxData_Form* form, double& sale
         forSpouse = in.hasSpouse ? kBcSalesTaxCredit : 0.0;
         const double threshold = in.hasSpouse ? kBcSalesTaxThresholdFamily : kBcSalesTaxThresholdSingle;
         salesTax = cents(pos(basic + forSpouse - cents(kBcSalesTaxRate * pos(family - threshold))));
-        if (e.rentMonths > 0 && family < kBcRenterCeiling)
+        if (e.rentMonths >= kBcRenterMinMonths && family < kBcRenterCeiling)
             renter = cents(pos(kBcRenterCredit - cents(kBcRenterRate * pos(family - kBcRenterThreshold))));
     }
     const double renovation =
@@ -502,6 +500,13 @@ TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& f)
         break;
     }
     return e;
+}
+
+double OntarioCareFamilyIncome(const Input& in)
+{
+    // Net income with the same adjustments as British Columbia's adjusted
+    // family net income, plus the spouse's net income.
+    return cents(pos(in.netIncome + in.bcIncomeAdjustment) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0));
 }
 
 double OntarioCareRate(double income)

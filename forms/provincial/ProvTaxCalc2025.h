@@ -176,8 +176,10 @@ double PoliticalCredit(int province, double contributions);
 // Reads the entries of the province's tax form (428).
 TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& form);
 
-// The rate of Ontario's CARE credit for an adjusted family income.
+// The rate of Ontario's CARE credit for an adjusted family income, and that
+// income for a return.
 double OntarioCareRate(double adjustedFamilyIncome);
+double OntarioCareFamilyIncome(const Input& in);
 
 // Reads the entries of the province's credits form (479).
 CreditEntries ReadCreditEntries(int province, const CFieldForm& credits);

@@ -344,6 +344,7 @@ constexpr double kBcRenterCredit = 400.0;
 constexpr double kBcRenterThreshold = 64764.0;
 constexpr double kBcRenterRate = 0.02;
 constexpr double kBcRenterCeiling = 84764.0;
+constexpr int kBcRenterMinMonths = 6; // rent paid for at least six months of the year (check)
 
 // ---- Manitoba [form MB428] ----
 // Basic personal amount phased out between these net incomes (check).

@@ -13,7 +13,9 @@
 #include "IndividualTaxData.h"
 #include "ReturnFixtureBuilder.h"
 #include "T1Fields.h"
+#include "CFieldForm.h"
 #include "TaxData_T1New.h"
+#include "TaxData_T224.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 #include "federal/FederalTax.h"
@@ -142,6 +144,13 @@ private slots:
     void politicalContributionCredits_data();
     void politicalContributionCredits();
     void contributionsEnteredOnTheProvincesOwnLine();
+    void everyJurisdiction_data();
+    void everyJurisdiction();
+    void ontarioCareCredit_data();
+    void ontarioCareCredit();
+    void saskatchewanHomeBuyer();
+    void britishColumbiaTopDonationRate_data();
+    void britishColumbiaTopDonationRate();
 };
 
 // A couple with low incomes, both in the province, through the household
@@ -449,6 +458,224 @@ void TestProvCredits::contributionsEnteredOnTheProvincesOwnLine()
     QCOMPARE(on.f479->GetAmount(ON_PoliticalCredit), 375.0);
     QCOMPARE(on.t1.GetAmount(47900), 375.0);
     QCOMPARE(on.t1.GetAmount(42800), 3277.95); // 2,677.95 + 600
+}
+
+// Each jurisdiction: taxable income 60,000 with 3,000 of foreign dividends
+// (450 of foreign tax paid), 500 of political contributions, and the
+// province's refundable credit where this program computes one. The
+// federal T2209: basic federal tax 8,857.51 - 2,338.71 = 6,518.80, limit x
+// 3,000 / 60,000 = 325.94, so 124.06 of the foreign tax is left for the
+// province (at most 5% of its tax). Only the basic personal amount.
+void TestProvCredits::everyJurisdiction_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<int>("credit479"); // the 479 entry, 0 when none
+    QTest::addColumn<double>("entry479");
+    QTest::addColumn<double>("afterCredits");
+    QTest::addColumn<double>("foreignCredit");
+    QTest::addColumn<double>("political");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<double>("refundable");
+
+    // AB: 4,800 - 1,785.84; line 69, then line 72.
+    QTest::newRow("AB") << int(AB) << 0 << 0.0 << 3014.16 << 124.06 << 300.0 << 2590.10 << 0.0;
+    // BC: 2,493.52 + 10,721 x 7.7% = 3,319.04, less 654.36; the renter's
+    // credit for 12 months at a family income of 60,000: 400.
+    QTest::newRow("BC") << int(BC) << int(BC_RentMonths) << 12.0 << 2664.68 << 124.06 << 275.0 << 2265.62 << 400.0;
+    // MB: 6,733.50 - 1,704.24; political (line 69) before the foreign tax
+    // credit (line 73); fertility 40% x 10,000.
+    QTest::newRow("MB") << int(MB) << int(MB_FertilityExpenses) << 10000.0 << 5029.26 << 124.06 << 350.0 << 4555.20
+                        << 4000.0;
+    // NB: 4,822.76 + 8,694 x 14% = 6,039.92, less 1,259.22.
+    QTest::newRow("NB") << int(NB) << 0 << 0.0 << 4780.70 << 124.06 << 300.0 << 4356.64 << 0.0;
+    // NL: 3,844.70 + 15,808 x 14.5% = 6,136.86, less 11,067 x 8.7% = 962.83;
+    // physical activity 8.7% x 1,000.
+    QTest::newRow("NL") << int(NL) << int(NL_PhysicalActivityExpenses) << 1000.0 << 5174.03 << 124.06 << 275.0
+                        << 4774.97 << 87.0;
+    // NS: 2,681.57 + 29,493 x 14.95% = 7,090.77, less 11,744 x 8.79% =
+    // 1,032.30; the volunteer firefighters' credit 500.
+    QTest::newRow("NS") << int(NS) << int(NS_VolunteerFirefighter) << 1.0 << 6058.47 << 124.06 << 300.0 << 5634.41
+                        << 500.0;
+    // NT: 3,065.88 + 8,036 x 8.6% = 3,756.98, less 17,842 x 5.9% = 1,052.68.
+    QTest::newRow("NT") << int(NT) << 0 << 0.0 << 2704.30 << 124.06 << 300.0 << 2280.24 << 0.0;
+    // NU: 2,188.28 + 5,293 x 7% = 2,558.79, less 19,274 x 4% = 770.96; the
+    // foreign tax credit limit 5% x 1,787.83 = 89.39.
+    QTest::newRow("NU") << int(NU) << 0 << 0.0 << 1787.83 << 89.39 << 300.0 << 1398.44 << 0.0;
+    // ON: 3,321.67 - 643.72; no surtax, no reduction; line 82; health
+    // premium 600; the political credit is refundable (ON479 line 16).
+    QTest::newRow("ON") << int(ON) << 0 << 0.0 << 2677.95 << 124.06 << 0.0 << 3153.89 << 375.0;
+    // PE: 3,166.16 + 26,672 x 13.47% = 6,758.88, less 14,650 x 9.5% = 1,391.75.
+    QTest::newRow("PE") << int(PE) << 0 << 0.0 << 5367.13 << 124.06 << 275.0 << 4968.07 << 0.0;
+    // SK: 5,613.62 + 6,537 x 12.5% = 6,430.75, less 19,491 x 10.5% =
+    // 2,046.56; fertility 50% x 10,000.
+    QTest::newRow("SK") << int(SK) << int(SK_FertilityExpenses) << 10000.0 << 4384.19 << 124.06 << 350.0 << 3910.13
+                        << 5000.0;
+    // YT: 3,672.00 + 2,625 x 9% = 3,908.25, less 16,129 x 6.4% = 1,032.26.
+    QTest::newRow("YT") << int(YT) << 0 << 0.0 << 2875.99 << 124.06 << 350.0 << 2401.93 << 0.0;
+}
+
+void TestProvCredits::everyJurisdiction()
+{
+    QFETCH(int, province);
+    QFETCH(int, credit479);
+    QFETCH(double, entry479);
+    QFETCH(double, afterCredits);
+    QFETCH(double, foreignCredit);
+    QFETCH(double, political);
+    QFETCH(double, tax);
+    QFETCH(double, refundable);
+
+    OneReturn r(province, 60000);
+    TaxData_T2209_2036 country;
+    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 3000);
+    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 450);
+    country.SetAmount(TaxData_T2209_2036::INCOME, 60000);
+    country.SetAmount(TaxData_T2209_2036::NONBUSINESS_CREDIT, 325.94);
+    r.t2209.append(&country);
+    switch (province) {
+    case AB:
+        r.f428->SetAmount(L_AbPoliticalContributions, 500);
+        break;
+    case BC:
+        r.f428->SetAmount(L_BcPoliticalContributions, 500);
+        break;
+    case MB:
+        r.f428->SetAmount(L_MbPoliticalContributions, 500);
+        break;
+    case ON:
+        r.f479->SetAmount(ON_PoliticalContributions, 500);
+        break;
+    default:
+        r.f428->SetAmount(L_PoliticalContributions, 500);
+        break;
+    }
+    if (credit479) {
+        QVERIFY(r.f479);
+        auto* credits = dynamic_cast<CFieldForm*>(r.f479.get());
+        QVERIFY(credits);
+        const FieldDef* def = credits->fieldTable().find(credit479);
+        QVERIFY(def);
+        if (def->kind == FieldKind::Flag)
+            credits->SetFlag(credit479, entry479 != 0.0);
+        else if (def->kind == FieldKind::Int)
+            credits->SetInt(credit479, int(entry479));
+        else
+            credits->SetAmount(credit479, entry479);
+    }
+    r.run();
+    QCOMPARE(r.f428->GetAmount(L_TaxAfterCredits), afterCredits);
+    QCOMPARE(r.f428->GetAmount(L_ForeignTaxCredit), foreignCredit);
+    QCOMPARE(r.f428->GetAmount(L_PoliticalCredit), political);
+    QCOMPARE(r.t1.GetAmount(42800), tax);
+    QCOMPARE(r.t1.GetAmount(47900), refundable);
+}
+
+// Schedule ON479-A: the rate of the child care expenses deduction by
+// adjusted family income, each part of a step counting whole.
+void TestProvCredits::ontarioCareCredit_data()
+{
+    QTest::addColumn<double>("selfNet");
+    QTest::addColumn<double>("spouseNet");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("credit");
+
+    const double deduction = 8000; // one child under 7
+    QTest::newRow("20,000") << 12000.0 << 8000.0 << 75.0 << 0.75 * deduction;
+    QTest::newRow("20,001: one part") << 12001.0 << 8000.0 << 73.0 << 0.73 * deduction;
+    QTest::newRow("40,000") << 25000.0 << 15000.0 << 59.0 << 0.59 * deduction;
+    // 55,000: 59% - 2% x 3 (15,000 / 5,000) = 53%: 4,240.
+    QTest::newRow("55,000") << 30000.0 << 25000.0 << 53.0 << 4240.0;
+    // 60,001: 51% - 2% x 1 = 49%.
+    QTest::newRow("60,001") << 40001.0 << 20000.0 << 49.0 << 3920.0;
+    QTest::newRow("150,000") << 100000.0 << 50000.0 << 1.0 << 80.0;
+    QTest::newRow("150,001") << 100001.0 << 50000.0 << 0.0 << 0.0;
+}
+
+void TestProvCredits::ontarioCareCredit()
+{
+    QFETCH(double, selfNet);
+    QFETCH(double, spouseNet);
+    QFETCH(double, rate);
+    QFETCH(double, credit);
+
+    OneReturn r(ON, selfNet);
+    r.t1.SetInt(TaxData_T1New::MARITAL_STATUS, 0);
+    r.t1.SetAmount(TaxData_T1New::SPOUSE_NET_INCOME, spouseNet);
+    r.t1.SetAmount(21400, 8000);
+    r.run();
+    QCOMPARE(r.f479->GetAmount(ON_Care), credit);
+    QCOMPARE(r.t1.GetAmount(47900), credit);
+
+    // The schedule shows the same, filled by the Ontario manager.
+    TaxData_T224 schedule;
+    r.mgr.BeforeFormCalculate(FORM_T224, &schedule);
+    schedule.Calculate01();
+    QCOMPARE(schedule.GetAmount(TaxData_T224::FAMILY_INCOME), selfNet + spouseNet);
+    QCOMPARE(schedule.GetAmount(TaxData_T224::RATE), rate);
+    QCOMPARE(schedule.GetAmount(TaxData_T224::CARE_CREDIT), credit);
+}
+
+// A Saskatchewan first-time home buyer: the federal 10,000 of line 31270
+// gives 15,000 on the SK428 (half of it when the buyers share the claim).
+// Taxable income 60,007: 5,613.62 + 6,544 x 12.5% = 6,431.62; EI 1.00.
+void TestProvCredits::saskatchewanHomeBuyer()
+{
+    OneReturn r(SK, 60007);
+    r.t1.SetAmount(31200, 1);
+    r.t1.SetAmount(31270, 10000);
+    r.run();
+    QCOMPARE(r.f428->GetAmount(L_SkHomeBuyers), 15000.0);
+    // (19,491 + 1 + 15,000) x 10.5% = 3,621.66: 2,809.96.
+    QCOMPARE(r.t1.GetAmount(42800), 2809.96);
+
+    OneReturn shared(SK, 60007);
+    shared.t1.SetAmount(31200, 1);
+    shared.t1.SetAmount(31270, 5000);
+    shared.run();
+    QCOMPARE(shared.f428->GetAmount(L_SkHomeBuyers), 7500.0);
+    // (19,492 + 7,500) x 10.5% = 2,834.16: 3,597.46.
+    QCOMPARE(shared.t1.GetAmount(42800), 3597.46);
+}
+
+// A British Columbia donor of 10,000 (Schedule 9: 200 on line 13, 9,800 on
+// line 14): the gifts above 200 paid out of income above 259,829 at 20.5%.
+void TestProvCredits::britishColumbiaTopDonationRate_data()
+{
+    QTest::addColumn<double>("taxableIncome");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("donations");
+    QTest::addColumn<double>("tax");
+
+    // 300,001: all 9,800 at 20.5% = 2,009.00, plus 200 x 5.06% = 10.12.
+    // Tax: 30,341.16 + 40,172 x 20.5% = 38,576.42; less 654.36 + 2,019.12.
+    QTest::newRow("all above") << 300001.0 << 9800.0 << 2019.12 << 35902.94;
+    // 261,829: 2,000 at 20.5% = 410.00, 7,800 at 16.8% = 1,310.40, plus
+    // 10.12 = 1,730.52. Tax: 30,341.16 + 2,000 x 20.5% = 30,751.16; less
+    // 654.36 + 1,730.52.
+    QTest::newRow("part above") << 261829.0 << 2000.0 << 1730.52 << 28366.28;
+    // 200,000: none above: 9,800 x 16.8% = 1,646.40 + 10.12.
+    QTest::newRow("below") << 200000.0 << 0.0 << 1656.52 << 0.0;
+}
+
+void TestProvCredits::britishColumbiaTopDonationRate()
+{
+    QFETCH(double, taxableIncome);
+    QFETCH(double, top);
+    QFETCH(double, donations);
+    QFETCH(double, tax);
+
+    CMultiProvsTaxMgr mgr(nullptr);
+    mgr.GetProvManager(BC, true);
+    std::unique_ptr<CTaxData_Form> f(mgr.NewProvForm(FORM_BC428, true));
+    ProvTax2025::Input in;
+    in.taxableIncome = in.netIncome = taxableIncome;
+    in.donationsFirst = 200;
+    in.donationsRest = 9800;
+    QVERIFY(ProvTax2025::Compute(BC, in, *f));
+    QCOMPARE(f->GetAmount(L_BcDonationsTop), top);
+    QCOMPARE(f->GetAmount(L_Donations), donations);
+    if (tax > 0)
+        QCOMPARE(f->GetAmount(L_ProvincialTax), tax);
 }
 
 QTEST_GUILESS_MAIN(TestProvCredits)

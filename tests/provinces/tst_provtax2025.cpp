@@ -1282,6 +1282,9 @@ void TestProvTax2025::creditsFormLines()
         {"BC renter, 70,000", 2, 70000, 1985, {{BC_RentMonths, 8}}, {{BC_Renter, 295.28}}, 295.28},
         {"BC renter, 84,764", 2, 84764, 1985, {{BC_RentMonths, 12}}, {{BC_Renter, 0}}, 0},
         {"BC no months of rent", 2, 50000, 1985, {}, {{BC_Renter, 0}}, 0},
+        // Rent paid for fewer than six months of the year gives no credit.
+        {"BC renter, 5 months", 2, 50000, 1985, {{BC_RentMonths, 5}}, {{BC_Renter, 0}}, 0},
+        {"BC renter, 6 months", 2, 50000, 1985, {{BC_RentMonths, 6}}, {{BC_Renter, 400}}, 400},
         // Home renovation: 10% of the expenses, at most 10,000 of them.
         {"BC home renovation", 2, 50000, 1955, {{BC_HomeRenovationExpenses, 12000}}, {{BC_HomeRenovation, 1000}},
          1000},
