@@ -1,6 +1,7 @@
 #include "ProvFormFields.h"
 
 #include "FieldTable.h"
+#include "ProvTaxCalc2025.h"
 
 namespace ProvFormFields {
 
@@ -92,8 +93,8 @@ const FieldTable kAbTaxForm{
 const FieldTable kBcTaxForm{
     QUILLORA_TAX_FORM_LINES
     QF_AMT(L_BcPoliticalContributions, "British Columbia political contributions made in 2025"),
-    QF_AMTC(L_BcVolunteerFirefighter, "Volunteer firefighters' amount"),
-    QF_AMTC(L_BcSearchRescue, "Search and rescue volunteers' amount"),
+    QF_AMTC(L_VolunteerFirefighter, "Volunteer firefighters' amount"),
+    QF_AMTC(L_SearchRescue, "Search and rescue volunteers' amount"),
     QF_AMTC(L_BcDonationsTop, "Donations paid out of income above $259,829"),
     QF_AMT(L_BcFarmerFoodDonations, "Farmers' qualifying food gifts also claimed as donations"),
     QF_AMTC(L_BcFarmerFoodCredit, "Farmers' food donation tax credit"),
@@ -109,6 +110,11 @@ const FieldTable kMbTaxForm{
     QF_AMT(L_MbChildrenArts, "Children's arts amount"),
     QF_AMT(L_MbLabourSponsored, "Labour-sponsored funds tax credit (slip T2C (MAN.))"),
     QF_AMT(L_MbCommunityEnterprise, "Community enterprise development tax credit (Form T1256)"),
+    QF_AMT(L_MbSmallBusinessVc, "Small business venture capital tax credit (Form T1256-1)"),
+    QF_AMT(L_MbEmployeeShare, "Employee share purchase tax credit (Form T1256-2)"),
+    QF_AMT(L_MbMineralExploration, "Mineral exploration tax credit (Form T1241)"),
+    QF_AMTC(L_VolunteerFirefighter, "Volunteer firefighters' amount"),
+    QF_AMTC(L_SearchRescue, "Search and rescue volunteers' amount"),
 };
 const FieldTable kOnTaxForm{
     QUILLORA_TAX_FORM_LINES
@@ -306,6 +312,60 @@ const FieldTable& tableFor(int role, int province)
         default:
             return kTaxForm;
         }
+    }
+}
+
+bool printedOnTaxForm(int province, int id)
+{
+    switch (id) {
+    case L_Surtax:
+    case L_TaxReduction:
+    case L_HealthPremium:
+    case L_Lift:
+    case L_ChildrenCount:
+    case L_ImpairedCount:
+        return province == 9;
+    case L_Caregiver:
+        return province == 9 || province == 13;
+    case L_BcCaregiver:
+    case L_BcTaxReduction:
+        return province == 2;
+    case L_VolunteerFirefighter:
+    case L_SearchRescue:
+        return province == 2 || province == 3;
+    case L_InfirmDependants:
+    case L_CaregiverAmount:
+        return province != 2 && province != 9 && province != 13;
+    case L_AbSupplemental:
+        return province == 1;
+    case L_FamilyTaxBenefit:
+        return province == 3;
+    case L_AgeTaxCredit:
+        return province == 6;
+    case L_PeYoungChildren:
+        return province == 10;
+    case L_SkSeniorSupplement:
+    case L_SkChildAmount:
+        return province == 12;
+    case L_YtEmployment:
+        return province == 13;
+    case L_LowIncomeReduction:
+        return province == 4 || province == 5 || province == 6 || province == 10;
+    case L_LirFromSpouse:
+    case L_LirUnused:
+        return province == 4 || province == 5 || province == 10;
+    case L_TuitionFromChild:
+        return ProvTax2025::hasTuitionCredit(province) || province == 2;
+    case L_PoliticalCredit:
+        return province != 9; // Ontario's is on the ON479
+    // Lines of the credits forms (479), and a copy of line 61545.
+    case L_SalesTaxCredit:
+    case L_SeniorsCareCredit:
+    case L_RefundableCredits:
+    case L_SupplementCredit:
+        return false;
+    default:
+        return true;
     }
 }
 

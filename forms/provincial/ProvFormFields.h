@@ -41,18 +41,21 @@ enum TaxFormLine {
     L_InvestmentCredits = 57030, // labour-sponsored, venture capital, equity and investor tax credits (slips)
     L_InvestmentCreditsUsed = 57031,
     L_BcDonationsTop = 57032,    // British Columbia: donations at the top rate (income above 259,829)
-    L_BcVolunteerFirefighter = 58315,
-    L_BcSearchRescue = 58316,
-    L_MbFitness = 58326,         // Manitoba fitness amount
-    L_MbChildrenArts = 58327,    // Manitoba children's arts amount
+    L_VolunteerFirefighter = 58315, // British Columbia and Manitoba volunteer firefighters' amount
+    L_SearchRescue = 58316,      // British Columbia and Manitoba search and rescue volunteers' amount
+    L_MbFitness = 58325,         // Manitoba fitness amount
+    L_MbChildrenArts = 58326,    // Manitoba children's arts amount
     L_TuitionFromChild = 58600,  // tuition amounts transferred from a child or grandchild
-    L_BcFarmerFoodDonations = 58979, // British Columbia: qualifying gifts of farmers also claimed as donations
+    L_BcFarmerFoodDonations = 57034, // British Columbia: qualifying gifts of farmers also claimed as donations
     L_BcFarmerFoodCredit = 58980,
     L_BcEsop = 60450,            // British Columbia ESOP tax credit (certificate)
     L_BcEvcc = 60470,            // British Columbia EVCC tax credit (certificate)
     L_BcEmployeeShareCredits = 57033, // lines 86 plus 87 (maximum 2,000)
     L_MbLabourSponsored = 60800, // Manitoba labour-sponsored funds tax credit (slip T2C (MAN.))
     L_MbCommunityEnterprise = 60830, // Manitoba community enterprise development tax credit (T1256)
+    L_MbSmallBusinessVc = 60850,     // Manitoba small business venture capital tax credit (T1256-1)
+    L_MbEmployeeShare = 60860,       // Manitoba employee share purchase tax credit (T1256-2)
+    L_MbMineralExploration = 60920,  // Manitoba mineral exploration tax credit (T1241)
     L_BcMiningFlowThrough = 68810,   // British Columbia mining flow-through share tax credit (T1231)
     L_AbPoliticalContributions = 60030, // Alberta political contributions made in 2025
     L_BcPoliticalContributions = 60400, // British Columbia political contributions made in 2025
@@ -187,6 +190,9 @@ enum WizardLine {
 // The field table of a provincial form role (CProvincialForm::Role) for a
 // province (the credits forms differ by province).
 const FieldTable& tableFor(int role, int province);
+// Whether the province's tax form (428) prints the line: each page shows
+// only its own province's lines (the table holds every province's).
+bool printedOnTaxForm(int province, int id);
 // The title of the role's form for a province, e.g. "Ontario Tax (ON428)".
 const char* titleFor(int role, int province);
 

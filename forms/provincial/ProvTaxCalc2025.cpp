@@ -177,8 +177,9 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     const double disabilityTransferred = transferredDisability(r, in.disabilityTransferred);
     // Further amounts of some provinces' forms.
     const TaxFormEntries& e = in.entries;
-    const double bcFirefighter = r.code == 2 && in.fedVolunteerFirefighter >= 0.009 ? kBcVolunteerAmount : 0.0;
-    const double bcSearchRescue = r.code == 2 && in.fedSearchRescue >= 0.009 ? kBcVolunteerAmount : 0.0;
+    const bool volunteerLines = r.code == 2 || r.code == 3;
+    const double bcFirefighter = volunteerLines && in.fedVolunteerFirefighter >= 0.009 ? kVolunteerAmount : 0.0;
+    const double bcSearchRescue = volunteerLines && in.fedSearchRescue >= 0.009 ? kVolunteerAmount : 0.0;
     const double fromChild = yukon ? pos(in.fedTuitionFromChild)
                              : (kHasTuitionCredit[r.code] || r.code == 2)
                                  ? cents(std::min(kTuitionFromChildMax, pos(in.fedTuitionFromChild)))
@@ -226,8 +227,8 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_MedicalOther, in.medicalOther);
     f.SetAmount(L_MedicalAllowable, medical);
     f.SetAmount(L_FamilyTaxBenefit, familyBenefit);
-    f.SetAmount(L_BcVolunteerFirefighter, bcFirefighter);
-    f.SetAmount(L_BcSearchRescue, bcSearchRescue);
+    f.SetAmount(L_VolunteerFirefighter, bcFirefighter);
+    f.SetAmount(L_SearchRescue, bcSearchRescue);
     f.SetAmount(L_TuitionFromChild, fromChild);
     f.SetAmount(L_SkHomeBuyers, skHomeBuyers);
     f.SetAmount(L_SkHomeRenovation, skRenovation);
@@ -488,6 +489,9 @@ TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& f)
         e.communityEnterprise = a(L_MbCommunityEnterprise);
         e.fitness = a(L_MbFitness);
         e.arts = a(L_MbChildrenArts);
+        e.mbSmallBusinessVc = a(L_MbSmallBusinessVc);
+        e.mbEmployeeShare = a(L_MbEmployeeShare);
+        e.mbMineralExploration = a(L_MbMineralExploration);
         break;
     case 9:
         e.farmerFoodDonations = a(L_FarmerFoodDonations);
@@ -713,6 +717,9 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         reduceBy(in.entries.labourSponsored);                // line 71
         foreign = foreignCredit();                           // line 73
         reduceBy(in.entries.communityEnterprise);            // line 75
+        reduceBy(in.entries.mbSmallBusinessVc);              // line 77
+        reduceBy(in.entries.mbEmployeeShare);                // line 79
+        reduceBy(in.entries.mbMineralExploration);           // line 81
         break;
     default: {
         if (province == 6 && in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)

@@ -61,7 +61,8 @@ struct TaxFormEntries
     double miningFlowThrough = 0;     // British Columbia line 68810
     double labourSponsored = 0;       // Manitoba line 60800
     double communityEnterprise = 0;   // Manitoba line 60830
-    double fitness = 0, arts = 0;     // Manitoba lines 58326, 58327
+    double fitness = 0, arts = 0;     // Manitoba lines 58325, 58326
+    double mbSmallBusinessVc = 0, mbEmployeeShare = 0, mbMineralExploration = 0; // Manitoba 60850, 60860, 60920
     double homeRenovation = 0;        // Saskatchewan home renovation expenses
     double investmentCredits = 0;     // the others' labour-sponsored, venture capital and equity credits
 };

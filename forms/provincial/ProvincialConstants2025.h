@@ -421,12 +421,13 @@ constexpr double kOnLiftFamilyThreshold = 65000.0;
 constexpr double kOnLiftReductionRate = 0.05;
 
 // ---- Further lines of the 428s ----
-// British Columbia [form BC428]: the volunteer firefighters' and search and
-// rescue volunteers' amounts (lines 58315, 58316) for those who claim the
-// federal ones, 3,000 each (check); farmers' food donations at 25% (line
+// British Columbia and Manitoba [form BC428, MB428]: the volunteer
+// firefighters' and search and rescue volunteers' amounts (lines 58315,
+// 58316) for those who claim the federal ones, 3,000 each (check).
+// British Columbia: farmers' food donations at 25% (line
 // 58980); ESOP and EVCC credits at most 2,000 together (line 88); donations
 // paid out of income above 259,829 at 20.5% (Worksheet BC428, check).
-constexpr double kBcVolunteerAmount = 3000.0;
+constexpr double kVolunteerAmount = 3000.0; // (check)
 constexpr double kBcFarmerFoodRate = 0.25;
 constexpr double kBcEmployeeShareMax = 2000.0;
 constexpr double kBcDonationTopRate = 0.205;     // (check)

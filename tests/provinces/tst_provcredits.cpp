@@ -4,6 +4,8 @@
 // credit and the political contribution credits. Every expected figure is
 // worked by hand from the 2025 forms (428 and 479, T691, T2209/T2036).
 #include <QtTest>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include "CMultiProvsTaxMgr.h"
 #include "CPrompter.h"
@@ -13,6 +15,7 @@
 #include "IndividualTaxData.h"
 #include "ReturnFixtureBuilder.h"
 #include "T1Fields.h"
+#include "BaseTaxPage.h"
 #include "CFieldForm.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T224.h"
@@ -151,6 +154,8 @@ private slots:
     void saskatchewanHomeBuyer();
     void britishColumbiaTopDonationRate_data();
     void britishColumbiaTopDonationRate();
+    void pagesShowTheProvincesOwnLines_data();
+    void pagesShowTheProvincesOwnLines();
 };
 
 // A couple with low incomes, both in the province, through the household
@@ -678,5 +683,49 @@ void TestProvCredits::britishColumbiaTopDonationRate()
         QCOMPARE(f->GetAmount(L_ProvincialTax), tax);
 }
 
-QTEST_GUILESS_MAIN(TestProvCredits)
+// The 428 page of a province shows the lines its 2025 form prints, each
+// under its number, and no other province's line.
+void TestProvCredits::pagesShowTheProvincesOwnLines_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<QList<int>>("printed");
+
+    const QList<int> common = {58040, 58080, 58120, 58160, 58240, 58280, 58300, 58305, 58330, 58360, 58440,
+                               58480, 58520, 58560, 58640, 58689, 58729, 58769, 58800, 58840, 58969, 61500,
+                               61510, 61520, 61540};
+    QTest::newRow("ON428") << int(ON) << common + QList<int>{58185, 60969, 60970, 62140, 62150};
+    QTest::newRow("AB428") << int(AB) << common + QList<int>{58200, 58400, 60030, 61545};
+    QTest::newRow("BC428") << int(BC)
+                           << common + QList<int>{58175, 58315, 58316, 58600, 58980, 60400, 60450, 60470, 68810};
+    QTest::newRow("MB428") << int(MB)
+                           << common + QList<int>{58200, 58315, 58316, 58325, 58326, 58400, 58600, 60800, 60830,
+                                                  60850, 60860, 60920, 61470, 61794};
+}
+
+void TestProvCredits::pagesShowTheProvincesOwnLines()
+{
+    QFETCH(int, province);
+    QFETCH(QList<int>, printed);
+
+    OneReturn r(province, 50000);
+    QList<BaseTaxPage*> pages;
+    QVERIFY(r.f428->BuildPages(pages, nullptr) > 0);
+    QSet<int> shown;
+    const QRegularExpression line(QStringLiteral("^Line (\\d{5}) - "));
+    for (BaseTaxPage* page : pages)
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            const QRegularExpressionMatch m = line.match(label->text());
+            // The form's steps without a printed number have ids of the
+            // program's own (57001 on); only printed numbers are checked.
+            if (m.hasMatch() && m.captured(1).toInt() / 1000 != 57)
+                shown.insert(m.captured(1).toInt());
+        }
+    qDeleteAll(pages);
+    for (int l : printed)
+        QVERIFY2(shown.contains(l), qPrintable(QStringLiteral("line %1 is not on the page").arg(l)));
+    for (int l : shown)
+        QVERIFY2(printed.contains(l), qPrintable(QStringLiteral("line %1 is not on this province's form").arg(l)));
+}
+
+QTEST_MAIN(TestProvCredits)
 #include "tst_provcredits.moc"
