@@ -156,6 +156,8 @@ private slots:
     void britishColumbiaTopDonationRate();
     void pagesShowTheProvincesOwnLines_data();
     void pagesShowTheProvincesOwnLines();
+    void minimumTaxThroughTheReturn_data();
+    void minimumTaxThroughTheReturn();
 };
 
 // A couple with low incomes, both in the province, through the household
@@ -725,6 +727,52 @@ void TestProvCredits::pagesShowTheProvincesOwnLines()
         QVERIFY2(shown.contains(l), qPrintable(QStringLiteral("line %1 is not on the page").arg(l)));
     for (int l : shown)
         QVERIFY2(printed.contains(l), qPrintable(QStringLiteral("line %1 is not on this province's form").arg(l)));
+}
+
+// A return owing minimum tax, through the household recalculation: a T3
+// with 600,000 of capital gains (box 21), nothing else. Net and taxable
+// income 300,000; federal basic personal amount 14,538 (net income above
+// 253,414). Regular tax 58,399.85 + 46,586 x 33% = 73,773.23, less 14,538 x
+// 14.5% = 2,108.01: 71,665.22. Adjusted taxable income 600,000; (600,000 -
+// 177,882) x 20.5% = 86,534.19, less 14,538 x 50% x 14.5% = 1,054.01:
+// 85,480.18, which is 13,814.96 above the regular tax.
+void TestProvCredits::minimumTaxThroughTheReturn_data()
+{
+    QTest::addColumn<int>("province");
+    QTest::addColumn<double>("additional");
+    QTest::addColumn<double>("tax");
+
+    // Ontario: line 71 44,340.82 (see the large-gain T691 above); line 72
+    // 13,814.96 x 24.63% = 3,402.62; health premium 900.
+    QTest::newRow("ON") << int(ON) << 3402.62 << 48643.44;
+    // Alberta: line 66 31,754.93; line 67 13,814.96 x 35% = 4,835.24.
+    QTest::newRow("AB") << int(AB) << 4835.24 << 36590.17;
+}
+
+void TestProvCredits::minimumTaxThroughTheReturn()
+{
+    QFETCH(int, province);
+    QFETCH(double, additional);
+    QFETCH(double, tax);
+
+    ReturnFixtureBuilder b(province);
+    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1970, 6, 15));
+    b.slip(SLIP_T3).amount(21, 600000);
+    b.form(FORM_SCH3);
+    b.form(FORM_T691);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    h->self->CompleteAfterLoad(1);
+    h->CalculateReturns(-1, nullptr);
+    CTaxData_Form* t1 = h->self->GetT1();
+    QCOMPARE(t1->GetAmount(26000), 300000.0);
+    CTaxData_Form* t691 = h->self->GetForm(FORM_T691, 0, false);
+    QVERIFY(t691);
+    QCOMPARE(t691->GetAmount(TaxData_T691New::RESULT_3), 71665.22);
+    QCOMPARE(t691->GetAmount(TaxData_T691New::MIN_TAX_APPLIES), 13814.96);
+    CTaxData_Form* f428 = h->self->GetForm(ProvFormTypes::taxForm428(province), 0, false);
+    QVERIFY(f428);
+    QCOMPARE(f428->GetAmount(L_AdditionalMinTax), additional);
+    QCOMPARE(t1->GetAmount(42800), tax);
 }
 
 QTEST_MAIN(TestProvCredits)
