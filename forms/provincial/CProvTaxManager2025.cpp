@@ -8,6 +8,7 @@
 #include "ProvincialConstants2025.h"
 
 #include "CTaxData_Form.h"
+#include "CTaxData_T1219.h"
 #include "DependantInfoStruct.h"
 #include "TaxData_T224.h"
 #include "TaxData_T2209_2036.h"
@@ -207,11 +208,15 @@ void CProvTaxManager2025::setFederalForms(CTaxData_Form* t691, const QList<CTaxD
 
 int CProvTaxManager2025::CalcTax(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
                                  CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form*,
-                                 const QList<CTaxData_Form*>& t2209, CTaxData_Form* t691, CTaxData_Form*)
+                                 const QList<CTaxData_Form*>& t2209, CTaxData_Form* t691, CTaxData_Form* t1219)
 {
     m_sch11 = sch11;
     setFederalForms(t691, t2209);
     computeProvincialTax(t1, sch9, sch11);
+    if (t1219 && t1 && !otherProvincesReturn(t1, m_province)) {
+        t1219->SetAmount(CTaxData_T1219::MIN_TAX, m_minTaxAbove);
+        t1219->SetAmount(CTaxData_T1219::PROV_MIN_TAX, taxForm()->GetAmount(L_AdditionalMinTax));
+    }
     return 0;
 }
 

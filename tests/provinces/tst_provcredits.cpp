@@ -17,6 +17,7 @@
 #include "T1Fields.h"
 #include "BaseTaxPage.h"
 #include "CFieldForm.h"
+#include "CTaxData_T1219.h"
 #include "TaxData_T1New.h"
 #include "TaxData_T224.h"
 #include "TaxData_T2209_2036.h"
@@ -760,6 +761,7 @@ void TestProvCredits::minimumTaxThroughTheReturn()
     b.slip(SLIP_T3).amount(21, 600000);
     b.form(FORM_SCH3);
     b.form(FORM_T691);
+    b.form(FORM_T1219);
     std::unique_ptr<FamilyTaxData> h(b.build());
     h->self->CompleteAfterLoad(1);
     h->CalculateReturns(-1, nullptr);
@@ -773,6 +775,11 @@ void TestProvCredits::minimumTaxThroughTheReturn()
     QVERIFY(f428);
     QCOMPARE(f428->GetAmount(L_AdditionalMinTax), additional);
     QCOMPARE(t1->GetAmount(42800), tax);
+    // The T1219 shows both.
+    CTaxData_Form* t1219 = h->self->GetForm(FORM_T1219, 0, false);
+    QVERIFY(t1219);
+    QCOMPARE(t1219->GetAmount(CTaxData_T1219::MIN_TAX), 13814.96);
+    QCOMPARE(t1219->GetAmount(CTaxData_T1219::PROV_MIN_TAX), additional);
 }
 
 QTEST_MAIN(TestProvCredits)
