@@ -42,6 +42,7 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.adoption = a(31300);
     in.pensionIncome = a(31400);
     in.disabilityClaimed = a(31600) >= 0.009;
+    in.fedDisability = a(31600);
     in.disabilityTransferred = a(31800);
     in.fedVolunteerFirefighter = a(31220);
     in.fedSearchRescue = a(31240);

@@ -118,6 +118,21 @@ double manitobaFamilyBenefit(const Input& in)
     return cents(pos(base - cents(kMbFamilyBenefitRate * pos(family))));
 }
 
+// The disability amount for self (line 58440): the province's amount, and
+// for a person under 18 the province's supplement where this program has
+// its figures. The child and attendant care claimed is read back from the
+// federal supplement (5,914 less the care above 3,464): a province's
+// supplement is its maximum less the same care above its own threshold.
+double ownDisability(const ProvinceRules& r, double federalAmount)
+{
+    const DisabilitySupplement& s = kDisabilitySupplement[r.code];
+    const double federalSupplement = pos(federalAmount - Tax2025::kDisabilityAmount);
+    if (s.max <= 0.0 || federalSupplement < 0.009)
+        return r.disability;
+    const double care = Tax2025::kDisabilityCareThreshold + pos(Tax2025::kDisabilitySupplement - federalSupplement);
+    return cents(r.disability + pos(s.max - pos(care - s.careThreshold)));
+}
+
 // The disability amount transferred from a dependant (line 58480): the
 // province's own amount, less the part of it the dependant needs, taken as
 // the part of the federal amount the federal transfer (line 31800) left with
@@ -173,7 +188,7 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     const double bcCaregiver = r.code == 2 ? care.federalStyle : 0.0;
     const double caregiver = yukon ? cents(in.fedCaregiver) : r.code == 9 ? care.federalStyle : 0.0;
     const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
-    const double disability = in.disabilityClaimed ? r.disability : 0.0;
+    const double disability = !in.disabilityClaimed ? 0.0 : yukon ? in.fedDisability : ownDisability(r, in.fedDisability);
     const double disabilityTransferred = transferredDisability(r, in.disabilityTransferred);
     // Further amounts of some provinces' forms.
     const TaxFormEntries& e = in.entries;

@@ -95,6 +95,7 @@ struct Input
     double adoption = 0;            // line 31300
     double pensionIncome = 0;       // eligible pension income (line 31400 base)
     bool disabilityClaimed = false; // line 31600 claimed
+    double fedDisability = 0;       // line 31600 (with the supplement for a person under 18)
     double disabilityTransferred = 0; // the federal line 31800 (the province works its own amount from it)
     double studentLoanInterest = 0; // line 31900
     double tuition = 0;             // the provincial tuition amount claimed

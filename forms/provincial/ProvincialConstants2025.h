@@ -443,6 +443,18 @@ constexpr double kSkHomeBuyersAmount = 15000.0;
 constexpr double kSkHomeRenovationMax = 4000.0;
 constexpr double kSkHomeRenovationSeniorExtra = 1000.0;
 
+// The disability supplement for a person under 18 (line 58440): at most max,
+// less the child and attendant care claimed above careThreshold. Only New
+// Brunswick's figures are at hand [table]; the others give no supplement here.
+struct DisabilitySupplement
+{
+    double max;
+    double careThreshold;
+};
+constexpr DisabilitySupplement kDisabilitySupplement[14] = {
+    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {5839, 3420}, {0, 0}, {0, 0},
+    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+
 // ---- Refundable credits of the 479s ----
 // Saskatchewan fertility treatment tax credit [province's page]: 50% of the
 // expenses, at most 10,000 of credit.

@@ -8,12 +8,12 @@
 #include <QRegularExpression>
 
 #include "CMultiProvsTaxMgr.h"
-#include "CPrompter.h"
 #include "CTaxData_Form.h"
 #include "DependantInfoStruct.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "ReturnFixtureBuilder.h"
+#include "ScriptedPrompter.h"
 #include "T1Fields.h"
 #include "BaseTaxPage.h"
 #include "CFieldForm.h"
@@ -38,15 +38,6 @@ namespace {
 double cents(double v) { return std::round(v * 100.0 + (v < 0 ? -1e-7 : 1e-7)) / 100.0; }
 
 enum Province { AB = 1, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT };
-
-class QuietPrompter : public CPrompter
-{
-public:
-    void information(const QString&, const QString&) override {}
-    int question(const QString&, const QString&, int, int) override { return 1; }
-    bool input(const QString&, const QString&, QString&, bool) override { return false; }
-    int dialog(const QString&, QStringList&) override { return 1; }
-};
 
 // A T4 of the year: CPP 5.95% and EI 1.64% of the earnings.
 void t4(ReturnFixtureBuilder& b, double earnings)
@@ -126,15 +117,10 @@ class TestProvCredits : public QObject
 {
     Q_OBJECT
 private:
-    QuietPrompter prompter;
+    ScriptedPrompter prompter; // answers every question with its fallback button
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        gSetPrompter(&prompter);
-    }
-    void cleanupTestCase() { gSetPrompter(nullptr); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void lowIncomeReductionOncePerCouple_data();
     void lowIncomeReductionOncePerCouple();
@@ -276,6 +262,11 @@ void TestProvCredits::ownDisabilityAmounts_data()
     QTest::newRow("MB dependant, part") << int(MB) << 0.0 << 6138.0 << 0.0 << 2180.0 << 4793.82;
     // A dependant who needs more than Manitoba's whole amount transfers nothing.
     QTest::newRow("MB dependant, none left") << int(MB) << 0.0 << 2000.0 << 0.0 << 0.0 << 5029.26;
+    // New Brunswick, a filer under 18 with 5,000 of child and attendant
+    // care: federal 10,138 + 5,914 - (5,000 - 3,464) = 14,516; NB 10,010 +
+    // 5,839 - (5,000 - 3,420) = 14,269. Tax 4,822.76 + 8,694 x 14% =
+    // 6,039.92, less (13,396 + 14,269) x 9.4% = 2,600.51: 3,439.41.
+    QTest::newRow("NB under 18") << int(NB) << 14516.0 << 0.0 << 14269.0 << 0.0 << 3439.41;
 }
 
 void TestProvCredits::ownDisabilityAmounts()
