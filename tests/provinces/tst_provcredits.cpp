@@ -694,6 +694,19 @@ void TestProvCredits::pagesShowTheProvincesOwnLines_data()
     QTest::newRow("MB428") << int(MB)
                            << common + QList<int>{58200, 58315, 58316, 58325, 58326, 58400, 58600, 60800, 60830,
                                                   60850, 60860, 60920, 61470, 61794};
+    // The provinces whose 2025 form is not at hand: the common lines, their
+    // caregiver and infirm-dependant lines (Yukon: the federal caregiver
+    // amounts on 58185) and, where the province still has a tuition credit,
+    // the tuition transferred from a child; no other province's line.
+    const QList<int> care = {58200, 58400};
+    QTest::newRow("NB428") << int(NB) << common + care + QList<int>{58600};
+    QTest::newRow("NL428") << int(NL) << common + care + QList<int>{58600};
+    QTest::newRow("NS428") << int(NS) << common + care;
+    QTest::newRow("NT428") << int(NT) << common + care + QList<int>{58600};
+    QTest::newRow("NU428") << int(NU) << common + care + QList<int>{58600};
+    QTest::newRow("PE428") << int(PE) << common + care + QList<int>{58600};
+    QTest::newRow("SK428") << int(SK) << common + care;
+    QTest::newRow("YT428") << int(YT) << common + QList<int>{58185, 58600};
 }
 
 void TestProvCredits::pagesShowTheProvincesOwnLines()
