@@ -242,11 +242,16 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_MedicalOther, in.medicalOther);
     f.SetAmount(L_MedicalAllowable, medical);
     f.SetAmount(L_FamilyTaxBenefit, familyBenefit);
-    f.SetAmount(L_VolunteerFirefighter, bcFirefighter);
-    f.SetAmount(L_SearchRescue, bcSearchRescue);
     f.SetAmount(L_TuitionFromChild, fromChild);
-    f.SetAmount(L_SkHomeBuyers, skHomeBuyers);
-    f.SetAmount(L_SkHomeRenovation, skRenovation);
+    // The lines only some provinces' forms have.
+    if (volunteerLines) {
+        f.SetAmount(L_VolunteerFirefighter, bcFirefighter);
+        f.SetAmount(L_SearchRescue, bcSearchRescue);
+    }
+    if (r.code == 12) {
+        f.SetAmount(L_SkHomeBuyers, skHomeBuyers);
+        f.SetAmount(L_SkHomeRenovation, skRenovation);
+    }
 
     const double total = bpa + age + spouse + dependant + ownAmounts + bcCaregiver + caregiver + care.infirm +
                          care.caregiver + in.cppEmployee + in.cppSelfEmployed +
@@ -772,7 +777,8 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     f.SetAmount(L_LirUnused, lowIncomeUnused);
     f.SetAmount(L_ForeignTaxCredit, foreign);
     f.SetAmount(L_PoliticalCredit, politicalUsed);
-    f.SetAmount(L_InvestmentCreditsUsed, investment);
+    if (f.HasField(L_InvestmentCreditsUsed))
+        f.SetAmount(L_InvestmentCreditsUsed, investment);
     if (province == 2)
         f.SetAmount(L_BcEmployeeShareCredits, employeeShares);
 
@@ -794,8 +800,10 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     f.SetAmount(L_SalesTaxCredit, salesTax);
     f.SetAmount(L_RefundableCredits, refundable);
     if (creditsForm) {
-        creditsForm->SetAmount(L_SeniorsCareCredit, seniorsCare);
-        creditsForm->SetAmount(L_SalesTaxCredit, salesTax);
+        if (ontario)
+            creditsForm->SetAmount(L_SeniorsCareCredit, seniorsCare);
+        if (province == 2)
+            creditsForm->SetAmount(L_SalesTaxCredit, salesTax);
         creditsForm->SetAmount(L_RefundableCredits, refundable);
     }
     return true;
