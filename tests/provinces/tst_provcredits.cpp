@@ -145,6 +145,7 @@ private slots:
     void pagesShowTheProvincesOwnLines();
     void minimumTaxThroughTheReturn_data();
     void minimumTaxThroughTheReturn();
+    void foreignIncomeThroughTheReturn();
 };
 
 // A couple with low incomes, both in the province, through the household
@@ -784,6 +785,37 @@ void TestProvCredits::minimumTaxThroughTheReturn()
     QVERIFY(t1219);
     QCOMPARE(t1219->GetAmount(CTaxData_T1219::MIN_TAX), 13814.96);
     QCOMPARE(t1219->GetAmount(CTaxData_T1219::PROV_MIN_TAX), additional);
+}
+
+// Ontario, a T4 of 60,000 and a T5 with 3,000 of foreign income (box 15) and
+// 450 of foreign tax (box 16), through the household recalculation.
+//   Net and taxable income 60,000 + 3,000 - 565 (enhanced CPP) = 62,435.
+//   Federal: 8,319.38 + 5,060 x 20.5% = 9,356.68, less (16,129 + 2,796.75
+//   + 984 + 1,471) x 14.5% = 3,100.21: 6,256.47; T2209 limit 6,256.47 x
+//   3,000 / 62,435 = 300.62 (under the 450 paid): 149.38 left.
+//   ON428: 2,670.74 + 9,549 x 9.15% = 3,544.47, less (12,747 + 2,796.75 +
+//   984) x 5.05% = 834.65: 2,709.82; line 82: the lesser of 149.38 and
+//   2,709.82 x 3,000 / 62,435 = 130.21; no LIFT; health premium 600.
+void TestProvCredits::foreignIncomeThroughTheReturn()
+{
+    ReturnFixtureBuilder b(ON);
+    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1985, 6, 15));
+    b.slip(SLIP_T4).amount(14, 60000).amount(16, 0.0595 * 56500).amount(18, 984).amount(24, 60000).amount(26, 60000);
+    b.slip(SLIP_T5).amount(15, 3000).amount(16, 450);
+    b.form(FORM_T2209);
+    std::unique_ptr<FamilyTaxData> h(b.build());
+    h->self->CompleteAfterLoad(1);
+    h->CalculateReturns(-1, nullptr);
+    CTaxData_Form* t1 = h->self->GetT1();
+    QCOMPARE(t1->GetAmount(26000), 62435.0);
+    CTaxData_Form* t2209 = h->self->GetForm(FORM_T2209, 0, false);
+    QVERIFY(t2209);
+    QCOMPARE(t2209->GetAmount(TaxData_T2209_2036::NONBUSINESS_CREDIT), 300.62);
+    CTaxData_Form* on428 = h->self->GetForm(FORM_ON428, 0, false);
+    QVERIFY(on428);
+    QCOMPARE(on428->GetAmount(L_TaxAfterCredits), 2709.82);
+    QCOMPARE(on428->GetAmount(L_ForeignTaxCredit), 130.21);
+    QCOMPARE(t1->GetAmount(42800), 3179.61);
 }
 
 QTEST_MAIN(TestProvCredits)
