@@ -647,8 +647,9 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     f.SetAmount(L_NonRefundableCredits, credits);
 
     // Part C.
+    // The worksheet's two dividend lines, each to the cent.
     const double dividendCredit =
-        cents(in.eligibleDividends * r.dividendEligibleRate + in.otherDividends * r.dividendOtherRate);
+        cents(in.eligibleDividends * r.dividendEligibleRate) + cents(in.otherDividends * r.dividendOtherRate);
     f.SetAmount(L_DividendCredit, dividendCredit);
     f.SetAmount(L_SplitIncomeTax, in.splitIncomeTax);
     const double withSplit = taxOnIncome + in.splitIncomeTax;

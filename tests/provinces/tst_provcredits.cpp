@@ -146,6 +146,7 @@ private slots:
     void minimumTaxThroughTheReturn_data();
     void minimumTaxThroughTheReturn();
     void foreignIncomeThroughTheReturn();
+    void dividendLinesRoundApart();
 };
 
 // A couple with low incomes, both in the province, through the household
@@ -816,6 +817,22 @@ void TestProvCredits::foreignIncomeThroughTheReturn()
     QCOMPARE(on428->GetAmount(L_TaxAfterCredits), 2709.82);
     QCOMPARE(on428->GetAmount(L_ForeignTaxCredit), 130.21);
     QCOMPARE(t1->GetAmount(42800), 3179.61);
+}
+
+// Worksheet ON428: the eligible and the other dividends' credits are lines of
+// their own: 1,000.05 x 10% = 100.005 -> 100.01 and 100 x 2.9863% = 2.9863
+// -> 2.99: 103.00 (rounded once, the sum would be 102.99).
+void TestProvCredits::dividendLinesRoundApart()
+{
+    CMultiProvsTaxMgr mgr(nullptr);
+    mgr.GetProvManager(ON, true);
+    std::unique_ptr<CTaxData_Form> f(mgr.NewProvForm(FORM_ON428, true));
+    ProvTax2025::Input in;
+    in.taxableIncome = in.netIncome = 50000;
+    in.eligibleDividends = 1000.05;
+    in.otherDividends = 100;
+    QVERIFY(ProvTax2025::Compute(ON, in, *f));
+    QCOMPARE(f->GetAmount(L_DividendCredit), 103.00);
 }
 
 QTEST_MAIN(TestProvCredits)
