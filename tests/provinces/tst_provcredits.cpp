@@ -724,9 +724,7 @@ void TestProvCredits::pagesShowTheProvincesOwnLines()
     for (BaseTaxPage* page : pages)
         for (const QLabel* label : page->findChildren<QLabel*>()) {
             const QRegularExpressionMatch m = line.match(label->text());
-            // The form's steps without a printed number have ids of the
-            // program's own (57001 on); only printed numbers are checked.
-            if (m.hasMatch() && m.captured(1).toInt() / 1000 != 57)
+            if (m.hasMatch())
                 shown.insert(m.captured(1).toInt());
         }
     qDeleteAll(pages);
