@@ -101,6 +101,7 @@ const FieldTable kBcTaxForm{
     QF_AMT(L_BcEsop, "Employee share ownership plan tax credit (certificate)"),
     QF_AMT(L_BcEvcc, "Employee venture capital corporation tax credit (certificate)"),
     QF_AMTC(L_BcEmployeeShareCredits, "ESOP and EVCC credits claimed (maximum $2,000)"),
+    QF_AMT(L_BcLoggingCredit, "Logging tax credit (Form FIN 542S or FIN 542P)"),
     QF_AMT(L_BcMiningFlowThrough, "Mining flow-through share tax credit (Form T1231)"),
 };
 const FieldTable kMbTaxForm{

@@ -47,6 +47,7 @@ enum TaxFormLine {
     L_MbFitness = 58325,         // Manitoba fitness amount
     L_MbChildrenArts = 58326,    // Manitoba children's arts amount
     L_TuitionFromChild = 58600,  // tuition amounts transferred from a child or grandchild
+    L_BcLoggingCredit = 7035,    // British Columbia logging tax credit (Form FIN 542S or FIN 542P), line 81
     L_BcFarmerFoodDonations = 7034, // British Columbia: qualifying gifts of farmers also claimed as donations
     L_BcFarmerFoodCredit = 58980,
     L_BcEsop = 60450,            // British Columbia ESOP tax credit (certificate)

@@ -502,6 +502,7 @@ TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& f)
         e.esop = a(L_BcEsop);
         e.evcc = a(L_BcEvcc);
         e.miningFlowThrough = a(L_BcMiningFlowThrough);
+        e.logging = a(L_BcLoggingCredit);
         break;
     case 3:
         e.politicalContributions = a(L_MbPoliticalContributions);
@@ -724,6 +725,7 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         if (in.netIncome < kBcReductionCeiling)
             bcReduction =
                 reduceBy(cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
+        reduceBy(in.entries.logging);        // line 81
         politicalUsed = reduceBy(political); // line 84
         employeeShares = reduceBy(std::min(kBcEmployeeShareMax, in.entries.esop + in.entries.evcc)); // line 88
         reduceBy(in.entries.miningFlowThrough); // line 90

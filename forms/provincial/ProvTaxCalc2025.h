@@ -59,6 +59,7 @@ struct TaxFormEntries
     double farmerFoodDonations = 0;   // Ontario line 62150, British Columbia line 59
     double esop = 0, evcc = 0;        // British Columbia lines 60450, 60470
     double miningFlowThrough = 0;     // British Columbia line 68810
+    double logging = 0;               // British Columbia line 81
     double labourSponsored = 0;       // Manitoba line 60800
     double communityEnterprise = 0;   // Manitoba line 60830
     double fitness = 0, arts = 0;     // Manitoba lines 58325, 58326

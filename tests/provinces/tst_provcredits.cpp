@@ -147,6 +147,7 @@ private slots:
     void minimumTaxThroughTheReturn();
     void foreignIncomeThroughTheReturn();
     void dividendLinesRoundApart();
+    void enteredCreditsInTheFormsOrder();
 };
 
 // A couple with low incomes, both in the province, through the household
@@ -831,6 +832,58 @@ void TestProvCredits::dividendLinesRoundApart()
     in.otherDividends = 100;
     QVERIFY(ProvTax2025::Compute(ON, in, *f));
     QCOMPARE(f->GetAmount(L_DividendCredit), 103.00);
+}
+
+// The credits entered on the BC428 and MB428 come off the tax in the
+// forms' order, each at most the tax left.
+void TestProvCredits::enteredCreditsInTheFormsOrder()
+{
+    // BC, 100,000: 6,288.15 + 1,440 x 10.5% = 6,439.35, less 654.36 =
+    // 5,784.99; logging 500 (line 81), political 275 on 500 (line 84), ESOP
+    // 1,500 + EVCC 1,000 held to 2,000 (line 88), mining 100 (line 90):
+    // 2,909.99.
+    OneReturn bc(BC, 100000);
+    bc.f428->SetAmount(L_BcLoggingCredit, 500);
+    bc.f428->SetAmount(L_BcPoliticalContributions, 500);
+    bc.f428->SetAmount(L_BcEsop, 1500);
+    bc.f428->SetAmount(L_BcEvcc, 1000);
+    bc.f428->SetAmount(L_BcMiningFlowThrough, 100);
+    bc.run();
+    QCOMPARE(bc.f428->GetAmount(L_BcEmployeeShareCredits), 2000.0);
+    QCOMPARE(bc.t1.GetAmount(42800), 2909.99);
+
+    // BC, 60,000: 2,664.68 less 500 and 275 leaves 1,889.68 for the ESOP
+    // and EVCC credits; nothing for the mining credit.
+    OneReturn low(BC, 60000);
+    low.f428->SetAmount(L_BcLoggingCredit, 500);
+    low.f428->SetAmount(L_BcPoliticalContributions, 500);
+    low.f428->SetAmount(L_BcEsop, 1500);
+    low.f428->SetAmount(L_BcEvcc, 1000);
+    low.f428->SetAmount(L_BcMiningFlowThrough, 100);
+    low.run();
+    QCOMPARE(low.f428->GetAmount(L_BcEmployeeShareCredits), 1889.68);
+    QCOMPARE(low.t1.GetAmount(42800), 0.0);
+
+    // MB, 60,000 with fitness 500 and children's arts 500: (15,780 + 1,000)
+    // x 10.8% = 1,812.24; 6,733.50 - 1,812.24 = 4,921.26; less political 350,
+    // labour-sponsored 1,000, community enterprise 200, small business venture
+    // capital 300, employee share purchase 400, mineral exploration 500:
+    // 2,171.26. The entered amounts stay as typed.
+    OneReturn mb(MB, 60000);
+    mb.f428->SetAmount(L_MbFitness, 500);
+    mb.f428->SetAmount(L_MbChildrenArts, 500);
+    mb.f428->SetAmount(L_MbPoliticalContributions, 500);
+    mb.f428->SetAmount(L_MbLabourSponsored, 1000);
+    mb.f428->SetAmount(L_MbCommunityEnterprise, 200);
+    mb.f428->SetAmount(L_MbSmallBusinessVc, 300);
+    mb.f428->SetAmount(L_MbEmployeeShare, 400);
+    mb.f428->SetAmount(L_MbMineralExploration, 500);
+    mb.run();
+    mb.run();
+    QCOMPARE(mb.f428->GetAmount(L_TaxAfterCredits), 4921.26);
+    QCOMPARE(mb.t1.GetAmount(42800), 2171.26);
+    QCOMPARE(mb.f428->GetAmount(L_MbFitness), 500.0);
+    QCOMPARE(mb.f428->GetAmount(L_MbLabourSponsored), 1000.0);
 }
 
 QTEST_MAIN(TestProvCredits)
