@@ -65,6 +65,7 @@ struct OneReturn
     CMultiProvsTaxMgr mgr;
     TaxData_T1New t1;
     TaxData_T691New t691;
+    TaxData_T2209_2036 country;
     QList<CTaxData_Form*> t2209;
     std::unique_ptr<CTaxData_Form> f428;
     std::unique_ptr<CTaxData_Form> f479;
@@ -81,6 +82,16 @@ struct OneReturn
         f428.reset(mgr.NewProvForm(ProvFormTypes::taxForm428(province), true));
         if (ProvFormTypes::credits479(province))
             f479.reset(mgr.NewProvForm(ProvFormTypes::credits479(province), true));
+    }
+    // A T2209 of 3,000 of foreign dividends with 450 of foreign tax, on a
+    // net income of 60,000, and the federal credit it gave.
+    void addForeignDividends(double federalCredit)
+    {
+        country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 3000);
+        country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 450);
+        country.SetAmount(TaxData_T2209_2036::INCOME, 60000);
+        country.SetAmount(TaxData_T2209_2036::NONBUSINESS_CREDIT, federalCredit);
+        t2209.append(&country);
     }
     void run()
     {
@@ -380,12 +391,7 @@ void TestProvCredits::provincialForeignTaxCredit()
     QFETCH(double, tax);
 
     OneReturn r(province, 60000);
-    TaxData_T2209_2036 country;
-    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 3000);
-    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 450);
-    country.SetAmount(TaxData_T2209_2036::INCOME, 60000);
-    country.SetAmount(TaxData_T2209_2036::NONBUSINESS_CREDIT, federalCredit);
-    r.t2209.append(&country);
+    r.addForeignDividends(federalCredit);
     r.run();
     QCOMPARE(r.f428->GetAmount(L_ForeignTaxCredit), credit);
     QCOMPARE(r.t1.GetAmount(42800), tax);
@@ -528,12 +534,7 @@ void TestProvCredits::everyJurisdiction()
     QFETCH(double, refundable);
 
     OneReturn r(province, 60000);
-    TaxData_T2209_2036 country;
-    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 3000);
-    country.SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 450);
-    country.SetAmount(TaxData_T2209_2036::INCOME, 60000);
-    country.SetAmount(TaxData_T2209_2036::NONBUSINESS_CREDIT, 325.94);
-    r.t2209.append(&country);
+    r.addForeignDividends(325.94);
     switch (province) {
     case AB:
         r.f428->SetAmount(L_AbPoliticalContributions, 500);
