@@ -82,17 +82,36 @@ struct ProvinceRules
         creditRate = rate[0];
         return *this;
     }
-    constexpr ProvinceRules& amounts(double basic, double age, double ageFrom, double spouseBaseAmount,
-                                     double spouseMaximum, double pension, double disabilityAmount, double medical)
+    constexpr ProvinceRules& basic(double amount)
     {
-        basicPersonal = basic;
-        ageMax = age;
-        ageThreshold = ageFrom;
-        spouseBase = spouseBaseAmount;
-        spouseMax = spouseMaximum;
-        pensionMax = pension;
-        disability = disabilityAmount;
-        medicalCap = medical;
+        basicPersonal = amount;
+        return *this;
+    }
+    constexpr ProvinceRules& age(double maximum, double reducedAbove)
+    {
+        ageMax = maximum;
+        ageThreshold = reducedAbove;
+        return *this;
+    }
+    constexpr ProvinceRules& spouse(double base, double maximum)
+    {
+        spouseBase = base;
+        spouseMax = maximum;
+        return *this;
+    }
+    constexpr ProvinceRules& pension(double maximum)
+    {
+        pensionMax = maximum;
+        return *this;
+    }
+    constexpr ProvinceRules& disabilityAmount(double amount)
+    {
+        disability = amount;
+        return *this;
+    }
+    constexpr ProvinceRules& medicalThresholdCap(double cap)
+    {
+        medicalCap = cap;
         return *this;
     }
     constexpr ProvinceRules& donations(double first200, double rest)
@@ -159,26 +178,29 @@ constexpr ProvinceRules kRules[14] = {
     // Alberta [form AB428]; age threshold 46,298 (check: 2024 45,390 x 1.02);
     // dividend rates 8.12% / 2.18% (check).
     province(1, "AB").brackets({60000, 151234, 181481, 241974, 362961}, {0.08, 0.10, 0.12, 0.13, 0.14, 0.15})
-        .amounts(/*basic*/ 22323, /*age*/ 6221, /*above*/ 46298, /*spouse base*/ 22323, /*max*/ 22323,
-                 /*pension*/ 1719, /*disability*/ 17219, /*medical cap*/ 2884)
+        .basic(22323).age(6221, 46298).spouse(22323, 22323)
+        .pension(1719).disabilityAmount(17219).medicalThresholdCap(2884)
         .donations(0.60, 0.21).dividends(0.0812, 0.0218).minimumTax(0.35)
         .politicalCredit(200, 0.75, 1100, 0.50, 0.3333, 1000),
     // British Columbia [form BC428]; age threshold 43,212 (check: 2024 42,035 x 1.028);
     // donations 5.06% / 16.8% (check); other dividends 1.96% (check).
     province(2, "BC").brackets({49279, 98560, 113158, 137407, 186306, 259829},
                                {0.0506, 0.077, 0.105, 0.1229, 0.147, 0.168, 0.205})
-        .amounts(12932, 5799, 43212, 12181, 11073, 1000, 9699, 2689)
+        .basic(12932).age(5799, 43212).spouse(12181, 11073)
+        .pension(1000).disabilityAmount(9699).medicalThresholdCap(2689)
         .donations(0.0506, 0.168).dividends(0.12, 0.0196).minimumTax(0.349)
         .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 500),
     // Manitoba [form MB428]; age threshold 27,749, not indexed (check);
     // dividend rates 8% / 0.7835% (check).
     province(3, "MB").brackets({47000, 100000}, {0.108, 0.1275, 0.174})
-        .amounts(15780, 3728, 27749, 9134, 9134, 1000, 6180, 1728)
+        .basic(15780).age(3728, 27749).spouse(9134, 9134)
+        .pension(1000).disabilityAmount(6180).medicalThresholdCap(1728)
         .donations(0.108, 0.174).dividends(0.08, 0.007835).minimumTax(0.50)
         .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 1000),
     // New Brunswick [table] (check); medical cap 2,834 (check).
     province(4, "NB").brackets({51306, 102614, 190060}, {0.094, 0.14, 0.16, 0.195})
-        .amounts(13396, 6037, 44945, 11550, 10499, 1000, 10010, 2834)
+        .basic(13396).age(6037, 44945).spouse(11550, 10499)
+        .pension(1000).disabilityAmount(10010).medicalThresholdCap(2834)
         .donations(0.094, 0.1795).dividends(0.14, 0.0275).minimumTax(0.57)
         .lowIncome(802, 802, 0, 0, 0.03, 21920, 21920, LowIncomeUnusedToSpouse)
         .politicalCredit(200, 0.75, 550, 0.50, 0.3333, 500),
@@ -186,36 +208,42 @@ constexpr ProvinceRules kRules[14] = {
     // low-income reduction thresholds 23,928 single, 40,461 family (check).
     province(5, "NL").brackets({44192, 88382, 157792, 220910, 282214, 564429, 1128858},
                                {0.087, 0.145, 0.158, 0.178, 0.198, 0.208, 0.213, 0.218})
-        .amounts(11067, 7064, 38712, 9948, 9043, 1000, 7064, 2314)
+        .basic(11067).age(7064, 38712).spouse(9948, 9043)
+        .pension(1000).disabilityAmount(7064).medicalThresholdCap(2314)
         .donations(0.087, 0.218).dividends(0.063, 0.032).minimumTax(0.513)
         .lowIncome(997, 557, 0, 0, 0.16, 23928, 40461, LowIncomeUnusedToSpouse)
         .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 1000),
     // Nova Scotia [table] (check); disability 7,569 (check: 2024 7,341 x 1.031).
     province(6, "NS").brackets({30507, 61015, 95883, 154650}, {0.0879, 0.1495, 0.1667, 0.175, 0.21})
-        .amounts(11744, 5734, 30828, 12618, 11744, 1173, 7569, 1637)
+        .basic(11744).age(5734, 30828).spouse(12618, 11744)
+        .pension(1173).disabilityAmount(7569).medicalThresholdCap(1637)
         .donations(0.0879, 0.21).dividends(0.0885, 0.015).minimumTax(0.575)
         .lowIncome(300, 300, 165, 0, 0.05, 15000, 15000, LowIncomeOneClaim)
         .politicalCredit(200, 0.75, 550, 0.50, 0.3333, 1000),
     // Northwest Territories [table] (check); other dividends 6% (check).
     province(7, "NT").brackets({51964, 103930, 168967}, {0.059, 0.086, 0.122, 0.1405})
-        .amounts(17842, 8727, 45522, 17842, 17842, 1000, 14469, 2834)
+        .basic(17842).age(8727, 45522).spouse(17842, 17842)
+        .pension(1000).disabilityAmount(14469).medicalThresholdCap(2834)
         .donations(0.059, 0.1405).dividends(0.115, 0.06).minimumTax(0.45)
         .politicalCredit(100, 1.0, 900, 0.50, 0.0, 500),
     // Nunavut [table] (check); disability 15,857 (check: 2024 15,440 x 1.027); medical cap 2,834
     // (check); other dividends 2.61% (check).
     province(8, "NU").brackets({54707, 109413, 177881}, {0.04, 0.07, 0.09, 0.115})
-        .amounts(19274, 11406, 45522, 19274, 19274, 2000, 15857, 2834)
+        .basic(19274).age(11406, 45522).spouse(19274, 19274)
+        .pension(2000).disabilityAmount(15857).medicalThresholdCap(2834)
         .donations(0.04, 0.115).dividends(0.0551, 0.0261).minimumTax(0.45)
         .politicalCredit(100, 1.0, 900, 0.50, 0.0, 500),
     // Ontario [form ON428]; political credit tiers 500 and 1,666 (check).
     province(9, "ON").brackets({52886, 105775, 150000, 220000}, {0.0505, 0.0915, 0.1116, 0.1216, 0.1316})
-        .amounts(12747, 6223, 46330, 11905, 10823, 1762, 10298, 2885)
+        .basic(12747).age(6223, 46330).spouse(11905, 10823)
+        .pension(1762).disabilityAmount(10298).medicalThresholdCap(2885)
         .donations(0.0505, 0.1116).dividends(0.10, 0.029863).minimumTax(0.2463)
         .politicalCredit(500, 0.75, 1666, 0.50, 0.3333, 1666.82),
     // Prince Edward Island [table]: basic amount 14,650 (check: 14,250 in earlier law);
     // disability 6,890 (check); other dividends 1.3% (check).
     province(10, "PE").brackets({33328, 64656, 105000, 140000}, {0.095, 0.1347, 0.166, 0.1762, 0.19})
-        .amounts(14650, 6510, 36600, 13687, 12443, 1000, 6890, 1678)
+        .basic(14650).age(6510, 36600).spouse(13687, 12443)
+        .pension(1000).disabilityAmount(6890).medicalThresholdCap(1678)
         .donations(0.095, 0.19).dividends(0.105, 0.013).minimumTax(0.575)
         .lowIncome(350, 350, 300, 250, 0.05, 22650, 22650, LowIncomeUnusedToSpouse)
         .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 500),
@@ -223,12 +251,14 @@ constexpr ProvinceRules kRules[14] = {
     province(11, "QC"),
     // Saskatchewan [table]; other dividends 2.519% (check).
     province(12, "SK").brackets({53463, 152750}, {0.105, 0.125, 0.145})
-        .amounts(19491, 5785, 45522, 21440, 19491, 1000, 13986, 2681)
+        .basic(19491).age(5785, 45522).spouse(21440, 19491)
+        .pension(1000).disabilityAmount(13986).medicalThresholdCap(2681)
         .donations(0.105, 0.145).dividends(0.11, 0.02519).minimumTax(0.50)
         .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 650),
     // Yukon [table]: the federal credit amounts (taken from the return's lines) at 6.4%.
     province(13, "YT").brackets({57375, 114750, 177882, 500000}, {0.064, 0.09, 0.109, 0.128, 0.15})
-        .amounts(0, 0, 0, 0, 0, 2000, 10138, 2834)
+        .basic(0).age(0, 0).spouse(0, 0)
+        .pension(2000).disabilityAmount(10138).medicalThresholdCap(2834)
         .donations(0.064, 0.128).dividends(0.1202, 0.0067).minimumTax(0.4267)
         .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 650),
 };
