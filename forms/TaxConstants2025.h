@@ -82,7 +82,7 @@ constexpr double kPolTier1 = 400.0;                      // 5000-D1 line 41000
 constexpr double kPolTier2 = 750.0;                      // 5000-D1 line 41000
 constexpr double kPolRate1 = 0.75;
 constexpr double kPolRate2 = 0.50;
-constexpr double kPolRate3 = 1.0 / 3.0;                  // 33 1/3%
+constexpr double kPolRate3 = 0.3333;                     // 5000-D1 line 41000, column 3 (33.33%)
 constexpr double kPolCreditMax = 650.0;                  // T1 line 41000 maximum
 
 // ---- Labour-sponsored funds (line 41400) and educator school supplies (line 46900) ----
@@ -184,6 +184,11 @@ constexpr double kMinTaxCreditShare = 0.5;               // T691: 50% of most no
 constexpr double kMinTaxDisallowedShare = 0.5;           // T691: half of certain deductions is not allowed (check)
 constexpr double kMinTaxDonatedGainsInclusion = 0.3;     // T691: 30% of gains on gifts of listed securities (check)
 constexpr double kMinTaxExemptGainsInclusion = 0.3;      // T691: 30% of gains sheltered by the capital gains deduction (check)
+
+// ---- Minimum tax (T691), credits and dividends ----
+constexpr double kMinTaxDonationCreditShare = 0.8;       // T691: 80% of the donations credit (check)
+constexpr double kEligibleGrossUpShare = 0.38 / 1.38;    // T691: the gross-up in taxable eligible dividends (check)
+constexpr double kOtherGrossUpShare = 0.15 / 1.15;       // T691: the gross-up in taxable other dividends (check)
 
 // ---- Restricted farm loss (T1 line 14100) ----
 constexpr double kFarmLossFloor = 2500.0;

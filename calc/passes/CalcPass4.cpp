@@ -133,6 +133,9 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
         t691->SetAmount(M::DONATED_GAINS, t1170 ? t1170->getF67890() : 0.0);
         t691->SetAmount(M::NET_CAPITAL_LOSSES, t1->GetAmount(T1::L_25300));
         t691->SetAmount(M::GAINS_DEDUCTION, t1->GetAmount(T1::L_25400));
+        t691->SetAmount(M::TAXABLE_DIVIDENDS, t1->GetAmount(T1::L_12000));
+        t691->SetAmount(M::TAXABLE_OTHER_DIVIDENDS, t1->GetAmount(T1::L_12010));
+        t691->SetAmount(M::DONATION_CREDIT, t1->GetAmount(T1::L_34900));
         t691->CalculateToLine65andMinitaxCarryOverAndLine102();
         t1->SetAmount(T1::L_40427, t691->GetAmount(TaxData_T691New::CARRYOVER));
     } else {
