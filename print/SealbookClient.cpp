@@ -119,6 +119,17 @@ QString formName(int formType)
     return QString::fromUtf8(Global_Forms_Info[formType].name);
 }
 
+// Posts the client's items; false when no reply came, also when the client
+// failed with an exception.
+bool safePost(QWebClient& client, CString& reply, const char* auth, const char* scheme = nullptr)
+{
+    try {
+        return client.post(reply, auth, scheme);
+    } catch (...) {
+        return false;
+    }
+}
+
 // The shared part of the e-signature and e-delivery requests: the question,
 // then the multipart post. The outcome: whether a reply came, the reply, its
 // JSON and its "message".
@@ -172,7 +183,7 @@ bool sendDocument(Form_Return* page, SendRequest& r, const QString& receiverEmai
     client.addQueryItem(QStringLiteral("msg1"), Sealbook::requestDigest(r.func, r.formCode, sin));
     client.addQueryItem("login_type", "quillora");
     const QByteArray credentials = basicCredentials();
-    r.replied = client.post(r.reply, credentials.constData());
+    r.replied = safePost(client, r.reply, credentials.constData());
     if (r.replied) {
         r.json.parse(r.reply);
         r.json.getString(QStringLiteral("message"), r.message);
@@ -282,7 +293,7 @@ int eSignLogin(Form_Return* page, QString& token)
             QWebClient client(address.constData());
             client.addQueryItem(QStringLiteral("email"), config().SealbookEmail);
             client.addQueryItem(QStringLiteral("password"), config().SealbookPswd);
-            if (client.post(reply, nullptr)) {
+            if (safePost(client, reply, nullptr)) {
                 JsonObjectHelper json;
                 QString received;
                 if (json.parse(reply) == 0 && json.getString(QStringLiteral("access_token"), received) == 0 &&
@@ -452,7 +463,7 @@ int sendFilingRecord(Form_Return* page, int formType, bool accepted, const QStri
     client.addQueryItem(QStringLiteral("filing_message"), message);
     const QByteArray credentials = basicCredentials();
     CString reply;
-    if (!client.post(reply, credentials.constData()))
+    if (!safePost(client, reply, credentials.constData()))
         return Sealbook::FilingNoReply;
     return reply.size() >= 201 ? Sealbook::FilingLongReply : Sealbook::FilingSent;
 }
@@ -479,7 +490,7 @@ int fetchCustomizedClientLetter(Form_Return* page, const QString& pdfFolder, con
             client.addQueryItem("type", "client_letter");
             client.addQueryItem("version_info_only", "0");
             const QByteArray bearer = token.toUtf8();
-            replied = client.post(reply, bearer.constData(), "Bearer");
+            replied = safePost(client, reply, bearer.constData(), "Bearer");
         }
     }
     if (!replied)

@@ -164,6 +164,16 @@ private slots:
         QVERIFY(onPage);
         QVERIFY(page->isModified());
 
+        // The filing report and the generators go through the same table.
+        app->config.FilingReport = true;
+        QCOMPARE(page->sendFilingRecord(1, true, QStringLiteral("CONF1"), QStringLiteral("accepted")), 0);
+        QCOMPARE(fake.server.requests.size(), 3);
+        QCOMPARE(fake.server.requests.last().path, QByteArray("/api/filing"));
+        QTemporaryDir java;
+        app->config.JAVAPROJPATH = java.path();
+        printCommands().generateNoteDataType();
+        QVERIFY(QFileInfo::exists(java.filePath(QStringLiteral("NoteDataType.java"))));
+
         installPrintCommands(PrintCommands());
         app->setMainWindow(nullptr);
     }

@@ -387,6 +387,7 @@ private slots:
         QTest::newRow("no account") << "account" << 0 << QStringList{account};
         QTest::newRow("plain http server") << "http" << 0 << QStringList{"CYesNoContinueDlg", network};
         QTest::newRow("connection closed") << "closed" << 1 << QStringList{"CYesNoContinueDlg", network};
+        QTest::newRow("client fails with an exception") << "throw" << 0 << QStringList{"CYesNoContinueDlg", network};
     }
     void sendRefusedOrFailed()
     {
@@ -403,6 +404,8 @@ private slots:
             const LocalHttpServer::Reply close = cutShort();
             fake->setReply("POST", "/api/signature-requests", close);
         }
+        if (situation == QLatin1String("throw"))
+            QWebClient::throwOnNextPost("client failure");
         auto page = workspace(true, QStringLiteral("old-1"));
         ScriptedPrompter prompter;
         prompter.answerDialog(situation == QLatin1String("no") ? 0 : 1);
@@ -440,6 +443,8 @@ private slots:
                                   << R"(Invalid result returned.{"status":"completed"})" << "" << "";
         QTest::newRow("no reply") << kT183 << "5124" << QByteArray("close")
                                   << "Network query failed, check firewall settings." << "" << "";
+        QTest::newRow("client fails with an exception") << kT183 << "5124" << QByteArray("throw")
+                                                        << "Network query failed critically." << "" << "";
         QTest::newRow("RC71 completed: nothing stored") << kRC71 << "5123" << QByteArray()
                                                         << "Status: completed Signed time: 2026-03-02T15:04:05Z"
                                                         << "" << "";
@@ -456,6 +461,12 @@ private slots:
         if (reply == "close") {
             const LocalHttpServer::Reply close = cutShort();
             fake->setReply("POST", path, close);
+        } else if (reply == "throw") {
+            // The client's next post, the status query after the login, throws.
+            fake->setOnRequest([](const LocalHttpServer::Request& r) {
+                if (r.path == "/api/user/login")
+                    QWebClient::throwOnNextPost("client failure");
+            });
         } else if (!reply.isEmpty()) {
             fake->setReply("POST", path, 200, reply);
         }
@@ -464,6 +475,10 @@ private slots:
         queryESignatureStatus(page.get(), formType);
 
         QCOMPARE(prompter.texts(), QStringList{shown});
+        if (reply == "throw") {
+            QCOMPARE(fake->server.requests.size(), 1);
+            return;
+        }
         QCOMPARE(fake->server.requests.size(), 2);
         const LocalHttpServer::Request login = fake->server.requests[0];
         QCOMPARE(login.path, QByteArray("/api/user/login"));

@@ -67,10 +67,17 @@ void FakeSealbook::setReply(const QByteArray& method, const QByteArray& path, in
     setReply(method, path, jsonReply(status, body));
 }
 
+void FakeSealbook::setOnRequest(std::function<void(const LocalHttpServer::Request&)> action)
+{
+    QMutexLocker lock(&m_mutex);
+    m_onRequest = std::move(action);
+}
+
 void FakeSealbook::clearReplies()
 {
     QMutexLocker lock(&m_mutex);
     m_overrides.clear();
+    m_onRequest = nullptr;
 }
 
 QByteArray FakeSealbook::canned(const QString& relativePath) const
@@ -83,6 +90,11 @@ QByteArray FakeSealbook::canned(const QString& relativePath) const
 
 LocalHttpServer::Reply FakeSealbook::answer(const LocalHttpServer::Request& request) const
 {
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_onRequest)
+            m_onRequest(request);
+    }
     const QByteArray& path = request.path;
     const QByteArray auth = request.headers.value("authorization");
     const QByteArray basic =

@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // A local fake of the Sealbook e-signature service over TLS on 127.0.0.1,
 // answering from the canned replies under tests/data/sealbook/ (the folder
 // the runnable fake serves too; "@BASE@" in a reply stands for the server's
@@ -32,6 +34,9 @@ public:
     // for a template file); the checks above still come first.
     void setReply(const QByteArray& method, const QByteArray& path, const LocalHttpServer::Reply& reply);
     void setReply(const QByteArray& method, const QByteArray& path, int status, const QByteArray& body);
+    // Runs on every request, in the server's thread, before it is answered.
+    void setOnRequest(std::function<void(const LocalHttpServer::Request&)> action);
+    // Forgets the replaced replies and the action.
     void clearReplies();
 
     // The bytes of a canned file under tests/data/sealbook/, with "@BASE@" replaced.
@@ -50,4 +55,5 @@ private:
 
     mutable QMutex m_mutex;
     QMap<QPair<QByteArray, QByteArray>, LocalHttpServer::Reply> m_overrides;
+    std::function<void(const LocalHttpServer::Request&)> m_onRequest;
 };
