@@ -76,6 +76,10 @@ public:
     // The form's field codes of a barcode page: by default every amount of a
     // line (a five-digit id) that is present, under its line number.
     virtual void WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const;
+    // The form's field codes for filing: every present amount of a line (a
+    // five-digit id) under its line number; a selected-financial-data
+    // statement writes its record (SfdRecordWriter).
+    void WriteNetfileCodes(NetfileGenObjParamStru& block) const override;
 
     bool HasField(int id) const override;
     double GetAmount(int id) const override;
@@ -88,6 +92,9 @@ public:
     bool SetDate(int id, const QDate& value) override;
 
 protected:
+    // Whether the amount field of a five-digit id goes out under its number
+    // in the field codes (every one by default).
+    virtual bool sendsLineCode(int id) const { Q_UNUSED(id); return true; }
     // The pages of the object; the default is one page of every field, titled
     // with the form's name.
     virtual QList<PageSection> pageSections() const;

@@ -4,6 +4,8 @@
 
 #include "Amounts.h"
 #include "NetfileGenObjParamStru.h"
+#include "SfdRecordWriter.h"
+#include "TypeTables.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -126,6 +128,14 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
     return out.status() == QTextStream::Ok && file.commit() ? 0 : -1;
 }
 
+void CFieldForm::WriteNetfileCodes(NetfileGenObjParamStru& block) const
+{
+    if (IsSFDForm(getFormType()))
+        SfdRecordWriter::write(*this, block);
+    else
+        WriteFreeData(block.edition, block);
+}
+
 void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const
 {
     Q_UNUSED(edition);
@@ -133,7 +143,7 @@ void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) co
     for (int i = 0; i < table.count(); ++i) {
         const FieldDef& f = table.at(i);
         if (f.kind == FieldKind::Amount && f.isSaved() && f.id >= 10000 && f.id <= 99999
-            && Amounts::IsPresent(values().amountAt(i)))
+            && Amounts::IsPresent(values().amountAt(i)) && sendsLineCode(f.id))
             NETFILE_DOLLAR_VALUE_Func(f.id, values().amountAt(i), block);
     }
 }

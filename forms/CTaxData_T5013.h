@@ -29,8 +29,8 @@ public:
     int HaveFishIncome() const;
     bool IsThisSFD(int index) const;
     // The field codes of one of the four parts (group 1 to 4) for a barcode
-    // page, and the filing record of one part (index 0 to 3). Still empty:
-    // the electronic filing fills them; they write nothing.
+    // page (still empty: writes nothing), and the filing record of one part
+    // (index 0 to 3).
     void WriteFreeData(quint8 edition, int group, NetfileGenObjParamStru& block) const;
     void ConvertToNetfile(int edition, int index, NetfileGenObjParamStru& block) const;
     int GetCountOfSFDForms(bool forPages) const;

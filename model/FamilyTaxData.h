@@ -66,6 +66,9 @@ public:
     bool CoupleWith(const FamilyTaxData& other);
     void ChangeProvince(int oldProvince, int newProvince, bool bothPersons);
 
+    // ---- electronic filing (efile library): the current person's ----
+    void GenerateT1ReturnXML(QString& output, int edition);
+
     // ---- texts ----
     void GetPersonNames(QString& selfName, QString& spouseName) const;
     static void FormatBalanceText(const QString& name, double balance, QString& text);

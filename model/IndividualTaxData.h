@@ -140,7 +140,15 @@ public:
     void GetSlipEntriesOfType(int slipType, QList<TaxFormEntry*>& out) const;
     void GetT2209Forms(QList<CTaxData_Form*>& out) const;
     bool HasYoungDependant() const;
-    static bool SetContainsAny(const QSet<int>& set, const int* values, int count);
+    // True when the set (a QSet of codes or a field-code map) holds one of the values.
+    template <class Set>
+    static bool SetContainsAny(const Set& set, const int* values, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            if (set.contains(values[i]))
+                return true;
+        return false;
+    }
     // New entries, owned by the caller.
     void GetMissingProvinceForms(int province, QList<TaxFormEntry*>& out);
     void GetFormsOfProvince(int province, QList<TaxFormEntry*>& out) const;
@@ -285,6 +293,22 @@ public:
     void FillT1032Parties();
     void ApplyT1032Split();
     void FlagMinimumTaxForms();
+
+    // ---- electronic filing (efile library) ----
+    // The t1:T1Return document of this person (edition 1 EFILE, 2 NETFILE),
+    // appended to output.
+    void GenerateT1ReturnXML(QString& output, unsigned char edition);
+    void WriteT1ReturnPart1(QString& output, unsigned char edition, int& count);
+    void WriteDeceasedPart(QString& output, unsigned char edition, int& count);
+    void WriteBankruptcyPart(QString& output, unsigned char edition, int& count);
+    void WriteMailingAddressXML(QString& output);
+    void WriteSpouseXML(QString& output);
+    static void WriteT1ReturnEndPart(QString& output, unsigned char edition, int& count);
+    // The field codes of the return into the block (its output, map and counts).
+    void GenerateT1NetfileData(unsigned char edition, struct NetfileGenObjParamStru& block);
+    // The selected-financial-data and T2091 records; each returns the number written.
+    int WriteSelectedFinancialData(unsigned char edition, struct NetfileGenObjParamStru& block);
+    int WriteT2091FinancialData(unsigned char edition, struct NetfileGenObjParamStru& block);
 
     // ---- fields ----
     double t1mCarryAmount = 0.0;
