@@ -4,6 +4,7 @@
 #include "FieldValues.h"
 
 struct NetfileGenObjParamStru;
+class QDateTime;
 
 // Base of every form, slip, note and wizard-record class of the forms
 // library. A class declares its fields once in a FieldTable; values by id,
@@ -92,6 +93,9 @@ public:
     bool SetDate(int id, const QDate& value) override;
 
 protected:
+    // A signature's date with its time text ("hh:mm:ss" or "hh:mm"; none is
+    // midnight); invalid without a valid date or with a time that does not read.
+    static QDateTime signatureMoment(const QDate& date, const QString& time);
     // Whether the amount field of a five-digit id goes out under its number
     // in the field codes (every one by default).
     virtual bool sendsLineCode(int id) const { Q_UNUSED(id); return true; }

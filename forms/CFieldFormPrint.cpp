@@ -7,6 +7,7 @@
 #include "SfdRecordWriter.h"
 #include "TypeTables.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
@@ -146,4 +147,17 @@ void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) co
             && Amounts::IsPresent(values().amountAt(i)) && sendsLineCode(f.id))
             NETFILE_DOLLAR_VALUE_Func(f.id, values().amountAt(i), block);
     }
+}
+
+QDateTime CFieldForm::signatureMoment(const QDate& date, const QString& time)
+{
+    if (!date.isValid())
+        return QDateTime();
+    const QString t = time.trimmed();
+    if (t.isEmpty())
+        return QDateTime(date, QTime(0, 0));
+    QTime clock = QTime::fromString(t, QStringLiteral("h:mm:ss"));
+    if (!clock.isValid())
+        clock = QTime::fromString(t, QStringLiteral("h:mm"));
+    return clock.isValid() ? QDateTime(date, clock) : QDateTime();
 }

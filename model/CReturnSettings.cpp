@@ -40,6 +40,11 @@ QString CReturnSettings::efilerNumber()
     return value(debugMode() ? QStringLiteral("BusinessEFileNumDbg") : QStringLiteral("BusinessEFileNum"));
 }
 
+QString CReturnSettings::efilerPassword()
+{
+    return value(debugMode() ? QStringLiteral("BusinessEFilePasswordDbg") : QStringLiteral("BusinessEFilePassword"));
+}
+
 bool CReturnSettings::debugMode()
 {
     return state().debug;

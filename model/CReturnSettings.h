@@ -22,6 +22,8 @@ public:
     // The preparer's EFILER number: the setting of the key the application
     // publishes it under, BusinessEFileNumDbg while MODEDEBUG is on.
     static QString efilerNumber();
+    // The EFILER password: BusinessEFilePassword, BusinessEFilePasswordDbg under MODEDEBUG.
+    static QString efilerPassword();
 
     // The configuration switch MODEDEBUG.
     static bool debugMode();

@@ -6,6 +6,9 @@
 #include <QtContainerFwd>
 
 #include <CString.h>
+#include <TemplateFiller.h>
+
+#include <list>
 
 #include "TaxFormEntry.h"
 #include "TaxNoteEntry.h"
@@ -309,6 +312,19 @@ public:
     // The selected-financial-data and T2091 records; each returns the number written.
     int WriteSelectedFinancialData(unsigned char edition, struct NetfileGenObjParamStru& block);
     int WriteT2091FinancialData(unsigned char edition, struct NetfileGenObjParamStru& block);
+    // The keys of the EFILE envelope (mode 1 the return filing, else the
+    // single form's type) and of the NETFILE envelope, as plain text.
+    void FillEfileWSParams(CStringKeyMap& keys, int mode);
+    void FillNetfileWSParams(CStringKeyMap& keys, int agreement, QString& email, double& balance, int testCase);
+    // Filing rules: each appends its messages and returns the list's size.
+    int CheckEfileEligibility(unsigned char edition, std::list<CString>& messages);
+    int CheckRefileBankruptcy(std::list<CString>& messages);
+    int CheckRefileChanges(std::list<CString>& messages);
+    // The single forms' own checks: a record (kind 2, the form's type) is
+    // appended only when the form reported texts; the form's result, 0 without it.
+    int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
 
     // ---- fields ----
     double t1mCarryAmount = 0.0;
