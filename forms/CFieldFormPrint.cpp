@@ -140,6 +140,10 @@ void CFieldForm::WriteNetfileCodes(NetfileGenObjParamStru& block) const
 void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const
 {
     Q_UNUSED(edition);
+    if (IsSFDForm(getFormType())) {
+        SfdRecordWriter::writeCodes(*this, block);
+        return;
+    }
     const FieldTable& table = fieldTable();
     for (int i = 0; i < table.count(); ++i) {
         const FieldDef& f = table.at(i);

@@ -95,25 +95,90 @@ void writeIdentification(int formType, const QString& name, NetfileGenObjParamSt
     block.output->append(text);
 }
 
+const SfdTable* tableOf(int type)
+{
+    for (const SfdTable& t : sfdTables)
+        if (t.formType == type)
+            return &t;
+    return nullptr;
+}
+
 } // namespace
 
-void SfdRecordWriter::write(const CFieldForm& form, NetfileGenObjParamStru& block)
+const FieldTable& SfdRecordWriter::partnerRows()
 {
-    const int type = form.getFormType();
-    for (const SfdTable& t : sfdTables) {
-        if (t.formType != type)
-            continue;
-        writeIdentification(type, t.nameField >= 0 ? form.GetText(t.nameField) : QString(), block);
-        for (int i = 0; i < t.count; ++i) {
-            const double v = form.GetAmount(t.codes[i].field);
-            if (Amounts::IsPresent(v))
-                NETFILE_DOLLAR_VALUE_Func(t.codes[i].code, v, block);
-        }
-        return;
+    static const FieldTable rows{
+        QF_TEXT(PartnerName, "Partner's name"),
+        QF_TEXT(PartnerAddress, "Partner's address"),
+        QF_AMT(PartnerShare, "Partner's share (%)"),
+    };
+    return rows;
+}
+
+const SfdRecordWriter::PageFields* SfdRecordWriter::pageFields(int formType)
+{
+    using B = TaxData_T2125_New;
+    using R = TaxData_T776New;
+    using F = TaxData_T2121New;
+    using A = TaxData_T2042New;
+    static const PageFields t2125{B::INDUSTRY_CODE, B::BUSINESS_NAME, B::ADDRESS, B::POSTCODE, B::FISCAL_START,
+                                  B::FISCAL_END, B::BUSINESS_NUMBER, B::PARTNERSHIP_PERCENT, B::TAX_SHELTER,
+                                  B::LAST_YEAR, B::PARTNERSHIP_ID, -1, B::WEBSITE_COUNT, B::INTERNET_PERCENT,
+                                  B::PRODUCT, B::WEBSITES, B::PARTNERS};
+    static const PageFields t776{R::INDUSTRY_CODE, R::BUSINESS_NAME, R::ADDRESS, R::POSTCODE, R::FISCAL_START,
+                                 R::FISCAL_END, R::BUSINESS_NUMBER, R::PARTNERSHIP_PERCENT, R::TAX_SHELTER,
+                                 R::LAST_YEAR, R::PARTNERSHIP_ID, -1, -1, -1, -1, -1, R::PARTNERS};
+    static const PageFields t2121{F::INDUSTRY_CODE, F::BUSINESS_NAME, -1, F::POSTCODE, F::FISCAL_START,
+                                  F::FISCAL_END, F::BUSINESS_NUMBER, F::PARTNERSHIP_PERCENT, F::TAX_SHELTER,
+                                  F::LAST_YEAR, F::PARTNERSHIP_ID, F::ACCRUAL, -1, -1, -1, -1, F::PARTNERS};
+    static const PageFields t2042{A::INDUSTRY_CODE, A::BUSINESS_NAME, A::ADDRESS, A::POSTCODE, A::FISCAL_START,
+                                  A::FISCAL_END, A::BUSINESS_NUMBER, A::PARTNERSHIP_PERCENT, -1,
+                                  A::LAST_YEAR, A::PARTNERSHIP_ID, A::ACCRUAL, -1, -1, -1, -1, A::PARTNERS};
+    switch (formType) {
+    case FORM_T2125:
+    case FORM_T2125_COMMISSION:
+        return &t2125;
+    case FORM_T776:
+        return &t776;
+    case FORM_T2121:
+        return &t2121;
+    case FORM_T2042:
+        return &t2042;
+    default:
+        return nullptr;
     }
 }
 
+void SfdRecordWriter::writeCodes(const CFieldForm& form, NetfileGenObjParamStru& block)
+{
+    if (const SfdTable* t = tableOf(form.getFormType())) {
+        for (int i = 0; i < t->count; ++i) {
+            const double v = form.GetAmount(t->codes[i].field);
+            if (Amounts::IsPresent(v))
+                NETFILE_DOLLAR_VALUE_Func(t->codes[i].code, v, block);
+        }
+    }
+}
+
+void SfdRecordWriter::write(const CFieldForm& form, NetfileGenObjParamStru& block)
+{
+    const SfdTable* t = tableOf(form.getFormType());
+    if (!t)
+        return;
+    writeIdentification(t->formType, t->nameField >= 0 ? form.GetText(t->nameField) : QString(), block);
+    writeCodes(form, block);
+}
+
 void SfdRecordWriter::writeT5013Part(const CTaxData_T5013& form, int index, NetfileGenObjParamStru& block)
+{
+    const FieldValues* row = form.GetRow(CTaxData_T5013::SECTIONS, index);
+    if (!row || row->intValue(CTaxData_T5013::SEC_MARKER) <= 0)
+        return;
+    writeIdentification(FORM_T5013, row->text(CTaxData_T5013::SEC_NAME), block);
+    writeT5013Codes(form, index, block);
+}
+
+void SfdRecordWriter::writeT5013Codes(const CTaxData_T5013& form, int index, NetfileGenObjParamStru& block)
 {
     const FieldValues* row = form.GetRow(CTaxData_T5013::SECTIONS, index);
     if (!row)
@@ -121,7 +186,6 @@ void SfdRecordWriter::writeT5013Part(const CTaxData_T5013& form, int index, Netf
     const int kind = row->intValue(CTaxData_T5013::SEC_MARKER);
     if (kind <= 0 || kind > 6)
         return;
-    writeIdentification(FORM_T5013, row->text(CTaxData_T5013::SEC_NAME), block);
     const double gross = row->amount(CTaxData_T5013::SEC_GROSS);
     const double net = row->amount(CTaxData_T5013::SEC_NET);
     if (Amounts::IsPresent(gross))

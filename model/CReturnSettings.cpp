@@ -11,6 +11,7 @@ struct State
     int edition = 1;
     CReturnSettings::WaitCursorFn waitCursor = nullptr;
     CReturnSettings::RequiredFormsFn requiredForms = nullptr;
+    CReturnSettings::BarcodeArchiveFn barcodeArchive = nullptr;
 };
 
 State& state()
@@ -90,4 +91,14 @@ void CReturnSettings::setRequiredFormsHook(RequiredFormsFn fn)
 CReturnSettings::RequiredFormsFn CReturnSettings::requiredFormsHook()
 {
     return state().requiredForms;
+}
+
+void CReturnSettings::setBarcodeArchiveHook(BarcodeArchiveFn fn)
+{
+    state().barcodeArchive = fn;
+}
+
+CReturnSettings::BarcodeArchiveFn CReturnSettings::barcodeArchiveHook()
+{
+    return state().barcodeArchive;
 }

@@ -326,6 +326,24 @@ public:
     int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
 
+    // ---- barcode pages (efile library) ----
+    bool IsT1BarcodeAllowed() const;
+    void WriteT1BarcodePage(class CMemoryBlock& block);
+    void FillT1BarcodeRecord(class T1ReturnBarcodeFixedData& record);
+    // The SFD pages the archive carries after the T1 page (0 for a bankrupt person).
+    int CountBarcodeSFDPages() const;
+    void WriteT776BarcodePage(const class TaxData_T776New& form, CMemoryBlock& block, int page);
+    void WriteT2125BarcodePage(int formType, const class TaxData_T2125_New& form, CMemoryBlock& block, int page);
+    void WriteT2121BarcodePage(const class TaxData_T2121New& form, CMemoryBlock& block, int page);
+    void WriteT2042BarcodePage(const class TaxData_T2042New& form, CMemoryBlock& block, int page);
+    void WriteT777BarcodePage(const class TaxData_T777New& form, CMemoryBlock& block, int page);
+    void WriteTL2BarcodePage(const class TaxData_TL2_New& form, CMemoryBlock& block, int page);
+    void WriteT2091BarcodePage(const class TaxData_T2091& form, CMemoryBlock& block, int page);
+    // One page per group of the T5013 whose kind gets one, each raising the
+    // page counter; appended to pages.
+    void WriteT5013BarcodePages(const class CTaxData_T5013& form, QList<QByteArray>& pages, int& counter);
+    void FillSFDCommonItems(class SFDBarcodeFixedData& record);
+
     // ---- fields ----
     double t1mCarryAmount = 0.0;
     CMultiProvsTaxMgr* provMgr = nullptr; // owned; null when no provincial support is built

@@ -6,7 +6,10 @@
 
 void CTaxData_T5013::Calculate01() {}
 
-void CTaxData_T5013::WriteFreeData(quint8, int, NetfileGenObjParamStru&) const {}
+void CTaxData_T5013::WriteFreeData(quint8, int group, NetfileGenObjParamStru& block) const
+{
+    SfdRecordWriter::writeT5013Codes(*this, group - 1, block);
+}
 
 void CTaxData_T5013::ConvertToNetfile(int, int index, NetfileGenObjParamStru& block) const
 {

@@ -2,7 +2,7 @@
 // eligibility rules of both editions, the re-file rules and the single
 // forms' checks.
 
-#include "ReturnFixtureBuilder.h"
+#include "EfileFixture.h"
 #include "TempHome.h"
 
 #include <CReturnSettings.h>
@@ -25,30 +25,16 @@
 
 #include <QtTest>
 
-#include <functional>
-#include <memory>
 
 namespace {
 
 using T1 = TaxData_T1New;
 using T183 = TaxData_T183New;
-using Household = std::unique_ptr<FamilyTaxData>;
-using Setup = std::function<void(ReturnFixtureBuilder&)>;
 using KeyList = QMap<QString, QString>; // expected keys; a null value: the key is absent
 
 Household makeReturn(int province, const Setup& setup = nullptr)
 {
-    ReturnFixtureBuilder b(province);
-    b.name(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .on(1)
-        .text(T1::SIN, QStringLiteral("527000145"))
-        .date(T1::BIRTH_DATE, QDate(1980, 5, 17))
-        .integer(T1::MARITAL_STATUS, 5)
-        .integer(T1::PROV_RESIDENCE, province);
-    b.person()->GetT1()->setMainTaxProvince(province);
-    if (setup)
-        setup(b);
-    return Household(b.build());
+    return makeEfileReturn(province, setup, false);
 }
 
 void checkKeys(const CStringKeyMap& keys, const KeyList& expected)
@@ -93,7 +79,6 @@ const char* const bankruptText = "This tax return is not eligible for NetFile/EF
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(KeyList)
 
 class TestFilingRules : public QObject

@@ -2,7 +2,7 @@
 // returns, escaping, the keys of part 1, the EFILE parts, the field codes
 // worked out from the return and the financial-statement records.
 
-#include "ReturnFixtureBuilder.h"
+#include "EfileFixture.h"
 
 #include <CT1AppConfig.h>
 #include <CTaxData_T5013.h>
@@ -18,34 +18,22 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <functional>
-#include <memory>
 
 namespace {
 
 using T1 = TaxData_T1New;
-using Household = std::unique_ptr<FamilyTaxData>;
-using Setup = std::function<void(ReturnFixtureBuilder&)>;
-
-// A T1 with the identity every fixture shares; setup adds the rest.
+// With a mailing address, a Canadian citizen who lets Elections Canada have
+// the details, SIN 046 454 286.
 Household makeReturn(int province, const Setup& setup = nullptr)
 {
-    ReturnFixtureBuilder b(province);
-    b.name(QStringLiteral("Ann"), QStringLiteral("Lee"))
-        .on(1)
-        .text(T1::SIN, QStringLiteral("046454286"))
-        .date(T1::BIRTH_DATE, QDate(1980, 5, 17))
-        .integer(T1::MARITAL_STATUS, 5)
-        .integer(T1::PROV_RESIDENCE, province)
-        .text(T1::MAIL_STREET, QStringLiteral("12 Main St"))
-        .text(T1::MAIL_CITY, QStringLiteral("Toronto"))
-        .integer(T1::MAIL_PROVINCE, province)
-        .text(T1::MAIL_POSTCODE, QStringLiteral("m5v 2t6"))
-        .integer(T1::CITIZEN, 1)
-        .integer(T1::ELECTIONS_CANADA, 1);
-    if (setup)
-        setup(b);
-    return Household(b.build());
+    return makeEfileReturn(province, [&](ReturnFixtureBuilder& b) {
+        b.on(1)
+            .text(T1::SIN, QStringLiteral("046454286"))
+            .integer(T1::CITIZEN, 1)
+            .integer(T1::ELECTIONS_CANADA, 1);
+        if (setup)
+            setup(b);
+    }, true);
 }
 
 QString documentOf(FamilyTaxData& h, int edition)
@@ -218,8 +206,6 @@ CodeRun runFieldCodes(FamilyTaxData& h, int edition, int secondFlag = 2)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestT1Return : public QObject
 {
