@@ -75,7 +75,8 @@ public:
     int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
                               int fileVersion) const override;
     // The form's field codes of a barcode page: by default every amount of a
-    // line (a five-digit id) that is present, under its line number.
+    // line (a five-digit id) that is present, under its line number; a
+    // financial statement writes its statement codes (SfdRecordWriter).
     virtual void WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const;
     // The form's field codes for filing: every present amount of a line (a
     // five-digit id) under its line number; a selected-financial-data
