@@ -1,6 +1,7 @@
 #include "EfileSettings.h"
 
 #include <CT1AppConfig.h>
+#include <TabWndApp.h>
 
 namespace {
 const CT1AppConfig* installed = nullptr;
@@ -15,6 +16,8 @@ const CT1AppConfig& EfileSettings::config()
 {
     if (installed)
         return *installed;
+    if (const TabWndApp* app = TabWndApp::instance())
+        return app->config;
     static const CT1AppConfig defaults = [] {
         CT1AppConfig c;
         c.setServerDefaults();

@@ -2,9 +2,9 @@
 
 class CT1AppConfig;
 
-// The configuration the filing documents read (software codes and dates).
-// The application installs its own configuration at start; tests install
-// one they filled. Without one, a configuration with its defaults serves.
+// The configuration the filing documents read (software codes and dates):
+// the one installed (tests install one they filled), else the application
+// object's, else (batch mode, tests) a configuration with its defaults.
 class EfileSettings
 {
 public:

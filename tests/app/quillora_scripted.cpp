@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "CPrompter.h"
+#include "EfileServices.h"
 #include "QuilloraMain.h"
 
 namespace {
@@ -41,6 +42,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    installEfileServices();
     StderrPrompter prompter;
     return quilloraMain(argc, argv, &prompter);
 }
