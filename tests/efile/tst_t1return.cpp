@@ -13,6 +13,7 @@
 #include <TaxData_T1New.h>
 #include <TaxData_T2091.h>
 #include <TaxData_T2125_New.h>
+#include <TaxFormEntry.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -670,6 +671,16 @@ void TestT1Return::visitorSkipsAndCounts()
     QVERIFY(!run.map.contains(9946));
     QCOMPARE(run.t2209, 2);
     QCOMPARE(forms->GetSelf()->GetT1()->GetInt(T1::SCH8_CODES_SENT), -1);
+
+    // Entries of types 19, 22, 33 and 109 are passed over, whatever their object holds.
+    Household skipped = makeReturn(9);
+    IndividualTaxData* self = skipped->GetSelf();
+    for (int type : {19, 22, 33, 109}) {
+        CTaxData_Form* object = IndividualTaxData::CreateForm(1);
+        object->SetAmount(T1::L_10400, 77);
+        self->forms.append(new TaxFormEntry{type, self->GetNextId(), 0, object});
+    }
+    QVERIFY(!runFieldCodes(*skipped, 1).map.contains(10400));
 }
 
 void TestT1Return::financialRecords()
