@@ -697,16 +697,16 @@ void TestT1Return::financialRecords()
         FieldValues* row = t5013->GetRow(CTaxData_T5013::SECTIONS, i);
         row->setInt(CTaxData_T5013::SEC_MARKER, kinds[i]);
         row->setFlag(CTaxData_T5013::SEC_SFD, i == 0 || i == 2);
-        row->setText(CTaxData_T5013::SEC_NAME, QStringLiteral("Part %1").arg(i));
+        row->setText(CTaxData_T5013::SEC_NAME, QStringLiteral("Section %1").arg(i));
         row->setAmount(CTaxData_T5013::SEC_NET, 100.0 * (i + 1));
     }
     QVERIFY(self->CountSFDPages() >= 2);
     const QString doc = documentOf(*h, 1);
     QCOMPARE(textOf(doc, QStringLiteral("t1:SelectedFinancialDataRecordCount")), QStringLiteral("02"));
     QCOMPARE(doc.count(QStringLiteral("<sfd:SelectedFinancialData>")), 2);
-    QVERIFY(doc.contains(QStringLiteral("<sfd:StatementName>Part 0</sfd:StatementName>")));
-    QVERIFY(doc.contains(QStringLiteral("<sfd:StatementName>Part 2</sfd:StatementName>")));
-    QVERIFY(!doc.contains(QStringLiteral("Part 1")));
+    QVERIFY(doc.contains(QStringLiteral("<sfd:StatementName>Section 0</sfd:StatementName>")));
+    QVERIFY(doc.contains(QStringLiteral("<sfd:StatementName>Section 2</sfd:StatementName>")));
+    QVERIFY(!doc.contains(QStringLiteral("Section 1")));
 
     // With line 22900 the T777 is a record too.
     self->GetT1()->SetAmount(T1::L_22900, 300);
