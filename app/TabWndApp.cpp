@@ -364,4 +364,5 @@ void TabWndApp::publishReturnSettings()
         CReturnSettings::setValue(QString::fromLatin1(t.key), *t.value);
     CReturnSettings::setValue(QStringLiteral("PreAssessment"), QString::number(config.PreAssessment));
     CReturnSettings::setValue(QStringLiteral("PostAssessment"), QString::number(config.PostAssessment));
+    CReturnSettings::setValue(QStringLiteral("SoftwareCode"), config.getSoftwareCode());
 }

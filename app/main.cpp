@@ -1,4 +1,5 @@
 #include "CWidgetPrompter.h"
+#include "EfileServices.h"
 #include "MainWindow.h"
 #include "QuilloraMain.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    installEfileServices();
     CWidgetPrompter prompter;
     return quilloraMain(argc, argv, &prompter, QUILLORA_EDITION,
                         [](TabWndApp* app) { MainWindow::showAtStart(app); });

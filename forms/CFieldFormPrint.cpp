@@ -5,7 +5,10 @@
 #include "Amounts.h"
 #include "FieldTablePage.h"
 #include "NetfileGenObjParamStru.h"
+#include "SfdRecordWriter.h"
+#include "TypeTables.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
@@ -121,14 +124,39 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
     return out.status() == QTextStream::Ok && file.commit() ? 0 : -1;
 }
 
+void CFieldForm::WriteNetfileCodes(NetfileGenObjParamStru& block) const
+{
+    if (IsSFDForm(getFormType()))
+        SfdRecordWriter::write(*this, block);
+    else
+        WriteFreeData(block.edition, block);
+}
+
 void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const
 {
     Q_UNUSED(edition);
+    if (IsSFDForm(getFormType())) {
+        SfdRecordWriter::writeCodes(*this, block);
+        return;
+    }
     const FieldTable& table = fieldTable();
     for (int i = 0; i < table.count(); ++i) {
         const FieldDef& f = table.at(i);
         if (f.kind == FieldKind::Amount && f.isSaved() && f.id >= 10000 && f.id <= 99999
-            && Amounts::IsPresent(values().amountAt(i)))
+            && Amounts::IsPresent(values().amountAt(i)) && sendsLineCode(f.id))
             NETFILE_DOLLAR_VALUE_Func(f.id, values().amountAt(i), block);
     }
+}
+
+QDateTime CFieldForm::signatureMoment(const QDate& date, const QString& time)
+{
+    if (!date.isValid())
+        return QDateTime();
+    const QString t = time.trimmed();
+    if (t.isEmpty())
+        return QDateTime(date, QTime(0, 0));
+    QTime clock = QTime::fromString(t, QStringLiteral("h:mm:ss"));
+    if (!clock.isValid())
+        clock = QTime::fromString(t, QStringLiteral("h:mm"));
+    return clock.isValid() ? QDateTime(date, clock) : QDateTime();
 }

@@ -1,5 +1,9 @@
 #include "TaxData_T1135New.h"
 
+#include "TypeTables.h"
+
+#include <cmath>
+
 const FieldTable& TaxData_T1135New::Fields()
 {
     static const FieldTable propRows{
@@ -53,4 +57,30 @@ int TaxData_T1135New::getT1135XMLContent(QString& text, QMap<QString, QString>& 
     Q_UNUSED(keys);
     text.clear();
     return 0;
+}
+
+int TaxData_T1135New::Validate(int edition, QStringList& messages) const
+{
+    Q_UNUSED(edition);
+    const int before = messages.size();
+    if (!CheckSIN(GetText(SIN)))
+        messages << QStringLiteral("T1135: the social insurance number is not valid.");
+    if (GetText(LAST_NAME).trimmed().isEmpty())
+        messages << QStringLiteral("T1135: please enter the last name.");
+    if (GetText(STREET).trimmed().isEmpty() || GetText(CITY).trimmed().isEmpty())
+        messages << QStringLiteral("T1135: please enter the street address and city.");
+    bool anyProperty = false;
+    for (int i = 0; i < GetRowCount(PROPERTIES); ++i) {
+        const FieldValues* row = GetRow(PROPERTIES, i);
+        if (!row)
+            continue;
+        const bool used = std::fabs(row->amount(P_MAX_COST)) >= 0.009 || std::fabs(row->amount(P_YEAR_END_COST)) >= 0.009
+                          || !row->text(P_DESCRIPTION).trimmed().isEmpty();
+        anyProperty = anyProperty || used;
+        if (used && row->text(P_COUNTRY).trimmed().isEmpty())
+            messages << QStringLiteral("T1135: property %1 has no country code.").arg(i + 1);
+    }
+    if (!anyProperty)
+        messages << QStringLiteral("T1135: please enter at least one specified foreign property.");
+    return messages.size() - before;
 }

@@ -28,6 +28,8 @@ const FieldTable& TaxData_T183New::Fields()
         QF_TEXT(REP_ID, "Representative identifier (RepID)"),
         QF_FIELD(EFILER_PASSWORD, Text, FieldComputed | FieldNotSaved, "EFILE password"),
         QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
+        FieldDef{PREPARER_AUTHORISED, FieldKind::Int, quint8(FieldEntered), "The preparer may represent the taxpayer for this return", "Not answered|Yes|No", nullptr, 0.0},
+        QF_DATE(AUTHORISATION_EXPIRY, "Authorisation expiry date"),
     };
     return table;
 }
@@ -44,4 +46,14 @@ int TaxData_T183New::hasSignDate() const
 QString TaxData_T183New::getDCN() const
 {
     return GetText(DCN);
+}
+
+bool TaxData_T183New::isESigned() const
+{
+    return GetInt(SIGNED) != 0;
+}
+
+QDateTime TaxData_T183New::eSignatureTime() const
+{
+    return signatureMoment(GetDate(SIGN_DATE), GetText(SIGN_TIME));
 }

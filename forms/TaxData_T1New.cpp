@@ -104,6 +104,22 @@ const FieldTable& TaxData_T1New::Fields()
         FieldDef{PENSION_ELECTION_KIND, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Pension plan election kind", nullptr, nullptr, 0.0},
         FieldDef{MIN_TAX_FLAG, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Minimum tax applies", nullptr, nullptr, 0.0},
         FieldDef{T1206_FLAG, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Split income reported", nullptr, nullptr, 0.0},
+        QF_FLAG(FIRST_TIME_FILER, "This is the first return filed with the CRA"),
+        FieldDef{ABORIGINAL_LAND, FieldKind::Int, quint8(FieldCarried), "Resided on Aboriginal or settlement land on December 31, 2025 (Newfoundland and Labrador, Yukon)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{TLICHO_LAND, FieldKind::Int, quint8(FieldCarried), "Resided on Tlicho lands on December 31, 2025 (Northwest Territories)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{DELINE_LAND, FieldKind::Int, quint8(FieldCarried), "Resided on Deline lands on December 31, 2025 (Northwest Territories)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{FIRST_NATION, FieldKind::Int, quint8(FieldCarried), "Citizen of a First Nation (Tlicho, Deline or Yukon First Nation)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{YT_SETTLEMENT_NUMBER, FieldKind::Text, quint8(FieldCarried), "Yukon First Nation settlement land number", nullptr, nullptr, 0.0},
+        FieldDef{US_STATE, FieldKind::Text, quint8(FieldCarried), "State (United States mailing address)", nullptr, nullptr, 0.0},
+        FieldDef{US_ZIP, FieldKind::Text, quint8(FieldCarried), "ZIP code (United States mailing address)", nullptr, nullptr, 0.0},
+        QF_DATE(MOVE_DATE, "Date of the move to the current province or territory"),
+        QF_FLAG(TAX_DECEASED_BENEFICIARY, "Election to tax the deceased's income as a beneficiary's"),
+        QF_FLAG(REVOKE_FISCAL_PERIOD, "Revoke the election to keep a fiscal period not ending on December 31"),
+        QF_AMTC(SUPPORT_67924, "Supporting amount: carrying charges for the minimum tax (code 67924)"),
+        QF_AMTC(SUPPORT_67926, "Supporting amount: employment expenses for the minimum tax (code 67926)"),
+        QF_AMTC(SUPPORT_67910, "Supporting amount: other minimum-tax adjustments (code 67910)"),
+        QF_AMTC(SUPPORT_67910_OTHER, "Supporting amount: further minimum-tax adjustments (code 67910)"),
+        FieldDef{SCH8_CODES_SENT, FieldKind::Int, quint8(FieldComputed | FieldNotSaved), "Schedule 8 codes sent with the return", nullptr, nullptr, -1.0},
         QF_AMTC(L_10100, "Employment income (box 14 of all T4 slips)"),
         QF_AMTC(L_10105, "Tax-exempt income for emergency services volunteers"),
         QF_AMTC(L_10120, "Commissions included on line 10100 (box 42 of all T4 slips)"),
@@ -656,6 +672,14 @@ CString TaxData_T1New::GetFullAddressWithoutPostcode(int style) const
     for (const QString& p : {street, GetText(MAIL_PO_BOX).trimmed(), GetText(MAIL_CITY).trimmed()})
         if (!p.isEmpty())
             parts << p;
+    if (style == 10) {
+        // The street line alone: apartment and street, PO box, rural route.
+        QStringList line;
+        for (const QString& p : {street, GetText(MAIL_PO_BOX).trimmed(), GetText(MAIL_RR).trimmed()})
+            if (!p.isEmpty())
+                line << p;
+        return CString(line.join(QLatin1Char(' ')));
+    }
     const int prov = GetInt(MAIL_PROVINCE);
     if (!GetFlag(FOREIGN_ADDRESS) && prov >= 1 && prov <= 13)
         parts << ProvinceCode(prov);
@@ -746,7 +770,7 @@ bool isDeposit(int id)
     return id == TaxData_T1New::DEPOSIT_BRANCH || id == TaxData_T1New::DEPOSIT_INSTITUTION
            || id == TaxData_T1New::DEPOSIT_ACCOUNT;
 }
-bool onIdentification(int id) { return id < 100 && !isDeposit(id) && id != TaxData_T1New::OTHER_INCOME_TEXT
+bool onIdentification(int id) { return (id < 100 || id == TaxData_T1New::TAX_DECEASED_BENEFICIARY || id == TaxData_T1New::REVOKE_FISCAL_PERIOD) && !isDeposit(id) && id != TaxData_T1New::OTHER_INCOME_TEXT
                                        && id != TaxData_T1New::PARTNERSHIP_TEXT
                                        && id != TaxData_T1New::OTHER_DEDUCTIONS_TEXT
                                        && id != TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT; }
@@ -798,4 +822,17 @@ QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const
             PageSection{QStringLiteral("Net and taxable income"), &onDeductions},
             PageSection{QStringLiteral("Non-refundable tax credits"), &onCredits},
             PageSection{QStringLiteral("Refund or balance owing"), &onRefund}};
+}
+
+bool TaxData_T1New::sendsLineCode(int id) const
+{
+    // The return writes these itself: the gross and net self-employment and
+    // rental lines (for the kinds of income it has) and the supporting amounts.
+    switch (id) {
+    case L_12599: case L_12600: case L_13499: case L_13500: case L_13699: case L_13700:
+    case L_13899: case L_13900: case L_14099: case L_14100: case L_14299: case L_14300:
+        return false;
+    default:
+        return id < 67000 || id > 68999;
+    }
 }

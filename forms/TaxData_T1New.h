@@ -8,6 +8,23 @@ struct STRUCT_TAX_STAIRS_JURISDICTION;
 
 // The T1 return: identification, the lines of the 2025 return, supporting amounts and the
 // steps of the federal calculation.
+//
+// Values the return's field codes read (the letters are those of the
+// filing rules):
+//   E1, E2   lines 10100 (employment income) and 10400 (other employment income),
+//            the first amounts the T778 adjustment subtracts;
+//   F        PENSION_ELECTION_KIND set (a CPP election or revocation the
+//            recalculation found), which adds the Schedule 8 election codes;
+//   W        SCH8_CODES_SENT: -1, or 8 once the Schedule 8 employment codes went out;
+//   P, Q     CWB_ADJUSTMENT and SPOUSE_CWB_ADJUSTMENT (the Canada workers benefit
+//            working-income adjustments of the person and the spouse);
+//   R        CWB_OPTION (the family column of Schedule 6);
+//   S        P + Q, the couple's adjustment sent as 55320;
+//   K1..K5   lines 22400, 25100, 23200, 25300 and 25400 (the deductions the
+//            minimum tax adds back, which make 67820 and 67860 mandatory);
+//   G        the line 49000 answer "Was a fee charged?" (No sends 2);
+//   farm     FARM_LOSS_CLAIM (restricted farm losses claimed) and line 14100
+//            when it is a loss.
 class TaxData_T1New : public CFieldForm
 {
 public:
@@ -518,6 +535,25 @@ public:
         PROV_AMOUNT_1 = 5123,
         PROV_AMOUNT_2 = 5124,
         NET_FOR_TOSI = 5125,
+        // Filing answers of the Identification page.
+        FIRST_TIME_FILER = 54,
+        ABORIGINAL_LAND = 55,
+        TLICHO_LAND = 56,
+        DELINE_LAND = 57,
+        FIRST_NATION = 58,
+        YT_SETTLEMENT_NUMBER = 59,
+        US_STATE = 77,
+        US_ZIP = 78,
+        MOVE_DATE = 79,
+        TAX_DECEASED_BENEFICIARY = 5700,
+        REVOKE_FISCAL_PERIOD = 5701,
+        // W of the field codes: -1, or 8 once the Schedule 8 employment codes were sent.
+        SCH8_CODES_SENT = 5702,
+        // Supporting amounts of the minimum-tax codes 67924, 67926 and 67910 (two parts).
+        SUPPORT_67924 = 67924,
+        SUPPORT_67926 = 67926,
+        SUPPORT_67910 = 67910,
+        SUPPORT_67910_OTHER = 5703,
     };
     enum { TaxYear = 2025 };
     static constexpr int SelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
@@ -565,7 +601,8 @@ public:
     int GetBankruptMonthsInTaxYear() const;
     // First name, a blank and last name.
     CString ConstructFullName() const;
-    // Street, city and province (style 0: one line with commas; otherwise one part a line).
+    // Street, city and province (style 0: one line with commas; style 10: the street line alone,
+    // apartment-street, PO box and rural route; otherwise one part a line).
     CString GetFullAddressWithoutPostcode(int style) const;
     // Takes over the other T1's mailing address.
     void SyncWithSpouseMailingAddr(const TaxData_T1New* other);
@@ -616,6 +653,9 @@ public:
     bool isField374Allowed(int choice) const;
 
 protected:
+    // The self-employment and rental lines and the supporting amounts go out
+    // through the return's own codes, not as lines.
+    bool sendsLineCode(int id) const override;
     // Identification, income, deductions, credits and refund.
     QList<PageSection> pageSections() const override;
 

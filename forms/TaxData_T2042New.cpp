@@ -1,5 +1,7 @@
 #include "TaxData_T2042New.h"
 
+#include "SfdRecordWriter.h"
+
 const FieldTable& TaxData_T2042New::Fields()
 {
     static const FieldTable expRows{
@@ -21,6 +23,13 @@ const FieldTable& TaxData_T2042New::Fields()
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
         QF_AMTC(NET_INCOME, "Net income (loss)"),
         QF_AMTC(YOUR_SHARE, "Your share"),
+        QF_TEXT(ADDRESS, "Address"),
+        QF_TEXT(INDUSTRY_CODE, "Industry code (six characters)"),
+        QF_TEXT(BUSINESS_NUMBER, "Business number (nine characters)"),
+        QF_FLAG(LAST_YEAR, "This is the last year of the business"),
+        QF_TEXT(PARTNERSHIP_ID, "Partnership business number (fifteen characters)"),
+        QF_FLAG(ACCRUAL, "Income reported on the accrual method"),
+        QF_ROWS(PARTNERS, "Partners", SfdRecordWriter::partnerRows()),
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "TaxData_T2121New.h"
 
+#include "SfdRecordWriter.h"
+
 const FieldTable& TaxData_T2121New::Fields()
 {
     static const FieldTable expRows{
@@ -22,6 +24,13 @@ const FieldTable& TaxData_T2121New::Fields()
         QF_AMTC(NET_INCOME, "Net income (loss)"),
         QF_AMTC(YOUR_SHARE, "Your share"),
         QF_AMT(L_5345, "Fishing income with income tax withheld, box 14 of the T4F slip (field 5345)"),
+        QF_TEXT(INDUSTRY_CODE, "Industry code (six characters)"),
+        QF_TEXT(BUSINESS_NUMBER, "Business number (nine characters)"),
+        QF_TEXT(TAX_SHELTER, "Tax shelter identification number (eight characters)"),
+        QF_FLAG(LAST_YEAR, "This is the last year of the business"),
+        QF_TEXT(PARTNERSHIP_ID, "Partnership business number (fifteen characters)"),
+        QF_FLAG(ACCRUAL, "Income reported on the accrual method"),
+        QF_ROWS(PARTNERS, "Partners", SfdRecordWriter::partnerRows()),
     };
     return table;
 }

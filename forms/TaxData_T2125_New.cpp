@@ -1,5 +1,7 @@
 #include "TaxData_T2125_New.h"
 
+#include "SfdRecordWriter.h"
+
 const FieldTable& TaxData_T2125_New::Fields()
 {
     static const FieldTable expRows{
@@ -29,6 +31,15 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_AMTC(NET_INCOME, "Net income (loss) before adjustments"),
         QF_AMTC(YOUR_SHARE, "Your net income (loss)"),
         QF_FLAG(PLACEMENT_AGENCY, "The income comes through a placement or employment agency"),
+        QF_TEXT(BUSINESS_NUMBER, "Business number (nine characters)"),
+        QF_TEXT(TAX_SHELTER, "Tax shelter identification number (eight characters)"),
+        QF_FLAG(LAST_YEAR, "This is the last year of the business"),
+        QF_TEXT(PARTNERSHIP_ID, "Partnership business number (fifteen characters)"),
+        QF_TEXT(PRODUCT, "Main product or service"),
+        QF_TEXT(WEBSITES, "Web pages and websites of the business"),
+        QF_AMT(WEBSITE_COUNT, "Number of web pages and websites"),
+        QF_AMT(INTERNET_PERCENT, "Percentage of gross income from web pages and websites"),
+        QF_ROWS(PARTNERS, "Partners", SfdRecordWriter::partnerRows()),
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "TaxData_T776New.h"
 
+#include "SfdRecordWriter.h"
+
 const FieldTable& TaxData_T776New::Fields()
 {
     static const FieldTable expRows{
@@ -23,6 +25,12 @@ const FieldTable& TaxData_T776New::Fields()
         QF_AMTC(TOTAL_RENTAL, "Rental total of earlier T776 forms"),
         QF_AMT(L_9936, "Capital cost allowance (CCA) claimed (field 9936)"),
         QF_AMTC(CCA_ALLOWED, "Capital cost allowance deducted (it cannot make or increase a rental loss)"),
+        QF_TEXT(INDUSTRY_CODE, "Industry code (six characters)"),
+        QF_TEXT(BUSINESS_NUMBER, "Business number (nine characters)"),
+        QF_TEXT(TAX_SHELTER, "Tax shelter identification number (eight characters)"),
+        QF_FLAG(LAST_YEAR, "This is the last year of the business"),
+        QF_TEXT(PARTNERSHIP_ID, "Partnership business number (fifteen characters)"),
+        QF_ROWS(PARTNERS, "Partners", SfdRecordWriter::partnerRows()),
     };
     return table;
 }

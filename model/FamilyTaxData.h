@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <CString.h>
+#include <TemplateFiller.h>
+
+#include <list>
 
 #include "CPersonalSettings.h"
 #include "TaxFormEntry.h"
@@ -69,6 +72,17 @@ public:
     bool IsCoupled() const;
     bool CoupleWith(const FamilyTaxData& other);
     void ChangeProvince(int oldProvince, int newProvince, bool bothPersons);
+
+    // ---- electronic filing (efile library): the current person's ----
+    void GenerateT1ReturnXML(QString& output, int edition);
+    void FillEfileKeys(CStringKeyMap& keys, int mode);
+    void FillNetfileKeys(CStringKeyMap& keys, int agreement, QString& email, double& balance, int testCase);
+    int CheckEfileEligibility(int edition, std::list<CString>& messages);
+    int CheckRefileBankruptcy(unsigned char unused, std::list<CString>& messages);
+    int CheckRefileChanges(std::list<CString>& messages);
+    int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
 
     // ---- texts ----
     void GetPersonNames(QString& selfName, QString& spouseName) const;

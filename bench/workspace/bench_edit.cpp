@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 501;
 
-    FamilyTaxData* family = ReturnFixtureBuilder::largeCoupledHousehold(60);
+    FamilyTaxData* family = ReturnFixtureBuilder::largeCoupledHousehold();
     family->CalculateReturns();
     MainWindow window(nullptr, nullptr);
     window.resize(1270, 800);

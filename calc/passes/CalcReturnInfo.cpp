@@ -130,6 +130,9 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     info->SetAmount(KS::SPOUSE_NET_INCOME, t1->GetAmount(T1::SPOUSE_NET_INCOME));
     for (int line : kCopiedLines)
         info->SetAmount(line, t1->GetAmount(line));
+    // The lines a re-file may not change, kept for the re-file check.
+    for (int line : {KS::L_11600, KS::L_21000, KS::L_25200, KS::L_25300})
+        info->SetAmount(line, t1->GetAmount(line));
     info->SetText(KS::TAX_YEAR, QStringLiteral("2025"));
     double result = 0.0;
     GetAmountById(483, result);
