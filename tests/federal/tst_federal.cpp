@@ -147,8 +147,9 @@ void TestFederal::credits()
     QCOMPARE(FederalTax::PoliticalCredit(750.0), 475.0);
     // Column 2: line 5 = 1.01 x 50% = 0.505, 0.51; line 7 = 0.51 + 300.
     QCOMPARE(FederalTax::PoliticalCredit(401.01), 300.51);
-    // Column 3: line 5 = 300 x 33 1/3% = 100; line 7 = 575.
-    QCOMPARE(FederalTax::PoliticalCredit(1050.0), 575.0);
+    // Column 3: line 5 = 300 x 33.33% (the rate the worksheet prints) =
+    // 99.99; line 7 = 99.99 + 475 = 574.99.
+    QCOMPARE(FederalTax::PoliticalCredit(1050.0), 574.99);
     QCOMPARE(FederalTax::PoliticalCredit(5000.0), 650.0);
 }
 
