@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/setup.sh
 ensure_packages
+ensure_locales
 build_project
 
 cd build

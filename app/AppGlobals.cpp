@@ -7,6 +7,7 @@
 #include "CPrompter.h"
 #include "TabWndApp.h"
 #include "MessageFunctions.h"
+#include "VelkorUtils.h"
 
 unsigned char appEdition = 1;
 QString appTitle;
@@ -38,12 +39,7 @@ QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* 
 {
     const QString title = gMsgGetTitle(appEdition);
     return static_cast<QMessageBox::StandardButton>(
-        gPrompter()->question(title, text, static_cast<int>(buttons), QMessageBox::NoButton));
-}
-
-void makeFilePrivate(const QString& path)
-{
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        gPrompter()->questionOver(parent, title, text, static_cast<int>(buttons), QMessageBox::NoButton));
 }
 
 bool appendPrivateText(const QString& path, const QByteArray& bytes)
@@ -53,7 +49,7 @@ bool appendPrivateText(const QString& path, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return false;
     if (!existed)
-        makeFilePrivate(path);
+        makePrivateFile(path);
     file.write(bytes);
     return true;
 }

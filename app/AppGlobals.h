@@ -19,7 +19,8 @@ extern QString appTitle;
 int appMsgInformation(const QString& text, QWidget* parent = nullptr);
 // A question; true when answered Yes or Ok.
 bool appMsgQuestion(const QString& text, QWidget* parent = nullptr);
-// A question with the given buttons and no default button; the button pressed.
+// A question with the given buttons and no default button, shown over parent
+// as given (no main-window fallback); the button pressed.
 QMessageBox::StandardButton appMsgQuestionButtons(const QString& text, QWidget* parent,
                                                   QMessageBox::StandardButtons buttons);
 
@@ -30,5 +31,3 @@ void appendLogLine(const QString& path, const char* message);
 // Appends bytes to the file at path; a file it creates is readable and
 // writable by its owner only. False when the file cannot be opened.
 bool appendPrivateText(const QString& path, const QByteArray& bytes);
-// Restricts the file at path to its owner (read and write).
-void makeFilePrivate(const QString& path);

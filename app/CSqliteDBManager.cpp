@@ -2,9 +2,12 @@
 
 #include "ReturnFileEntriesModel.h"
 #include "ReturnFileEntry.h"
+#include "CClock.h"
+#include "VelkorUtils.h"
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,18 +20,18 @@ const char* const CSqliteDBManager::fileName = "mydata2025e.db";
 
 namespace {
 
-// The schema, one group per line of the upgrade rules. Only table names are
+// The schema, one table with its indexes per list. Only table names are
 // ever written into a statement; every value is bound.
 const char* const kConfigSchema[] = {
     "create table tb_config (id integer primary key autoincrement, name text, value text)",
     "create index idx_tb_config_name on tb_config (name)",
 };
-const char* const kTaxpayerSchema[] = {
-    "drop table if exists tb_taxpayers",
-    "drop table if exists tb_retfile",
+const char* const kTaxpayersSchema[] = {
     "create table tb_taxpayers (id integer primary key autoincrement, name varchar(200), sin varchar(20), "
     "phone varchar(20), email varchar(80))",
     "create index idx_tb_taxpayer_sin on tb_taxpayers (sin)",
+};
+const char* const kRetfileSchema[] = {
     "create table tb_retfile (id integer primary key autoincrement, name1 varchar(100), name2 varchar(100), "
     "uid1 integer, uid2 integer, filepath varchar(200), open_time datetime)",
     "create index idx_tb_retfile_filepath on tb_retfile (filepath)",
@@ -36,11 +39,11 @@ const char* const kTaxpayerSchema[] = {
     "create index idx_tb_retfile_uid on tb_retfile (uid1, uid2)",
 };
 const char* const kTaxDataSchema[] = {
-    "drop table if exists tb_taxdata",
     "create table tb_taxdata (id integer primary key autoincrement, uid integer, create_time datetime, "
     "data1 text, html1 text, taxyear integer)",
     "create index idx_tb_taxdata_uid on tb_taxdata (uid)",
-    "drop table if exists tb_taxnoa",
+};
+const char* const kTaxNoaSchema[] = {
     "create table tb_taxnoa (id integer primary key autoincrement, uid integer, create_time datetime, "
     "data1 text, htmlfile varchar(256), taxyear integer)",
     "create index idx_tb_taxnoa_uid on tb_taxnoa (uid)",
@@ -51,11 +54,41 @@ const char* const kHistorySchema[] = {
     "create index idx_tb_history_uid on tb_history (uid)",
 };
 
-template <size_t N>
-void runStatements(QSqlDatabase& db, const char* const (&statements)[N])
+struct TableSchema
 {
-    for (const char* sql : statements)
-        db.exec(QString::fromLatin1(sql));
+    const char* name;
+    const char* const* statements;
+    int count;
+};
+
+template <size_t N>
+constexpr TableSchema table(const char* name, const char* const (&statements)[N])
+{
+    return {name, statements, int(N)};
+}
+
+// In the order they are created.
+const TableSchema kTables[] = {
+    table("tb_config", kConfigSchema),   table("tb_taxpayers", kTaxpayersSchema),
+    table("tb_retfile", kRetfileSchema), table("tb_taxdata", kTaxDataSchema),
+    table("tb_taxnoa", kTaxNoaSchema),   table("tb_history", kHistorySchema),
+};
+
+// SQLite's primary result code of a failed statement.
+enum { SqliteBusy = 5, SqliteLocked = 6, SqliteReadOnly = 8, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
+int sqliteCode(const QSqlError& e)
+{
+    return e.nativeErrorCode().toInt() & 0xff;
+}
+
+// The name a damaged database is kept under: beside it, with the time.
+QString asideName(const QString& file)
+{
+    const QString base = file + QStringLiteral(".damaged-") + gNow().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = base;
+    for (int i = 2; QFileInfo::exists(name); ++i)
+        name = base + QStringLiteral("-%1").arg(i);
+    return name;
 }
 
 // The leading decimal number of a text (blanks, sign, digits, a point,
@@ -111,29 +144,15 @@ CSqliteDBManager::CSqliteDBManager() = default;
 
 CSqliteDBManager::~CSqliteDBManager() = default;
 
-bool CSqliteDBManager::makePrivateFolder(const QString& folder)
-{
-    if (folder.isEmpty())
-        return false;
-    QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        return false;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QFileInfo(folder).isDir();
-}
-
-bool CSqliteDBManager::makePrivateFile(const QString& file)
-{
-    return QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 int CSqliteDBManager::tableState(const char* table)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("select count(*) from sqlite_master where type='table' and name=:name"));
     q.bindValue(QStringLiteral(":name"), QString::fromLatin1(table));
-    if (!q.exec() || !q.next())
+    if (!q.exec() || !q.next()) {
+        lastSqliteCode = sqliteCode(q.lastError());
         return -1;
+    }
     return q.value(0).toInt() > 0 ? 1 : 0;
 }
 
@@ -145,19 +164,40 @@ bool CSqliteDBManager::tableExists(const char* table)
 int CSqliteDBManager::openDatabase(CString& path)
 {
     opened = false;
+    readOnly = false;
+    movedAsidePath.clear();
     try {
-        return openAndUpgrade(path);
+        path = QDir::toNativeSeparators(path + QLatin1Char('/') + QLatin1String(fileName));
+        const QString file = QDir::fromNativeSeparators(path);
+        int result = openAndUpgrade(file);
+        if (result == OpenDamaged) {
+            // Kept under a new name, never deleted; a new database starts.
+            closeConnection();
+            const QString aside = asideName(file);
+            if (!QFile::rename(file, aside))
+                return OpenFailed;
+            for (const char* companion : {"-journal", "-wal", "-shm"})
+                QFile::rename(file + QLatin1String(companion), aside + QLatin1String(companion));
+            movedAsidePath = aside;
+            result = openAndUpgrade(file);
+            if (result == OpenDamaged)
+                result = OpenFailed;
+        }
+        return result;
     } catch (...) {
         opened = false;
         return OpenException;
     }
 }
 
-int CSqliteDBManager::openAndUpgrade(CString& path)
+void CSqliteDBManager::closeConnection()
 {
-    path = QDir::toNativeSeparators(path + QLatin1Char('/') + QLatin1String(fileName));
-    const QString file = QDir::fromNativeSeparators(path);
+    if (db.isOpen())
+        db.close();
+}
 
+int CSqliteDBManager::openAndUpgrade(const QString& file)
+{
     const bool newFile = !QFileInfo::exists(file);
     if (newFile) {
         // Create the file owner-only before SQLite does, so it never exists
@@ -184,50 +224,84 @@ int CSqliteDBManager::openAndUpgrade(CString& path)
         return OpenFailed;
 
     // A table is missing only when sqlite_master says so. A file that cannot
-    // be read (locked, busy, not a database) fails here and nothing is dropped.
-    const int config = tableState("tb_config");
-    const int taxpayers = tableState("tb_taxpayers");
-    const int retfile = tableState("tb_retfile");
-    const int taxdata = tableState("tb_taxdata");
-    const int taxnoa = tableState("tb_taxnoa");
-    const int history = tableState("tb_history");
-    if (config < 0 || taxpayers < 0 || retfile < 0 || taxdata < 0 || taxnoa < 0 || history < 0) {
-        db.close();
-        return OpenFailed;
+    // be read (locked, busy, not a database) fails here and nothing is
+    // touched; a database whose schema is damaged is put aside.
+    int state[sizeof kTables / sizeof *kTables];
+    int k = 0;
+    for (const TableSchema& t : kTables) {
+        state[k] = tableState(t.name);
+        if (state[k] < 0) {
+            closeConnection();
+            return lastSqliteCode == SqliteCorrupt ? OpenDamaged : int(OpenFailed);
+        }
+        ++k;
     }
 
-    const bool fresh = config == 0;
-    // The two tables of a group are created and dropped together, so a group
-    // with either table missing is created again.
-    const bool needTaxpayers = fresh || taxpayers == 0 || retfile == 0;
-    const bool needTaxData = fresh || taxdata == 0 || taxnoa == 0;
-    const bool needHistory = history == 0;
-    if (fresh || needTaxpayers || needTaxData || needHistory) {
-        // One write transaction for the whole upgrade: a lock held elsewhere
-        // refuses it up front instead of leaving half a schema.
-        if (!db.exec(QStringLiteral("begin immediate")).lastError().isValid()) {
-            if (fresh)
-                runStatements(db, kConfigSchema);
-            if (needTaxpayers)
-                runStatements(db, kTaxpayerSchema);
-            if (needTaxData)
-                runStatements(db, kTaxDataSchema);
-            if (needHistory)
-                runStatements(db, kHistorySchema);
-            if (db.exec(QStringLiteral("commit")).lastError().isValid()) {
-                db.exec(QStringLiteral("rollback"));
-                db.close();
-                return OpenFailed;
-            }
+    // Every page, not only the first: a damaged settings page would start
+    // the program on defaults and lose every setting at close.
+    {
+        QSqlQuery check(db);
+        if (!check.exec(QStringLiteral("pragma quick_check"))) {
+            const int code = sqliteCode(check.lastError());
+            check.finish();
+            closeConnection();
+            return code == SqliteBusy || code == SqliteLocked ? int(OpenFailed) : OpenDamaged;
+        }
+        const bool ok = check.next() && check.value(0).toString() == QLatin1String("ok");
+        check.finish();
+        if (!ok) {
+            closeConnection();
+            return OpenDamaged;
+        }
+    }
+
+    // A table that is missing is created; one that exists is never dropped,
+    // whatever its partner's state.
+    bool upgrade = false;
+    for (int i : state)
+        upgrade = upgrade || i == 0;
+    // One write transaction for the whole upgrade: a lock held elsewhere
+    // refuses it up front instead of leaving half a schema. Without an
+    // upgrade the same step tells whether the file can be written at all.
+    const QSqlError begin = db.exec(QStringLiteral("begin immediate")).lastError();
+    if (!upgrade) {
+        // A file SQLite could open for reading only refuses the first write
+        // (the header's user version, written unchanged and rolled back).
+        if (begin.isValid()) {
+            readOnly = sqliteCode(begin) == SqliteReadOnly;
         } else {
-            db.close();
+            QSqlQuery version(db);
+            const int current = version.exec(QStringLiteral("pragma user_version")) && version.next()
+                                    ? version.value(0).toInt()
+                                    : 0;
+            version.finish();
+            const QSqlError write =
+                db.exec(QStringLiteral("pragma user_version = %1").arg(current)).lastError();
+            readOnly = write.isValid() && sqliteCode(write) == SqliteReadOnly;
+            db.exec(QStringLiteral("rollback"));
+        }
+    } else {
+        if (begin.isValid()) {
+            closeConnection();
+            return OpenFailed;
+        }
+        k = 0;
+        for (const TableSchema& t : kTables) {
+            if (state[k++] == 0)
+                for (int i = 0; i < t.count; ++i)
+                    db.exec(QString::fromLatin1(t.statements[i]));
+        }
+        if (db.exec(QStringLiteral("commit")).lastError().isValid()) {
+            db.exec(QStringLiteral("rollback"));
+            closeConnection();
             return OpenFailed;
         }
     }
 
     // The folder and the file hold the user's settings and filing history:
     // owner only.
-    makePrivateFolder(QFileInfo(file).absolutePath());
+    QFile::setPermissions(QFileInfo(file).absolutePath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     makePrivateFile(file);
     opened = true;
     return OpenOk;

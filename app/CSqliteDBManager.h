@@ -23,8 +23,10 @@ public:
     // path: the folder on entry, the full native path of "mydata2025e.db" on
     // return. 0 when open with the schema complete, 103 when the file cannot
     // be opened or read (missing folder, locked, busy or not a database; no
-    // table is touched then), 99 on an exception. The folder and the file are
-    // made owner-only (0700 and 0600) once open.
+    // table is touched then), 99 on an exception. A missing table is created;
+    // an existing one is never dropped. A database that fails SQLite's quick
+    // check is renamed (movedAside() names it) and a new one is made in its
+    // place. The folder and the file are made owner-only (0700 and 0600).
     int openDatabase(CString& path);
     // Closes the connection when it was opened; 0.
     int closeDatabase();
@@ -55,12 +57,11 @@ public:
     // it gives up; applies to the next openDatabase. Default 3000 ms.
     void setBusyTimeout(int ms) { busyTimeoutMs = ms; }
     bool isOpened() const { return opened; }
-
-    // Creates the folder (and its missing parents) readable by the owner
-    // only; true when it exists afterwards.
-    static bool makePrivateFolder(const QString& folder);
-    // Restricts an existing file to its owner (read and write).
-    static bool makePrivateFile(const QString& file);
+    // The database opened can be read but not written: settings changed now
+    // will not be kept.
+    bool isReadOnly() const { return readOnly; }
+    // Where the last openDatabase kept a damaged database; empty when none.
+    const QString& movedAside() const { return movedAsidePath; }
 
     static const char* const fileName; // "mydata2025e.db"
 
@@ -70,7 +71,14 @@ public:
 private:
     // 1 listed, 0 not listed, -1 when sqlite_master cannot be read.
     int tableState(const char* table);
-    int openAndUpgrade(CString& path);
+    // Opens the file and creates the missing tables; OpenDamaged when SQLite
+    // finds the database damaged.
+    static constexpr int OpenDamaged = -1;
+    int openAndUpgrade(const QString& file);
+    void closeConnection();
 
     int busyTimeoutMs = 3000;
+    int lastSqliteCode = 0;
+    bool readOnly = false;
+    QString movedAsidePath;
 };

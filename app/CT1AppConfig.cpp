@@ -126,6 +126,31 @@ void CT1AppConfig::afterReadConfigFile()
     }
 }
 
+#ifndef QUILLORA_JVM_LIBRARY
+#define QUILLORA_JVM_LIBRARY ""
+#endif
+#ifndef QUILLORA_ENGINE_LIB_CLASSPATH
+#define QUILLORA_ENGINE_LIB_CLASSPATH ""
+#endif
+#ifndef QUILLORA_ENGINE_JAR
+#define QUILLORA_ENGINE_JAR "quillora-print.jar"
+#endif
+
+QString CT1AppConfig::configuredJvmLibrary()
+{
+    return QString::fromUtf8(QUILLORA_JVM_LIBRARY);
+}
+
+QString CT1AppConfig::configuredEngineLibraries()
+{
+    return QString::fromUtf8(QUILLORA_ENGINE_LIB_CLASSPATH);
+}
+
+QString CT1AppConfig::engineJarName()
+{
+    return QString::fromUtf8(QUILLORA_ENGINE_JAR);
+}
+
 void CT1AppConfig::setDefaultPaths(const QString& appDir, const QString& docsDir)
 {
     HTMLPATH = appDir + QStringLiteral("/help");
@@ -136,15 +161,12 @@ void CT1AppConfig::setDefaultPaths(const QString& appDir, const QString& docsDir
     const QChar sep = QDir::separator();
     PDFPATH = installRoot + sep + QStringLiteral("pdf");
     XMLPATH = installRoot + sep + QStringLiteral("xml");
-    // A class path lists its entries with the platform's list separator.
-    const QString bin = sep + QStringLiteral("bin") + sep;
-#ifdef Q_OS_WIN
-    const QChar listSep = QLatin1Char(';');
-#else
-    const QChar listSep = QLatin1Char(':');
-#endif
-    JAVACLASSPATH = installRoot + bin + QStringLiteral("itext13.jar") + listSep + installRoot + bin +
-                    QStringLiteral("mr.jar");
+    // The engine jar beside the program, then the library jars found when
+    // the program was configured.
+    JAVACLASSPATH = appDir + QLatin1Char('/') + engineJarName();
+    if (!configuredEngineLibraries().isEmpty())
+        JAVACLASSPATH = JAVACLASSPATH + QLatin1Char(':') + configuredEngineLibraries();
+    JVMPATH = configuredJvmLibrary();
 
     RetPath = QDir::toNativeSeparators(docsDir + QStringLiteral("/data"));
     RetPdfPath = RetPath;

@@ -27,6 +27,12 @@ public:
     // Sets the folders derived from the program folder and the documents
     // folder; called before the first read.
     void setDefaultPaths(const QString& appDir, const QString& docsDir);
+    // Found when the program was configured: the JVM library (the default
+    // JVMPATH) and the jars the print engine runs on, joined with ":".
+    static QString configuredJvmLibrary();
+    static QString configuredEngineLibraries();
+    // File name of the print engine's jar in the program folder.
+    static QString engineJarName();
     // Fills the hosts and software codes the files left empty and chooses
     // the tax-data endpoints by MODEDEBUG; called once after both reads.
     void setServerDefaults();

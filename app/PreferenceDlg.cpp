@@ -7,7 +7,7 @@
 #include "QWebClient.h"
 #include "TabWndApp.h"
 #include "VelkorUtils.h"
-#include "WaitCursor.h"
+#include "CReturnSettings.h"
 #include "ui_PreferenceDlg.h"
 
 #include <QApplication>
@@ -241,16 +241,6 @@ void PreferenceDlg::showMessage(const QString& message)
 
 namespace {
 
-// Keeps the wait cursor up for as long as it lives.
-class WaitCursorScope
-{
-public:
-    WaitCursorScope() { beginWaitCursor(); }
-    ~WaitCursorScope() { endWaitCursor(); }
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 // Asks the e-signature service at server for the account's state and returns
 // the message describing the reply; an empty text when no reply came or it
 // held none of the members. The password goes in the request body, and only
@@ -264,7 +254,7 @@ QString accountStateMessage(const QString& server, const QString& email, const Q
     CString reply;
     bool replied = false;
     {
-        WaitCursorScope wait;
+        CReturnSettings::WaitCursorScope wait;
         const QByteArray url = address.toUtf8();
         QWebClient client(url.constData(), false);
         client.addQueryItem("email", email.toUtf8().constData());

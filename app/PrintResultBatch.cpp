@@ -4,9 +4,13 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <cerrno>
 #include <memory>
 
+#include "CMultiProvsTaxMgr.h"
 #include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "VelkorUtils.h"
 
 namespace {
 const char kResultFile[] = "./taxresult.txt";
@@ -35,38 +39,79 @@ bool readListLine(QFile& list, ListLine& line)
     return true;
 }
 
+// The result file; every write is checked, and the first failure is said on
+// standard error with the system's reason.
+class ResultFile
+{
+public:
+    ResultFile() : file(QString::fromLatin1(kResultFile)) {}
+
+    bool open()
+    {
+        errno = 0;
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || fail("cannot create");
+    }
+    bool write(const QByteArray& bytes)
+    {
+        errno = 0;
+        return file.write(bytes) == bytes.size() || fail("cannot write");
+    }
+    bool flush()
+    {
+        errno = 0;
+        return file.flush() || fail("cannot write");
+    }
+    bool close()
+    {
+        if (!flush())
+            return false;
+        errno = 0;
+        file.close();
+        return file.error() == QFileDevice::NoError || fail("cannot close");
+    }
+
+private:
+    bool fail(const char* what)
+    {
+        const int saved = errno;
+        qCritical("%s %s: %s", what, kResultFile, qPrintable(fileErrorText(file, saved)));
+        return false;
+    }
+
+    QFile file;
+};
+
 } // namespace
 
-void runPrintResultBatch(const QString& prefix, const QString& listFile)
+bool runPrintResultBatch(const QString& prefix, const QString& listFile)
 {
-    QFile out(QString::fromLatin1(kResultFile));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCritical("cannot create %s: %s", kResultFile, qPrintable(out.errorString()));
-        return;
-    }
-    if (listFile.isEmpty()) {
-        out.write("====> no input file\n");
-        return;
-    }
+    ResultFile out;
+    if (!out.open())
+        return false;
+    if (listFile.isEmpty())
+        return out.write("====> no input file\n") && out.close();
     QFile list(listFile);
-    if (!list.open(QIODevice::ReadOnly)) {
-        out.write("====> cannot open input file\n");
-        return;
-    }
+    if (!list.open(QIODevice::ReadOnly))
+        return out.write("====> cannot open input file\n") && out.close();
+    // Every provincial library met stays loaded until the end of the list,
+    // so that each return does not load it again.
+    CMultiProvsTaxMgr keptLibraries;
     ListLine line;
     while (readListLine(list, line)) {
         if (line.length <= 2)
             break;
         const QString name = QString::fromUtf8(line.bytes);
         const QString path = QStringLiteral("%1%2").arg(prefix, name);
-        out.write(line.bytes + '\n');
-        const CString result = printResultOfReturn(path.simplified());
-        out.write(result.toUtf8() + "\n\n");
-        out.flush();
+        if (!out.write(line.bytes + '\n'))
+            return false;
+        const CString result = printResultOfReturn(path.simplified(), &keptLibraries);
+        if (!out.write(result.toUtf8() + "\n\n") || !out.flush())
+            return false;
     }
+    return out.close();
 }
 
-CString printResultOfReturn(const QString& path)
+CString printResultOfReturn(const QString& path, CMultiProvsTaxMgr* keepLoaded)
 {
     if (!QFileInfo::exists(path))
         return CString("cannot find return file");
@@ -74,6 +119,14 @@ CString printResultOfReturn(const QString& path)
     std::unique_ptr<FamilyTaxData> household(FamilyTaxData::OpenReturnFile(path, code));
     if (code != 0)
         return CString(QStringLiteral("return file read error, read error %1").arg(code));
+    if (keepLoaded) {
+        for (const IndividualTaxData* person : {household->self, household->spouse}) {
+            QList<int> provinces;
+            person->GetLoadedProvinces(provinces);
+            for (int province : provinces)
+                keepLoaded->GetProvManager(province, false);
+        }
+    }
     household->CalculateReturns(-1, nullptr);
     return household->GetPersonSummary(0);
 }

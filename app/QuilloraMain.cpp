@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <clocale>
+#include <csignal>
+
 #include "AppGlobals.h"
+#include "BatchPrompter.h"
 #include "CPrompter.h"
 #include "PrintResultBatch.h"
 #include "QuitOnSignal.h"
@@ -18,18 +22,33 @@ namespace {
 // same in both editions.
 const char kAppName[] = "Quillora 2025 for EFile";
 
-bool isBatchCommand(const QStringList& args)
+bool isBatchCommand(int argc, char** argv)
 {
-    return args.size() > 2 && args.at(1).compare(QLatin1String("printresult"), Qt::CaseInsensitive) == 0;
+    return argc > 2 && qstricmp(argv[1], "printresult") == 0;
 }
 } // namespace
 
 int quilloraMain(int& argc, char** argv, CPrompter* prompter, unsigned char edition, ShowMainWindowFn showWindow)
 {
     appEdition = edition;
+    // The batch mode runs where no one may be at the screen: it needs no
+    // display and its prompter never waits.
+    const bool batch = isBatchCommand(argc, argv);
+    if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef SIGXFSZ
+    // A write beyond the file-size limit fails with its reason instead of
+    // ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     TabWndApp* app = TabWndApp::createInstance(argc, argv);
-    gSetPrompter(prompter);
+    // Amounts in files, result lines and requests use "." whatever the
+    // user's locale; Qt has just set the C library's locale from the
+    // environment.
+    std::setlocale(LC_NUMERIC, "C");
+    static BatchPrompter batchPrompter;
+    gSetPrompter(batch ? &batchPrompter : prompter);
     const QString appName = QString::fromLatin1(kAppName);
 
     // A failed start ends here; the application object is not destroyed, so
@@ -37,12 +56,11 @@ int quilloraMain(int& argc, char** argv, CPrompter* prompter, unsigned char edit
     if (app->init() != 0)
         return -1;
 
-    const QStringList args = QCoreApplication::arguments();
-    if (isBatchCommand(args)) {
+    if (batch) {
+        const QStringList args = QCoreApplication::arguments();
         const QString listFile = args.size() > 3 ? args.at(3) : QString();
         qInfo("print result %s", qPrintable(listFile));
-        runPrintResultBatch(args.at(2), listFile);
-        return 0;
+        return runPrintResultBatch(args.value(2), listFile) ? 0 : 1;
     }
 
     // From here on a termination request ends the event loop in order.

@@ -18,7 +18,23 @@ void onSignal(int)
     // Only async-signal-safe work here; the event loop does the rest.
     [[maybe_unused]] const ssize_t n = ::write(g_fds[0], &byte, 1);
 }
+
+void installHandlers()
+{
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
 } // namespace
+
+void reinstallTerminationHandlers()
+{
+    if (g_fds[0] >= 0)
+        installHandlers();
+}
 
 void quitEventLoopOnTermination()
 {
@@ -31,13 +47,9 @@ void quitEventLoopOnTermination()
         [[maybe_unused]] const ssize_t n = ::read(g_fds[1], &byte, 1);
         QCoreApplication::quit();
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    installHandlers();
 }
 #else
 void quitEventLoopOnTermination() {}
+void reinstallTerminationHandlers() {}
 #endif

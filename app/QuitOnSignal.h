@@ -5,3 +5,7 @@
 // saved and the database closed. Does nothing on systems without these
 // signals. Call once, after the application object exists.
 void quitEventLoopOnTermination();
+
+// Installs the handlers again when quitEventLoopOnTermination has set them up
+// (something started later, such as a Java machine, may have replaced them).
+void reinstallTerminationHandlers();

@@ -9,14 +9,16 @@ ReturnFileEntriesModel::~ReturnFileEntriesModel()
     qDeleteAll(entries);
 }
 
-int ReturnFileEntriesModel::rowCount(const QModelIndex&) const
+// A flat table: only the root has rows and columns, so a tree view never
+// nests it under its own rows.
+int ReturnFileEntriesModel::rowCount(const QModelIndex& parent) const
 {
-    return entries.size();
+    return parent.isValid() ? 0 : entries.size();
 }
 
-int ReturnFileEntriesModel::columnCount(const QModelIndex&) const
+int ReturnFileEntriesModel::columnCount(const QModelIndex& parent) const
 {
-    return 3;
+    return parent.isValid() ? 0 : 3;
 }
 
 QVariant ReturnFileEntriesModel::data(const QModelIndex& index, int role) const

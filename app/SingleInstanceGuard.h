@@ -5,9 +5,10 @@
 
 class QObject;
 
-// Tells whether another copy of the program is running. The existence of a
-// small shared-memory segment keyed by the application name marks a running
-// copy; its content is never read or written.
+// Tells whether another copy of the program is running. A small
+// shared-memory segment keyed by the application name holds the process id of
+// the copy that holds it; a segment whose holder is gone (a copy that was
+// killed or crashed) counts as free and is taken over.
 class SingleInstanceGuard
 {
 public:
@@ -17,7 +18,7 @@ public:
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // True when some process holds the segment.
+    // True when another living process holds the segment.
     bool isAnotherRunning();
     // True when this process now holds the segment; false when another copy
     // holds it or the segment could not be made.
@@ -28,6 +29,9 @@ public:
     const QString& segmentKey() const { return key; }
 
 private:
+    qint64 readHolder();
+    void writeHolder();
+
     QString name;
     QString key;
     QSharedMemory sharedMemory;

@@ -51,7 +51,7 @@ TabWndApp::TabWndApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     if (!g_instance)
         g_instance = this;
-    appEdition = 1;
+    // The edition is the program's (1 unless the program set another).
     appTitle = gMsgGetTitle(appEdition);
 }
 
@@ -72,14 +72,15 @@ int TabWndApp::init()
               + separator + QStringLiteral("2025");
     QString summary = QStringLiteral("Doc path : ") + docsDir;
 
+    // The program's own folders are the user's alone: they hold returns,
+    // logs and the database.
     appDataDir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    makeFolderExists(appDataDir);
+    makePrivateFolder(appDataDir, true);
     summary += QStringLiteral("\nAppLocal Version path: ") + appDataDir;
-    // The run folder (logs) and the database folder are the user's alone.
     runDir = appDataDir + separator + QStringLiteral("run");
-    CSqliteDBManager::makePrivateFolder(runDir);
+    makePrivateFolder(runDir, true);
     sysDir = appDataDir + separator + QStringLiteral("._sys");
-    CSqliteDBManager::makePrivateFolder(sysDir);
+    makePrivateFolder(sysDir, true);
 
     logPath = runDir + separator + QStringLiteral("log2025.txt");
     createLogFile();
@@ -92,10 +93,11 @@ int TabWndApp::init()
         gPrompter()->critical(tr("Error"), QStringLiteral("Program cannot read/write config file %1.").arg(dbPath));
         return 101;
     }
+    reportDatabaseState();
     writeLog("check 70");
 
     computeScreenRect();
-    makeFolderExists(docsDir);
+    makePrivateFolder(docsDir);
     config.setDefaultPaths(appDir, docsDir);
     writeLog("check 80");
 
@@ -109,7 +111,7 @@ int TabWndApp::init()
     publishReturnSettings();
 
     writeLog(summary.toUtf8().constData());
-    makeFolderExists(config.RetPath);
+    makePrivateFolder(config.RetPath);
     writeLog("check 90");
     writeLog("check 120");
     writeLog("check 130");
@@ -125,6 +127,26 @@ int TabWndApp::openAppDatabase(QString& path)
         return 99;
     dbManager.pruneRecentFiles();
     return 0;
+}
+
+void TabWndApp::reportDatabaseState()
+{
+    const QString& aside = dbManager.movedAside();
+    if (!aside.isEmpty()) {
+        writeLog(QStringLiteral("damaged database %1 kept as %2, new database %1")
+                     .arg(QString(dbPath), QDir::toNativeSeparators(aside))
+                     .toUtf8()
+                     .constData());
+        appMsgInformation(QStringLiteral("The settings database %1 is damaged. It has been kept as %2 and a new "
+                                         "database has been started: the settings are back to their defaults.")
+                              .arg(QString(dbPath), QDir::toNativeSeparators(aside)));
+    }
+    if (dbManager.isReadOnly()) {
+        writeLog(QStringLiteral("database %1 is read-only").arg(QString(dbPath)).toUtf8().constData());
+        appMsgInformation(QStringLiteral("The settings database %1 can be read but not written: settings changed "
+                                         "in this session will not be kept.")
+                              .arg(QString(dbPath)));
+    }
 }
 
 void TabWndApp::computeScreenRect()
@@ -144,7 +166,7 @@ void TabWndApp::createLogFile()
             "File folder is read only, please adjust security settings to allow program write access!"));
         return;
     }
-    makeFilePrivate(logPath);
+    makePrivateFile(logPath);
     file.write("Log file created\n");
 }
 
@@ -255,6 +277,7 @@ void TabWndApp::testPrint()
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
+    makePrivateFile(path);
     MyDataStream stream(&file, MyDataStream::Storing);
     FamilyTaxData household;
     household.MakeTestPrintReturn();
@@ -341,4 +364,5 @@ void TabWndApp::publishReturnSettings()
         CReturnSettings::setValue(QString::fromLatin1(t.key), *t.value);
     CReturnSettings::setValue(QStringLiteral("PreAssessment"), QString::number(config.PreAssessment));
     CReturnSettings::setValue(QStringLiteral("PostAssessment"), QString::number(config.PostAssessment));
+    CReturnSettings::setValue(QStringLiteral("SoftwareCode"), config.getSoftwareCode());
 }

@@ -103,6 +103,8 @@ private:
     void computeScreenRect();
     // Ends a new-version question still waiting for its answer.
     void stopNewVersionCheck();
+    // Says when the database was damaged and put aside, or cannot be written.
+    void reportDatabaseState();
     // Hands the edition, the debug switch, the preparer settings and the wait
     // cursor to the return data model.
     void publishReturnSettings();

@@ -1,4 +1,6 @@
 #include "CWidgetPrompter.h"
+#include "EfileServices.h"
+#include "PrintLibrary.h"
 #include "MainWindow.h"
 #include "QuilloraMain.h"
 #include "WizardsLibrary.h"
@@ -10,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    installEfileServices();
+    installPrintLibrary();
     CWidgetPrompter prompter;
     installWizards();
     return quilloraMain(argc, argv, &prompter, QUILLORA_EDITION,

@@ -7,6 +7,10 @@
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
+#include <TaxConstants2025.h>
+#include <TaxData_T1New.h>
+
+#include <algorithm>
 #include <VelkorUtils.h>
 
 namespace {
@@ -64,6 +68,25 @@ void exchangePass0(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
     }
     splitO->SetInt(F::ElectionChoice, splitC->GetInt(F::ElectionChoice));
     splitO->SetAmount(F::ElectedAmount, splitC->GetAmount(F::ElectedAmount));
+}
+
+// The amounts a couple claims once between them (the home buyers' amount,
+// each child's adoption expenses, the caregiver amount of each infirm child):
+// the taxpayer's claim, held to the limit, comes first and the spouse may
+// claim what it leaves.
+void shareCoupleLimits(const CTaxData_Form* t1Self, CTaxData_Form* t1Spouse)
+{
+    using F = TaxData_T1New;
+    auto left = [](double limit, double claimed) { return std::max(0.0, limit - std::min(std::max(0.0, claimed), limit)); };
+    t1Spouse->SetAmount(F::LIMIT_31270, left(Tax2025::kHomeBuyersMax, t1Self->GetAmount(F::OWN_31270)));
+    for (int k = 0; k < 6; ++k)
+        t1Spouse->SetAmount(F::LIMIT_ADOPTION_1 + k,
+                            left(Tax2025::kAdoptionMax, t1Self->GetAmount(F::ADOPTION_CHILD_1 + k)));
+    // An infirm child under 18 counts on one return only.
+    const int children = t1Self->GetInt(F::LIMIT_30499);
+    if (children >= 0)
+        t1Spouse->SetInt(F::LIMIT_30499,
+                         children - std::min(children, std::max(0, t1Self->GetInt(F::L_30499))));
 }
 
 // The T2205 of one person moves its attributed amount to the other person.
@@ -199,6 +222,7 @@ int FamilyTaxData::ExchangeSpouseData(int pass)
     case 3:
         fillSchedule2(other, t1o, current, t1c);
         fillSchedule2(current, t1c, other, t1o);
+        shareCoupleLimits(self->GetT1(), spouse->GetT1());
         break;
     case 4:
         CalcProvLinks::ExchangeSpouseData(4, other->provMgr, current->provMgr);

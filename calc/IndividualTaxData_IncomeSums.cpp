@@ -8,6 +8,7 @@
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
+#include <TaxData_T1032_New.h>
 
 #include <algorithm>
 
@@ -205,13 +206,13 @@ void IndividualTaxData::FillT1032Parties()
         CalcForms::T1032CalculateMaxSplitInc(t1032);
         t1->SetAmount(11600, 0.0);
         t1->SetAmount(T1::SplitFurther, 0.0);
-        t1->SetAmount(21000, t1032->GetAmount(T1032::SplitAmount));
+        t1->SetAmount(21000, t1032->GetAmount(TaxData_T1032_New::L_5344));
     } else if (role == 1) {
         fillSelfParty(t1032, t1, kTransferee);
         fillSpouseParty(t1032, t1, kPensioner);
         t1032->SetAmount(T1032::TransfereePensionInput, t1->GetAmount(T1::EligiblePensionIncome));
         CalcForms::T1032CalculateMaxSplitInc(t1032);
-        t1->SetAmount(11600, t1032->GetAmount(T1032::SplitAmount));
+        t1->SetAmount(11600, t1032->GetAmount(TaxData_T1032_New::L_5344));
         t1->SetAmount(21000, 0.0);
     } else {
         clearSplitLines(t1, {11600, 21000, T1::SplitTax, T1::SplitFurther});
@@ -229,6 +230,9 @@ void IndividualTaxData::ApplyT1032Split()
         CalcForms::T1032CalculatePensionInc(t1032);
         CalcForms::T1032CalculateIncomeTax(t1032);
     }
+    // The tax deducted that goes with the split leaves the pensioner's line
+    // 43700 and reaches the transferee's; the line keeps what the slips gave.
+    const double movedBefore = t1->GetAmount(T1::SplitTax);
     if (role == 0) {
         t1->SetAmount(31400, CalcRules::PensionSplitCap(t1032->GetAmount(T1032::PensionerPension)));
         t1->SetAmount(T1::SplitTax, -t1032->GetAmount(T1032::TaxTransfer));
@@ -239,6 +243,7 @@ void IndividualTaxData::ApplyT1032Split()
     } else {
         clearSplitLines(t1, {T1::TransfereeAmount, 11600, 21000, T1::SplitTax});
     }
+    t1->SetAmount(43700, Amounts::RoundCents(t1->GetAmount(43700) - movedBefore + t1->GetAmount(T1::SplitTax)));
 }
 
 void IndividualTaxData::FlagMinimumTaxForms()

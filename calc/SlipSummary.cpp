@@ -3,6 +3,7 @@
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "SlipTotalsStruct.h"
+#include "TaxConstants2025.h"
 
 #include <CString.h>
 #include <HtmlHelpers.h>
@@ -35,7 +36,7 @@ void writeTable(CString& html, std::initializer_list<Row> rows)
 
 void SlipTotalsStruct::ToT3Table(CString& html) const
 {
-    const double box35Excess = t3Box35 - 10000.0;
+    const double box35Excess = t3Box35 - Tax2025::kDeathBenefitExclusion;
     const double income = t3Box31 + t3OtherIncomeNet + t3Box22 + (box35Excess >= 0.009 ? box35Excess : 0.0);
     writeTable(html, {{t3Box23, "Actual non-eligible dividend"},
                       {t3Box32, "Taxable non-eligible dividend"},

@@ -4,6 +4,7 @@
 #include "FieldValues.h"
 
 struct NetfileGenObjParamStru;
+class QDateTime;
 
 // Base of every form, slip, note and wizard-record class of the forms
 // library. A class declares its fields once in a FieldTable; values by id,
@@ -74,8 +75,13 @@ public:
     int writePrintXmlTemplate(const QString& folder, const QString& constName, const QString& fileName,
                               int fileVersion) const override;
     // The form's field codes of a barcode page: by default every amount of a
-    // line (a five-digit id) that is present, under its line number.
+    // line (a five-digit id) that is present, under its line number; a
+    // financial statement writes its statement codes (SfdRecordWriter).
     virtual void WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const;
+    // The form's field codes for filing: every present amount of a line (a
+    // five-digit id) under its line number; a selected-financial-data
+    // statement writes its record (SfdRecordWriter).
+    void WriteNetfileCodes(NetfileGenObjParamStru& block) const override;
 
     bool HasField(int id) const override;
     double GetAmount(int id) const override;
@@ -88,6 +94,12 @@ public:
     bool SetDate(int id, const QDate& value) override;
 
 protected:
+    // A signature's date with its time text ("hh:mm:ss" or "hh:mm"; none is
+    // midnight); invalid without a valid date or with a time that does not read.
+    static QDateTime signatureMoment(const QDate& date, const QString& time);
+    // Whether the amount field of a five-digit id goes out under its number
+    // in the field codes (every one by default).
+    virtual bool sendsLineCode(int id) const { Q_UNUSED(id); return true; }
     // The pages of the object; the default is one page of every field, titled
     // with the form's name.
     virtual QList<PageSection> pageSections() const;

@@ -3,8 +3,12 @@
 #include "CFieldForm.h"
 
 #include "Amounts.h"
+#include "FieldTablePage.h"
 #include "NetfileGenObjParamStru.h"
+#include "SfdRecordWriter.h"
+#include "TypeTables.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
 #include <QTextStream>
@@ -12,31 +16,24 @@
 
 namespace {
 
-const char* kindName(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Amount: return "amount";
-    case FieldKind::Int: return "integer";
-    case FieldKind::Text: return "text";
-    case FieldKind::Date: return "date";
-    case FieldKind::Flag: return "flag";
-    case FieldKind::Table: return "table";
-    }
-    return "";
-}
-
-void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders)
+// Captions as the form's pages show them (top-level fields only; the
+// columns of a table keep their own).
+void writeFields(QXmlStreamWriter& xml, const FieldTable& table, bool placeholders, const CFieldForm* form)
 {
     for (const FieldDef& f : table) {
         if (!f.isSaved())
             continue;
         xml.writeStartElement(QStringLiteral("field"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(f.id));
-        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(kindName(f.kind)));
-        xml.writeAttribute(QStringLiteral("caption"), QString::fromUtf8(f.caption));
+        xml.writeAttribute(QStringLiteral("kind"), QLatin1String(FieldKindName(f.kind)));
+        const QString own = QString::fromUtf8(f.caption);
+        const bool numbered = own.startsWith(QLatin1String("Line "));
+        xml.writeAttribute(QStringLiteral("caption"), form && !numbered ? FieldTablePage::captionOf(*form, f) : own);
+        if (f.choices)
+            xml.writeAttribute(QStringLiteral("choices"), QString::fromUtf8(f.choices));
         if (f.kind == FieldKind::Table && f.columns) {
             xml.writeStartElement(QStringLiteral("row"));
-            writeFields(xml, *f.columns, placeholders);
+            writeFields(xml, *f.columns, placeholders, nullptr);
             xml.writeEndElement();
         } else if (placeholders) {
             xml.writeCharacters(QStringLiteral("$$(%1)").arg(f.id));
@@ -61,7 +58,7 @@ int writeXml(const CFieldForm& form, const QString& folder, const QString& const
     xml.writeAttribute(QStringLiteral("type"), QString::number(form.getFormType()));
     xml.writeAttribute(QStringLiteral("version"), QString::number(fileVersion));
     xml.writeAttribute(QStringLiteral("title"), form.title());
-    writeFields(xml, form.fieldTable(), placeholders);
+    writeFields(xml, form.fieldTable(), placeholders, &form);
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError() && file.commit() ? 0 : -1;
@@ -117,6 +114,7 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
         return -1;
     QTextStream out(&file);
     out.setCodec("UTF-8");
+    out << "package quillora.makereport;\n\n";
     out << "// Field ids of " << title().toHtmlEscaped() << " (form type " << getFormType() << ").\n";
     out << "public final class " << cls << " {\n";
     out << "    public static final int FORM_TYPE = " << getFormType() << ";\n";
@@ -126,14 +124,39 @@ int CFieldForm::writeJavaPrintSource(const QString& javaFolder, const QString& c
     return out.status() == QTextStream::Ok && file.commit() ? 0 : -1;
 }
 
+void CFieldForm::WriteNetfileCodes(NetfileGenObjParamStru& block) const
+{
+    if (IsSFDForm(getFormType()))
+        SfdRecordWriter::write(*this, block);
+    else
+        WriteFreeData(block.edition, block);
+}
+
 void CFieldForm::WriteFreeData(quint8 edition, NetfileGenObjParamStru& block) const
 {
     Q_UNUSED(edition);
+    if (IsSFDForm(getFormType())) {
+        SfdRecordWriter::writeCodes(*this, block);
+        return;
+    }
     const FieldTable& table = fieldTable();
     for (int i = 0; i < table.count(); ++i) {
         const FieldDef& f = table.at(i);
         if (f.kind == FieldKind::Amount && f.isSaved() && f.id >= 10000 && f.id <= 99999
-            && Amounts::IsPresent(values().amountAt(i)))
+            && Amounts::IsPresent(values().amountAt(i)) && sendsLineCode(f.id))
             NETFILE_DOLLAR_VALUE_Func(f.id, values().amountAt(i), block);
     }
+}
+
+QDateTime CFieldForm::signatureMoment(const QDate& date, const QString& time)
+{
+    if (!date.isValid())
+        return QDateTime();
+    const QString t = time.trimmed();
+    if (t.isEmpty())
+        return QDateTime(date, QTime(0, 0));
+    QTime clock = QTime::fromString(t, QStringLiteral("h:mm:ss"));
+    if (!clock.isValid())
+        clock = QTime::fromString(t, QStringLiteral("h:mm"));
+    return clock.isValid() ? QDateTime(date, clock) : QDateTime();
 }

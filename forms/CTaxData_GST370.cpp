@@ -3,10 +3,10 @@
 const FieldTable& CTaxData_GST370::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
         FieldDef{TAX_YEAR, FieldKind::Text, quint8(FieldComputed), "Tax year", nullptr, nullptr, 0.0},
         QF_AMT(ELIGIBLE_EXPENSES, "Eligible expenses other than capital cost allowance (tax included)"),
         QF_AMT(CCA_EXPENSES, "Eligible capital cost allowance (tax included)"),

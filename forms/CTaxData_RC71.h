@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CFieldForm.h"
+
+#include <QDateTime>
 #include "FormTypes.h"
 
 // RC71: discounting return form.
@@ -17,10 +19,20 @@ public:
         REFUND = 24,
         AMOUNT_PAID = 25,
         SIGNATURE_ID = 26,
+        ESIGNED = 27,
+        SIGN_DATE = 28,
+        SIGN_TIME = 29,
+        // The eight-character number of the discounting form.
+        FORM_NUMBER = 30,
     };
 
     CTaxData_RC71();
     static const FieldTable& Fields();
+    // The discounter's registration number (DISCOUNTER_CODE).
+    QString discounterRegistrationNumber() const;
+    bool isESigned() const;
+    // The moment of the signature; invalid without one.
+    QDateTime eSignatureTime() const;
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
     void Calculate01();

@@ -3,8 +3,8 @@
 const FieldTable& CTaxData_T1153::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_TEXT(BUSINESS_NAME, "Business name"),
         QF_TEXT(DISCOUNTER_CODE, "Discounter code"),
         QF_TEXT(STREET, "Street address"),

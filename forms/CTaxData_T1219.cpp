@@ -5,8 +5,8 @@ const FieldTable& CTaxData_T1219::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(MIN_TAX, "Federal minimum tax"),
-        QF_AMTC(PROV_MIN_TAX, "Provincial minimum tax"),
+        QF_AMTC(MIN_TAX, "Federal minimum tax above the regular tax (Form T691)"),
+        QF_AMTC(PROV_MIN_TAX, "Provincial or territorial additional tax for minimum tax purposes"),
     };
     return table;
 }

@@ -3,7 +3,9 @@
 #include "CFieldForm.h"
 #include "FormTypes.h"
 
-// T1219: provincial alternative minimum tax.
+// T1219: provincial or territorial alternative minimum tax: the federal
+// minimum tax above the regular tax and the province's share of it, as the
+// provincial manager computes it on the province's tax form.
 class CTaxData_T1219 : public CFieldForm
 {
 public:

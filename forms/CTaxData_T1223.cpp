@@ -3,11 +3,11 @@
 const FieldTable& CTaxData_T1223::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(TAX_YEAR, "Tax year"),
-        QF_TEXT(ADDRESS, "Address"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(TAX_YEAR, Text, FieldComputed, "Tax year"),
+        QF_FIELD(ADDRESS, Text, FieldComputed, "Address"),
         QF_AMTC(HOUSING_BENEFIT, "Housing benefit included in income (T4 box 30)"),
         QF_AMT(RENT, "Rent paid or fair rental value"),
         QF_AMT(UTILITIES, "Utilities"),

@@ -8,8 +8,8 @@ const FieldTable& CTaxData_T1ADJ::Fields()
         QF_AMT(ADJ_NEW, "Revised amount"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_DATE(DATE, "Date"),
         QF_FIELD(TAX_YEAR, Text, FieldComputed, "Tax year"),
         QF_TEXT(REP_ID, "Representative identifier (RepID)"),

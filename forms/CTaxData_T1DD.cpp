@@ -3,8 +3,8 @@
 const FieldTable& CTaxData_T1DD::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_FIELD(ADDRESS, Text, FieldComputed, "Address"),
         QF_FIELD(PROVINCE, Text, FieldComputed, "Province or territory"),
         QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),

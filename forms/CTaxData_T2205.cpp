@@ -3,10 +3,10 @@
 const FieldTable& CTaxData_T2205::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(TAX_YEAR, "Tax year"),
-        QF_TEXT(SPOUSE_SIN, "Spouse's SIN"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(TAX_YEAR, Text, FieldComputed, "Tax year"),
+        QF_FIELD(SPOUSE_SIN, Text, FieldComputed, "Spouse's SIN"),
         QF_AMTC(SLIP_AMOUNTS, "Amounts from a spousal RRSP on T4RSP slips marked spousal (boxes 20, 22 and 26)"),
         QF_AMT(WITHDRAWAL, "Other amounts from a spousal RRSP or SPP included in your income"),
         QF_AMTC(RRSP_TOTAL, "Total amounts from a spousal RRSP or SPP"),

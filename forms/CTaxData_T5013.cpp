@@ -8,10 +8,21 @@ const FieldTable& CTaxData_T5013::Fields()
         QF_AMT(SEC_GROSS, "Gross income"),
         QF_AMT(SEC_NET, "Net income"),
         QF_FLAG(SEC_SFD, "Selected financial data filed"),
+        QF_TEXT(SEC_CODE, "Industry code (six characters)"),
+        QF_TEXT(SEC_ADDRESS, "Address"),
+        QF_TEXT(SEC_POSTCODE, "Postal code"),
+        QF_DATE(SEC_START, "Fiscal period start"),
+        QF_DATE(SEC_END, "Fiscal period end"),
+        QF_TEXT(SEC_NUMBER, "Business number (nine characters)"),
+        QF_AMT(SEC_PERCENT, "Your percentage of the partnership"),
+        QF_TEXT(SEC_SHELTER, "Tax shelter identification number (eight characters)"),
+        QF_FLAG(SEC_YES_NO, "This is the last year of the business"),
+        QF_TEXT(SEC_PARTNERSHIP_ID, "Partnership business number (fifteen characters)"),
+        QF_FLAG(SEC_FIRST_FLAG, "Income reported on the accrual method"),
     };
     static const FieldTable table{
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
-        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldEntered), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
+        FieldDef{PROVINCE, FieldKind::Int, quint8(FieldComputed), "Province or territory", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
         FieldDef{SECTIONS, FieldKind::Table, quint8(FieldEntered), "Partnership sections", nullptr, &sectionRows, 0.0},
     };
     return table;
@@ -98,4 +109,13 @@ void CTaxData_T5013::RollForward(bool keepData)
         return;
     while (GetRowCount(SECTIONS) < 4)
         AddRow(SECTIONS);
+}
+
+int CTaxData_T5013::GetBarcodeKind(int group) const
+{
+    // Section kinds: Empty, Business, Professional, Commission, Farming, Fishing, Rental.
+    static const int kinds[] = {-1, 2, 1, 3, 4, 6, 0};
+    const FieldValues* row = GetRow(SECTIONS, group - 1);
+    const int marker = row ? row->intValue(SEC_MARKER) : 0;
+    return marker >= 0 && marker <= 6 ? kinds[marker] : -1;
 }

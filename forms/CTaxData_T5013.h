@@ -16,6 +16,18 @@ public:
         SEC_GROSS = 3, // column of sectionRows
         SEC_NET = 4, // column of sectionRows
         SEC_SFD = 5, // column of sectionRows
+        // Identification of a section's barcode page (columns of sectionRows).
+        SEC_CODE = 6,
+        SEC_ADDRESS = 7,
+        SEC_POSTCODE = 8,
+        SEC_START = 9,
+        SEC_END = 10,
+        SEC_NUMBER = 11,
+        SEC_PERCENT = 12,
+        SEC_SHELTER = 13,
+        SEC_YES_NO = 14,
+        SEC_PARTNERSHIP_ID = 15,
+        SEC_FIRST_FLAG = 16,
     };
 
     CTaxData_T5013();
@@ -28,9 +40,12 @@ public:
     int HaveFarmIncome() const;
     int HaveFishIncome() const;
     bool IsThisSFD(int index) const;
+    // The kind of group 1 to 4 as the barcode pages number it: 0 rental,
+    // 1 professional, 2 business, 3 commission, 4 farming, 6 fishing; -1 an
+    // empty section or no such group.
+    int GetBarcodeKind(int group) const;
     // The field codes of one of the four parts (group 1 to 4) for a barcode
-    // page, and the filing record of one part (index 0 to 3). Still empty:
-    // the electronic filing fills them; they write nothing.
+    // page, and the filing record of one part (index 0 to 3).
     void WriteFreeData(quint8 edition, int group, NetfileGenObjParamStru& block) const;
     void ConvertToNetfile(int edition, int index, NetfileGenObjParamStru& block) const;
     int GetCountOfSFDForms(bool forPages) const;

@@ -33,3 +33,16 @@ FieldTable::FieldTable(std::initializer_list<FieldDef> fields) : m_fields(fields
             m_hasCarried = true;
     }
 }
+
+const char* FieldKindName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Amount: return "amount";
+    case FieldKind::Int: return "integer";
+    case FieldKind::Text: return "text";
+    case FieldKind::Date: return "date";
+    case FieldKind::Flag: return "flag";
+    case FieldKind::Table: return "table";
+    }
+    return "";
+}

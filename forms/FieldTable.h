@@ -18,6 +18,10 @@ enum class FieldKind : quint8 {
     Table = 6,  // rows of columns, each column a field of its own
 };
 
+// The kind's name as the print engine's files and the messages write it
+// ("amount", "integer", "text", "date", "flag", "table").
+const char* FieldKindName(FieldKind kind);
+
 // Field options, or-ed into FieldDef::flags.
 enum FieldFlag : quint8 {
     FieldEntered = 0x00,

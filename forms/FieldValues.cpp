@@ -1,9 +1,12 @@
 #include "FieldValues.h"
 
+#include "AmountLimits.h"
 #include "MyDataStream.h"
 
 #include <QBuffer>
+#include <QtDebug>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -17,6 +20,7 @@ constexpr qint32 kObjectFlagsId = 0;
 // A table nests its rows; deeper nesting than this is treated as damage.
 constexpr int kMaxDepth = 8;
 thread_local int t_depth = 0;
+std::atomic<int> g_wrongKind{0};
 
 bool sameAmount(double a, double b)
 {
@@ -45,10 +49,27 @@ int FieldValues::slotOf(int id, FieldKind kind) const
     if (!m_table)
         return -1;
     const int i = m_table->indexOf(id);
-    if (i < 0 || m_table->at(i).kind != kind)
+    if (i < 0)
         return -1;
+    const FieldKind actual = m_table->at(i).kind;
+    if (actual != kind) {
+        // Integers and flags are both read and written as integers.
+        const bool integral = (kind == FieldKind::Int || kind == FieldKind::Flag)
+            && (actual == FieldKind::Int || actual == FieldKind::Flag);
+        if (!integral)
+            wrongKind(id, kind, actual);
+        return -1;
+    }
     return m_table->slotAt(i);
 }
+
+void FieldValues::wrongKind(int id, FieldKind used, FieldKind actual)
+{
+    ++g_wrongKind;
+    qWarning("Field %d is a field of kind %s, accessed as %s", id, FieldKindName(actual), FieldKindName(used));
+}
+
+int FieldValues::wrongKindAccesses() { return g_wrongKind.load(); }
 
 FieldKind FieldValues::kindOf(int id) const
 {
@@ -73,24 +94,24 @@ bool FieldValues::setAmount(int id, double value)
 
 int FieldValues::intValue(int id) const
 {
-    int s = slotOf(id, FieldKind::Int);
+    const int s = slotOf(id, FieldKind::Int);
     if (s >= 0)
         return m_ints[size_t(s)];
-    s = slotOf(id, FieldKind::Flag);
-    return s < 0 ? 0 : m_flags[size_t(s)];
+    const int f = kindOf(id) == FieldKind::Flag ? slotOf(id, FieldKind::Flag) : -1;
+    return f < 0 ? 0 : m_flags[size_t(f)];
 }
 
 bool FieldValues::setInt(int id, int value)
 {
-    int s = slotOf(id, FieldKind::Int);
+    const int s = slotOf(id, FieldKind::Int);
     if (s >= 0) {
         m_ints[size_t(s)] = value;
         return true;
     }
-    s = slotOf(id, FieldKind::Flag);
-    if (s < 0)
+    const int f = kindOf(id) == FieldKind::Flag ? slotOf(id, FieldKind::Flag) : -1;
+    if (f < 0)
         return false;
-    m_flags[size_t(s)] = value ? 1 : 0;
+    m_flags[size_t(f)] = value ? 1 : 0;
     return true;
 }
 
@@ -409,7 +430,8 @@ bool FieldValues::readValue(MyDataStream& s, int index, quint8 tag)
         if (!s.canRead(8))
             return false;
         s >> m_amounts[slot];
-        return true;
+        // Not finite or beyond any amount the forms reach: damage.
+        return AmountLimits::IsStorable(m_amounts[slot]);
     case FieldKind::Int: {
         if (!s.canRead(4))
             return false;

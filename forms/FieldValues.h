@@ -14,7 +14,10 @@ class MyDataStream;
 // compact array per kind and addressed through the object's field table.
 //
 // Access by id: unknown ids (or ids of another kind) read as 0 / empty / null
-// and writes to them return false.
+// and writes to them return false. An access of the wrong kind (an amount
+// read as an integer, a text written as a date...) is a fault of the caller:
+// it is reported as a warning and counted (wrongKindAccesses); integer and
+// flag fields are both integers and may be used either way.
 class FieldValues
 {
 public:
@@ -23,6 +26,8 @@ public:
     const FieldTable* table() const { return m_table; }
 
     bool has(int id) const { return m_table && m_table->indexOf(id) >= 0; }
+    // The number of wrong-kind accesses since the program started.
+    static int wrongKindAccesses();
     FieldKind kindOf(int id) const;
 
     double amount(int id) const;
@@ -81,6 +86,7 @@ private:
     bool readValue(MyDataStream& in, int fieldIndex, quint8 tag);
     static bool skipValue(MyDataStream& in, quint8 tag);
     int slotOf(int id, FieldKind kind) const;
+    static void wrongKind(int id, FieldKind used, FieldKind actual);
 
     const FieldTable* m_table;
     std::vector<double> m_amounts;

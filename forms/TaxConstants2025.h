@@ -58,7 +58,7 @@ constexpr double kDisabilityCareThreshold = 3464.0;      // 5000-D1 line 31600, 
 constexpr double kHomeBuyersMax = 10000.0;               // T1 line 31270
 constexpr double kHomeAccessibilityMax = 20000.0;        // T1 line 31285
 constexpr double kAdoptionMax = 19580.0;                 // T1 line 31300 (per child)
-constexpr double kVolunteerAmount = 3000.0;              // T1 lines 31220 and 31240
+constexpr double kVolunteerAmount = 6000.0;              // T1 lines 31220 and 31240 (6,000 from 2025)
 
 // ---- Medical expenses (T1 lines 33099 to 33200, 5000-D1 line 45200) ----
 constexpr double kMedicalIncomeRate = 0.03;              // T1 line 108
@@ -82,7 +82,7 @@ constexpr double kPolTier1 = 400.0;                      // 5000-D1 line 41000
 constexpr double kPolTier2 = 750.0;                      // 5000-D1 line 41000
 constexpr double kPolRate1 = 0.75;
 constexpr double kPolRate2 = 0.50;
-constexpr double kPolRate3 = 1.0 / 3.0;                  // 33 1/3%
+constexpr double kPolRate3 = 0.3333;                     // 5000-D1 line 41000, column 3 (33.33%)
 constexpr double kPolCreditMax = 650.0;                  // T1 line 41000 maximum
 
 // ---- Labour-sponsored funds (line 41400) and educator school supplies (line 46900) ----
@@ -184,6 +184,11 @@ constexpr double kMinTaxCreditShare = 0.5;               // T691: 50% of most no
 constexpr double kMinTaxDisallowedShare = 0.5;           // T691: half of certain deductions is not allowed (check)
 constexpr double kMinTaxDonatedGainsInclusion = 0.3;     // T691: 30% of gains on gifts of listed securities (check)
 constexpr double kMinTaxExemptGainsInclusion = 0.3;      // T691: 30% of gains sheltered by the capital gains deduction (check)
+
+// ---- Minimum tax (T691), credits and dividends ----
+constexpr double kMinTaxDonationCreditShare = 0.8;       // T691: 80% of the donations credit (check)
+constexpr double kEligibleGrossUpShare = 0.38 / 1.38;    // T691: the gross-up in taxable eligible dividends (check)
+constexpr double kOtherGrossUpShare = 0.15 / 1.15;       // T691: the gross-up in taxable other dividends (check)
 
 // ---- Restricted farm loss (T1 line 14100) ----
 constexpr double kFarmLossFloor = 2500.0;
@@ -312,6 +317,15 @@ constexpr int kRetroLumpSumFirstYear = 1978;             // T1198: portions for 
 
 // ---- Minimum tax carry-over (T691) ----
 constexpr int kMinTaxCarryYears = 7;                     // T691: minimum tax of the seven previous years (check)
+
+// ---- Printed steps of the federal calculation ----
+// T1 line 75: the tax at the floor of each column of Part A, as printed.
+constexpr double kBracketBaseTax[kBracketCount] = {0.0, 8319.38, 20081.25, 36495.57, 58399.85};
+// Schedule 2: a spouse's taxable income above the first bracket is taken as
+// the spouse's federal tax on taxable income divided by this rate.
+constexpr double kSpouseIncomeRate = 0.145;
+// Meals and entertainment count at half on the rental and business statements.
+constexpr double kMealsShare = 0.5;                      // T2125 line 8523 (50% of the amount paid)
 
 // ---- Days ----
 constexpr int kDaysInYear = 365;

@@ -5,18 +5,20 @@
 const FieldTable& TaxData_CPT20_New::Fields()
 {
     static const FieldTable entryRows{
-        QF_AMT(ENTRY_EARNINGS, "Pensionable earnings"),
-        QF_AMT(ENTRY_AMOUNT_1, "Amount 1"),
-        QF_AMT(ENTRY_AMOUNT_2, "Amount 2"),
-        QF_AMT(ENTRY_AMOUNT_3, "Amount 3"),
+        QF_AMTC(ENTRY_EARNINGS, "Pensionable earnings"),
+        QF_AMTC(ENTRY_AMOUNT_1, "CPP contributions (T4 box 16)"),
+        QF_AMTC(ENTRY_AMOUNT_2, "Second additional CPP contributions (T4 box 16A)"),
+        QF_AMTC(ENTRY_AMOUNT_3, "QPP contributions (T4 box 17)"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         FieldDef{ENTRIES, FieldKind::Table, quint8(FieldEntered), "Employment income", nullptr, &entryRows, 0.0},
         QF_AMT(ELECTED_F399, "Self-employment income elected (field 399)"),
         QF_AMT(ELECTED_AMOUNT, "Employment income elected"),
         QF_DATE(ELECTION_DATE, "Date the election starts"),
+        FieldDef{ELECTION_CHOICE, FieldKind::Int, quint8(FieldComputed), "Election answer on Schedule 8 or Form RC381", nullptr, nullptr, -100.0},
+        QF_AMTC(ELECTION_CHOICE_AMOUNT, "Earnings elected on Schedule 8 or Form RC381"),
     };
     return table;
 }

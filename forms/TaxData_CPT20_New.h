@@ -14,6 +14,9 @@ public:
         ELECTED_F399 = 21,
         ELECTED_AMOUNT = 22,
         ELECTION_DATE = 23,
+        // The election as Schedule 8 or the RC381 answers it (-100: neither).
+        ELECTION_CHOICE = 24,
+        ELECTION_CHOICE_AMOUNT = 25,
         ENTRY_EARNINGS = 1, // column of entryRows
         ENTRY_AMOUNT_1 = 2, // column of entryRows
         ENTRY_AMOUNT_2 = 3, // column of entryRows

@@ -5,8 +5,8 @@ const FieldTable& TaxData_InstalmentCalc::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(PROV_1, "Provincial amount 1"),
-        QF_AMT(PROV_2, "Provincial amount 2"),
+        QF_AMTC(PROV_1, "Provincial amount 1"),
+        QF_AMTC(PROV_2, "Provincial amount 2"),
         QF_AMT(NET_TAX_OWING_2024, "Net tax owing for 2024"),
         QF_AMT(NET_TAX_OWING_2023, "Net tax owing for 2023"),
         QF_AMTC(INSTALMENT_1, "Instalment 1"),

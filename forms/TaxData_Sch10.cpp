@@ -3,8 +3,8 @@
 const FieldTable& TaxData_Sch10::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_AMTC(SELF_EMPLOYMENT, "Net self-employment income (lines 12200, 13500, 13700, 13900, 14100 and 14300)"),
         QF_AMTC(EMPLOYMENT_INSURABLE, "PPIP insurable earnings from employment (box 56 of all T4 slips)"),
         QF_AMTC(INSURABLE, "Self-employment income subject to PPIP premiums"),

@@ -8,7 +8,7 @@ const FieldTable& TaxData_Sch11::Fields()
         FieldDef{TUITION_CARRY, FieldKind::Amount, quint8(FieldCarried), "Unused federal tuition amounts from previous years", nullptr, nullptr, 0.0},
         QF_AMT(PART_TIME_MONTHS, "Months part-time"),
         QF_AMT(FULL_TIME_MONTHS, "Months full-time"),
-        QF_FLAG(TRAINING_ALLOWED, "Canada training credit may be claimed"),
+        QF_FIELD(TRAINING_ALLOWED, Flag, FieldComputed, "Canada training credit may be claimed"),
         FieldDef{CTC_LIMIT, FieldKind::Amount, quint8(FieldCarried), "Canada training credit limit for 2025", nullptr, nullptr, 0.0},
         QF_AMT(L_32000, "Eligible tuition fees"),
         QF_AMT(L_32001, "Eligible tuition fees for the Canada training credit"),

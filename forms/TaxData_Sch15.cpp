@@ -5,9 +5,9 @@ const FieldTable& TaxData_Sch15::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_INT(AGE, "Age"),
+        QF_FIELD(AGE, Int, FieldComputed, "Age"),
         FieldDef{UNDEDUCTED, FieldKind::Amount, quint8(FieldCarried), "Undeducted FHSA contributions from last year", nullptr, nullptr, 0.0},
-        QF_AMT(CONTRIBUTIONS, "FHSA contributions"),
+        QF_AMTC(CONTRIBUTIONS, "FHSA contributions"),
         FieldDef{PARTICIPATION_ROOM, FieldKind::Amount, quint8(FieldCarried), "Participation room", nullptr, nullptr, 0.0},
         QF_AMTC(L_20805, "FHSA deduction"),
         QF_FLAG(L_68930, "First FHSA opened in 2025 (or successor holder)"),

@@ -11,7 +11,7 @@ const FieldTable& TaxData_Sch7::Fields()
         QF_AMT(SPOUSAL_PRIOR, "Contributions to a spousal RRSP, first 60 days of 2025"),
         QF_AMT(OWN_CURRENT, "Your contributions, March 4 to December 31, 2025"),
         QF_AMT(SPOUSAL_CURRENT, "Contributions to a spousal RRSP, March 4 to December 31, 2025"),
-        QF_AMT(PRPP_EMPLOYER, "PRPP employer contributions"),
+        QF_AMTC(PRPP_EMPLOYER, "PRPP employer contributions"),
         QF_INT(CODE_1, "Repayment code 1"),
         QF_INT(CODE_2, "Repayment code 2"),
         QF_AMT(L_24600, "Repayments under the HBP"),

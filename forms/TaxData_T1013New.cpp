@@ -1,11 +1,13 @@
 #include "TaxData_T1013New.h"
 
+#include "TypeTables.h"
+
 const FieldTable& TaxData_T1013New::Fields()
 {
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(PHONE, "Telephone"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(PHONE, Text, FieldComputed, "Telephone"),
         QF_DATE(DATE, "Date"),
         QF_TEXT(REP_NAME, "Representative's name"),
         QF_TEXT(REP_ID, "RepID or business number"),
@@ -37,4 +39,22 @@ int TaxData_T1013New::getT1013XMLContent(QString& text, QMap<QString, QString>& 
     Q_UNUSED(keys);
     text.clear();
     return 0;
+}
+
+int TaxData_T1013New::Validate(int edition, QStringList& messages) const
+{
+    Q_UNUSED(edition);
+    const int before = messages.size();
+    if (!CheckSIN(GetText(SIN)))
+        messages << QStringLiteral("T1013: the taxpayer's social insurance number is not valid.");
+    if (GetText(REP_ID).trimmed().isEmpty())
+        messages << QStringLiteral("T1013: please enter the representative's RepID or business number.");
+    if (GetText(REP_NAME).trimmed().isEmpty())
+        messages << QStringLiteral("T1013: please enter the representative's name.");
+    if (!GetDate(SIGN_DATE).isValid())
+        messages << QStringLiteral("T1013: please enter the date the taxpayer signed the authorization.");
+    const QDate expiry = GetDate(EXPIRY);
+    if (expiry.isValid() && GetDate(SIGN_DATE).isValid() && expiry < GetDate(SIGN_DATE))
+        messages << QStringLiteral("T1013: the expiry date comes before the date signed.");
+    return messages.size() - before;
 }

@@ -31,6 +31,8 @@ public:
     static const FieldTable& Fields();
 
     int hasSignDate() const;
+    // The authorisation's own checks before it is filed; the number of problems.
+    int Validate(int edition, QStringList& messages) const override;
     // Writes the form's filing document (the filing library fills it).
     int getT1013XMLContent(QString& text, QMap<QString, QString>& keys) const;
 };

@@ -1,5 +1,9 @@
 #include "TaxData_T1135New.h"
 
+#include "TypeTables.h"
+
+#include <cmath>
+
 const FieldTable& TaxData_T1135New::Fields()
 {
     static const FieldTable propRows{
@@ -12,8 +16,8 @@ const FieldTable& TaxData_T1135New::Fields()
         QF_AMT(P_GAIN, "Gain (loss)"),
     };
     static const FieldTable table{
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
         QF_TEXT(SIN, "Social insurance number"),
         QF_TEXT(INITIAL, "Second given name"),
         QF_TEXT(STREET, "Street address"),
@@ -27,8 +31,8 @@ const FieldTable& TaxData_T1135New::Fields()
         QF_TEXT(REPORTING_NAME, "Reporting name"),
         QF_TEXT(IDENTITY_1, "Identity text 1"),
         QF_TEXT(IDENTITY_2, "Identity text 2"),
-        QF_INT(INT_FIELD, "Amended return"),
-        QF_INT(OVERWRITE_STATUS, "Overwrite status"),
+        QF_FIELD(INT_FIELD, Int, FieldComputed, "Amended return"),
+        QF_FIELD(OVERWRITE_STATUS, Int, FieldComputed, "Overwrite status"),
         QF_INT(STATUS, "Filing status"),
         QF_TEXT(FILING_TIME, "Filing time"),
         QF_TEXT(CONFIRMATION, "Confirmation number"),
@@ -53,4 +57,30 @@ int TaxData_T1135New::getT1135XMLContent(QString& text, QMap<QString, QString>& 
     Q_UNUSED(keys);
     text.clear();
     return 0;
+}
+
+int TaxData_T1135New::Validate(int edition, QStringList& messages) const
+{
+    Q_UNUSED(edition);
+    const int before = messages.size();
+    if (!CheckSIN(GetText(SIN)))
+        messages << QStringLiteral("T1135: the social insurance number is not valid.");
+    if (GetText(LAST_NAME).trimmed().isEmpty())
+        messages << QStringLiteral("T1135: please enter the last name.");
+    if (GetText(STREET).trimmed().isEmpty() || GetText(CITY).trimmed().isEmpty())
+        messages << QStringLiteral("T1135: please enter the street address and city.");
+    bool anyProperty = false;
+    for (int i = 0; i < GetRowCount(PROPERTIES); ++i) {
+        const FieldValues* row = GetRow(PROPERTIES, i);
+        if (!row)
+            continue;
+        const bool used = std::fabs(row->amount(P_MAX_COST)) >= 0.009 || std::fabs(row->amount(P_YEAR_END_COST)) >= 0.009
+                          || !row->text(P_DESCRIPTION).trimmed().isEmpty();
+        anyProperty = anyProperty || used;
+        if (used && row->text(P_COUNTRY).trimmed().isEmpty())
+            messages << QStringLiteral("T1135: property %1 has no country code.").arg(i + 1);
+    }
+    if (!anyProperty)
+        messages << QStringLiteral("T1135: please enter at least one specified foreign property.");
+    return messages.size() - before;
 }

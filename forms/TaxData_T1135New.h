@@ -45,6 +45,8 @@ public:
     static const FieldTable& Fields();
 
     bool isIndividual() const;
+    // The statement's own checks before it is filed; the number of problems.
+    int Validate(int edition, QStringList& messages) const override;
     // Writes the form's part of the filing document (the filing library fills it).
     int getT1135XMLContent(QString& text, QMap<QString, QString>& keys) const;
 

@@ -21,6 +21,7 @@ public:
         TOTAL_EXPENSES = 26,
         NET_INCOME = 27,
         YOUR_SHARE = 28,
+        L_9936 = 9936,
         FARMSTEAD_PROVINCE = 29,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows

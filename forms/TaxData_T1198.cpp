@@ -7,8 +7,8 @@ const FieldTable& TaxData_T1198::Fields()
         QF_AMT(Y_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_AMT(AMOUNT, "Lump-sum payment"),
         FieldDef{YEARS, FieldKind::Table, quint8(FieldEntered), "Years of the payment", nullptr, &yearRows, 0.0},
         QF_AMTC(PRIOR_TOTAL, "Total of the portions for earlier years"),

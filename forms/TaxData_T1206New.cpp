@@ -6,17 +6,17 @@ const FieldTable& TaxData_T1206New::Fields()
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
         QF_AMT(SPLIT_INCOME, "Split income"),
-        QF_AMT(NET_INCOME, "Net income"),
-        QF_AMT(INPUT_1, "T1 input 1"),
-        QF_AMT(INPUT_2, "T1 input 2"),
+        QF_AMTC(NET_INCOME, "Net income"),
+        QF_AMTC(INPUT_1, "Total income (line 15000)"),
+        QF_AMTC(INPUT_2, "Taxable income (line 26000)"),
         QF_AMT(INPUT_3, "T1 input 3"),
         QF_AMT(L_68330, "Split income: taxable dividends (field 68330)"),
         QF_AMT(L_68340, "Split income: other than eligible dividends (field 68340)"),
         QF_AMT(L_68360, "Split income deducted on line 23200 (field 68360)"),
         QF_AMTC(L_40424, "Federal tax on split income"),
-        QF_AMTC(RESULT_1, "Result 1"),
-        QF_AMTC(RESULT_2, "Result 2"),
-        QF_AMTC(RESULT_3, "Result 3"),
+        QF_AMTC(RESULT_1, "Split income subject to the tax"),
+        QF_AMTC(RESULT_2, "Net income without the split income"),
+        QF_AMTC(RESULT_3, "Federal tax on split income at the top rate"),
     };
     return table;
 }

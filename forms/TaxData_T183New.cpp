@@ -3,9 +3,9 @@
 const FieldTable& TaxData_T183New::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(BUSINESS_NAME, "Preparer's business name"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(BUSINESS_NAME, Text, FieldComputed, "Preparer's business name"),
         QF_TEXT(EFILE_NUM, "EFILE number"),
         FieldDef{PRE_ASSESSMENT, FieldKind::Int, quint8(FieldEntered), "Pre-assessment review", "Not answered|Yes|No", nullptr, 0.0},
         FieldDef{POST_ASSESSMENT, FieldKind::Int, quint8(FieldEntered), "Post-assessment review", "Not answered|Yes|No", nullptr, 0.0},
@@ -21,13 +21,15 @@ const FieldTable& TaxData_T183New::Fields()
         QF_AMTC(TAXABLE_INCOME, "Taxable income (line 26000)"),
         QF_AMTC(NET_FEDERAL_TAX, "Net federal tax (line 42000)"),
         QF_FIELD(DIRECT_DEPOSIT, Int, FieldComputed, "Refund by direct deposit"),
-        QF_AMT(REFUND, "Refund"),
-        QF_AMT(BALANCE, "Balance owing"),
+        QF_AMTC(REFUND, "Refund"),
+        QF_AMTC(BALANCE, "Balance owing"),
         QF_FIELD(REFILING, Int, FieldComputed, "Re-filed return"),
         QF_FIELD(TAXPAYER_EMAIL, Text, FieldComputed, "Taxpayer's e-mail address"),
         QF_TEXT(REP_ID, "Representative identifier (RepID)"),
         QF_FIELD(EFILER_PASSWORD, Text, FieldComputed | FieldNotSaved, "EFILE password"),
         QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
+        FieldDef{PREPARER_AUTHORISED, FieldKind::Int, quint8(FieldEntered), "The preparer may represent the taxpayer for this return", "Not answered|Yes|No", nullptr, 0.0},
+        QF_DATE(AUTHORISATION_EXPIRY, "Authorisation expiry date"),
     };
     return table;
 }
@@ -44,4 +46,14 @@ int TaxData_T183New::hasSignDate() const
 QString TaxData_T183New::getDCN() const
 {
     return GetText(DCN);
+}
+
+bool TaxData_T183New::isESigned() const
+{
+    return GetInt(SIGNED) != 0;
+}
+
+QDateTime TaxData_T183New::eSignatureTime() const
+{
+    return signatureMoment(GetDate(SIGN_DATE), GetText(SIGN_TIME));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CFieldForm.h"
+
+#include <QDateTime>
 #include "FormTypes.h"
 
 // T183: authorization to file electronically.
@@ -34,6 +36,9 @@ public:
         TAXABLE_INCOME = 42,
         NET_FEDERAL_TAX = 43,
         DIRECT_DEPOSIT = 44,
+        // The preparer may represent the taxpayer, and until when.
+        PREPARER_AUTHORISED = 38,
+        AUTHORISATION_EXPIRY = 39,
     };
 
     TaxData_T183New();
@@ -42,6 +47,10 @@ public:
     // Non-zero when a signing date is present.
     int hasSignDate() const;
     QString getDCN() const;
+    // Signed electronically (SIGNED set), and the moment of the signature
+    // (SIGN_DATE with SIGN_TIME, "hh:mm:ss" or "hh:mm"); invalid without one.
+    bool isESigned() const;
+    QDateTime eSignatureTime() const;
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----
     void Calculate01();

@@ -3,8 +3,8 @@
 const FieldTable& TaxData_T185::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_DATE(DATE, "Date"),
         QF_TEXT(BRANCH, "Branch number"),
         QF_TEXT(INSTITUTION, "Institution number"),
@@ -34,6 +34,41 @@ int TaxData_T185::ValidatePAD(int edition, QStringList& messages) const
             ++n;
     if (n)
         messages << QStringLiteral("Please enter the branch, institution and account numbers of the pre-authorized debit.");
+    const auto digitsOfLength = [this](int id, int from, int to) {
+        const QString t = GetText(id).trimmed();
+        if (t.isEmpty())
+            return true; // reported above
+        if (t.size() < from || t.size() > to)
+            return false;
+        for (const QChar c : t)
+            if (!c.isDigit())
+                return false;
+        return true;
+    };
+    const struct {
+        int id;
+        int from;
+        int to;
+        const char* text;
+    } numbers[] = {
+        {BRANCH, 5, 5, "The branch number of the pre-authorized debit must be 5 digits."},
+        {INSTITUTION, 3, 3, "The institution number of the pre-authorized debit must be 3 digits."},
+        {ACCOUNT, 7, 12, "The account number of the pre-authorized debit must be 7 to 12 digits."},
+    };
+    for (const auto& number : numbers) {
+        if (!digitsOfLength(number.id, number.from, number.to)) {
+            messages << QString::fromLatin1(number.text);
+            ++n;
+        }
+    }
+    if (GetAmount(AMOUNT) < 0.009) {
+        messages << QStringLiteral("Please enter the amount of the pre-authorized debit.");
+        ++n;
+    }
+    if (!GetDate(DEBIT_DATE).isValid()) {
+        messages << QStringLiteral("Please enter the date of the pre-authorized debit.");
+        ++n;
+    }
     return n;
 }
 

@@ -43,6 +43,11 @@ public:
         L_48200 = 48200,
         L_48400 = 48400,
         L_48500 = 48500,
+        // Lines a re-file may not change: pension split and loss claims.
+        L_11600 = 11600,
+        L_21000 = 21000,
+        L_25200 = 25200,
+        L_25300 = 25300,
         SCH2_SECTION = 30,
         SCH3_SECTION = 31,
         SCH7_SECTION = 32,

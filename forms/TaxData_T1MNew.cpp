@@ -7,10 +7,10 @@ const FieldTable& TaxData_T1MNew::Fields()
         QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
-        QF_TEXT(SIN, "Social insurance number"),
-        QF_TEXT(TAX_YEAR, "Tax year"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
+        QF_FIELD(TAX_YEAR, Text, FieldComputed, "Tax year"),
         QF_TEXT(OLD_ADDRESS, "Old address"),
         QF_TEXT(NEW_ADDRESS, "New address"),
         QF_AMT(DISTANCE, "Distance between old and new home (km)"),

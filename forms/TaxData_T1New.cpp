@@ -2,16 +2,17 @@
 
 #include "Amounts.h"
 #include "CString.h"
+#include "MyDataStream.h"
 #include <QStringList>
 
 const FieldTable& TaxData_T1New::Fields()
 {
     static const FieldTable medRows{
-        QF_AMT(MED_AMOUNT_1, "Amount 1"),
-        QF_AMT(MED_AMOUNT_2, "Amount 2"),
-        QF_AMT(MED_AMOUNT_3, "Amount 3"),
-        QF_AMT(MED_AMOUNT_4, "Amount 4"),
-        QF_AMT(MED_AMOUNT_5, "Amount 5"),
+        QF_AMT(MED_AMOUNT_1, "Medical expenses for the dependant"),
+        QF_AMT(MED_AMOUNT_2, "Dependant's net income (line 23600)"),
+        QF_AMT(MED_AMOUNT_3, "3% of the dependant's net income or the maximum, whichever is less"),
+        QF_AMT(MED_AMOUNT_4, "Allowable medical expenses for the dependant"),
+        QF_AMT(MED_AMOUNT_5, "Amount claimed on line 33199"),
     };
     static const FieldTable table{
         FieldDef{FIRST_NAME, FieldKind::Text, quint8(FieldCarried), "First name", nullptr, nullptr, 0.0},
@@ -50,7 +51,7 @@ const FieldTable& TaxData_T1New::Fields()
         FieldDef{PROV_SELF_EMPLOYED, FieldKind::Int, quint8(FieldEntered), "Province of self-employment permanent establishment", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon", nullptr, 0.0},
         QF_DATE(ENTRY_DATE, "Date of entry into Canada"),
         QF_DATE(DEPARTURE_DATE, "Date of departure from Canada"),
-        QF_FLAG(FACTUAL_RESIDENT, "Factual resident of Canada"),
+        QF_FIELD(FACTUAL_RESIDENT, Flag, FieldComputed, "Factual resident of Canada"),
         QF_AMT(MULTI_JURISDICTION, "Income earned in more than one jurisdiction"),
         QF_FLAG(MULTI_YEAR, "Return covers more than one tax year"),
         QF_DATE(BANKRUPTCY_DATE, "Date of bankruptcy"),
@@ -78,11 +79,11 @@ const FieldTable& TaxData_T1New::Fields()
         QF_FLAG(REFILE, "This is a re-filed (amended) return"),
         QF_INT(FLAG_BYTE, "Program flag set by id"),
         QF_FLAG(CWB_OPTION, "Canada workers benefit: use the family threshold column"),
-        QF_INT(OVERWRITE_STATUS, "Overwrite-status option"),
+        QF_FIELD(OVERWRITE_STATUS, Int, FieldComputed, "Overwrite-status option"),
         QF_TEXT(NETFILE_ACCESS_CODE, "NETFILE access code"),
-        FieldDef{DEPOSIT_BRANCH, FieldKind::Text, quint8(FieldCarried), "Direct deposit branch number", nullptr, nullptr, 0.0},
-        FieldDef{DEPOSIT_INSTITUTION, FieldKind::Text, quint8(FieldCarried), "Direct deposit institution number", nullptr, nullptr, 0.0},
-        FieldDef{DEPOSIT_ACCOUNT, FieldKind::Text, quint8(FieldCarried), "Direct deposit account number", nullptr, nullptr, 0.0},
+        FieldDef{DEPOSIT_BRANCH, FieldKind::Text, quint8(FieldCarried | FieldComputed), "Direct deposit branch number", nullptr, nullptr, 0.0},
+        FieldDef{DEPOSIT_INSTITUTION, FieldKind::Text, quint8(FieldCarried | FieldComputed), "Direct deposit institution number", nullptr, nullptr, 0.0},
+        FieldDef{DEPOSIT_ACCOUNT, FieldKind::Text, quint8(FieldCarried | FieldComputed), "Direct deposit account number", nullptr, nullptr, 0.0},
         FieldDef{PASSWORD, FieldKind::Text, quint8(FieldNotSaved), "Return password", nullptr, nullptr, 0.0},
         QF_INT(ANSWER_1, "General answer 1"),
         QF_INT(ANSWER_2, "General answer 2"),
@@ -103,86 +104,102 @@ const FieldTable& TaxData_T1New::Fields()
         FieldDef{PENSION_ELECTION_KIND, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Pension plan election kind", nullptr, nullptr, 0.0},
         FieldDef{MIN_TAX_FLAG, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Minimum tax applies", nullptr, nullptr, 0.0},
         FieldDef{T1206_FLAG, FieldKind::Int, quint8(FieldComputed | FieldComputed), "Split income reported", nullptr, nullptr, 0.0},
+        QF_FLAG(FIRST_TIME_FILER, "This is the first return filed with the CRA"),
+        FieldDef{ABORIGINAL_LAND, FieldKind::Int, quint8(FieldCarried), "Resided on Aboriginal or settlement land on December 31, 2025 (Newfoundland and Labrador, Yukon)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{TLICHO_LAND, FieldKind::Int, quint8(FieldCarried), "Resided on Tlicho lands on December 31, 2025 (Northwest Territories)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{DELINE_LAND, FieldKind::Int, quint8(FieldCarried), "Resided on Deline lands on December 31, 2025 (Northwest Territories)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{FIRST_NATION, FieldKind::Int, quint8(FieldCarried), "Citizen of a First Nation (Tlicho, Deline or Yukon First Nation)", "Not answered|Yes|No", nullptr, 0.0},
+        FieldDef{YT_SETTLEMENT_NUMBER, FieldKind::Text, quint8(FieldCarried), "Yukon First Nation settlement land number", nullptr, nullptr, 0.0},
+        FieldDef{US_STATE, FieldKind::Text, quint8(FieldCarried), "State (United States mailing address)", nullptr, nullptr, 0.0},
+        FieldDef{US_ZIP, FieldKind::Text, quint8(FieldCarried), "ZIP code (United States mailing address)", nullptr, nullptr, 0.0},
+        QF_DATE(MOVE_DATE, "Date of the move to the current province or territory"),
+        QF_FLAG(TAX_DECEASED_BENEFICIARY, "Election to tax the deceased's income as a beneficiary's"),
+        QF_FLAG(REVOKE_FISCAL_PERIOD, "Revoke the election to keep a fiscal period not ending on December 31"),
+        QF_AMTC(SUPPORT_67924, "Supporting amount: carrying charges for the minimum tax (code 67924)"),
+        QF_AMTC(SUPPORT_67926, "Supporting amount: employment expenses for the minimum tax (code 67926)"),
+        QF_AMTC(SUPPORT_67910, "Supporting amount: other minimum-tax adjustments (code 67910)"),
+        QF_AMTC(SUPPORT_67910_OTHER, "Supporting amount: further minimum-tax adjustments (code 67910)"),
+        FieldDef{SCH8_CODES_SENT, FieldKind::Int, quint8(FieldComputed | FieldNotSaved), "Schedule 8 codes sent with the return", nullptr, nullptr, -1.0},
         QF_AMTC(L_10100, "Employment income (box 14 of all T4 slips)"),
-        QF_AMT(L_10105, "Tax-exempt income for emergency services volunteers"),
+        QF_AMTC(L_10105, "Tax-exempt income for emergency services volunteers"),
         QF_AMTC(L_10120, "Commissions included on line 10100 (box 42 of all T4 slips)"),
-        QF_AMT(L_10130, "Wage-loss replacement contributions"),
-        QF_AMT(L_10400, "Other employment income"),
+        QF_AMTC(L_10130, "Wage-loss replacement contributions"),
+        QF_AMTC(L_10400, "Other employment income"),
         QF_AMTC(L_11300, "Old age security (OAS) pension (box 18 of the T4A(OAS) slip)"),
         QF_AMTC(L_11400, "CPP or QPP benefits (box 20 of the T4A(P) slip)"),
         QF_AMTC(L_11410, "Disability benefits included on line 11400 (box 16 of the T4A(P) slip)"),
-        QF_AMT(L_11500, "Other pensions and superannuation"),
-        QF_AMT(L_11600, "Elected split-pension amount (complete Form T1032)"),
-        QF_AMT(L_11700, "Universal child care benefit (UCCB)"),
+        QF_AMTC(L_11500, "Other pensions and superannuation"),
+        QF_AMTC(L_11600, "Elected split-pension amount (complete Form T1032)"),
+        QF_AMTC(L_11700, "Universal child care benefit (UCCB)"),
         QF_AMT(L_11701, "UCCB amount designated to a dependant"),
         QF_AMTC(L_11900, "Employment insurance (EI) and other benefits (box 14 of the T4E slip)"),
-        QF_AMT(L_11905, "Employment and PPIP benefits included on line 11900"),
+        QF_AMTC(L_11905, "Employment and PPIP benefits included on line 11900"),
         QF_AMTC(L_12000, "Amount of dividends (eligible and other than eligible)"),
         QF_AMTC(L_12010, "Amount of dividends (other than eligible)"),
         QF_AMTC(L_12100, "Interest and other investment income (use Federal Worksheet)"),
-        QF_AMT(L_12200, "Net partnership income (limited or non-active partners only)"),
-        QF_AMT(L_12500, "Registered disability savings plan (RDSP) income (box 131 of the T4A slip)"),
-        QF_AMT(L_12599, "Rental income - gross"),
-        QF_AMT(L_12600, "Rental income - net"),
+        QF_AMTC(L_12200, "Net partnership income (limited or non-active partners only)"),
+        QF_AMTC(L_12500, "Registered disability savings plan (RDSP) income (box 131 of the T4A slip)"),
+        QF_AMTC(L_12599, "Rental income - gross"),
+        QF_AMTC(L_12600, "Rental income - net"),
         QF_AMTC(L_12700, "Taxable capital gains (complete Schedule 3)"),
         QF_AMT(L_12799, "Support payments received - total"),
         QF_AMT(L_12800, "Support payments received - taxable amount"),
         QF_AMTC(L_12900, "Registered retirement savings plan (RRSP) income (from all T4RSP slips)"),
         QF_AMTC(L_12905, "Taxable first home savings account (FHSA) income (see the T4FHSA slip)"),
         QF_AMTC(L_12906, "Taxable FHSA income – other (see the T4FHSA slip)"),
-        QF_AMT(L_13000, "Other income (specify):"),
+        QF_AMTC(L_13000, "Other income (specify):"),
         QF_AMTC(L_13010, "Taxable scholarships, fellowships, bursaries and artists' project grants"),
-        QF_AMT(L_13499, "Business income - gross"),
-        QF_AMT(L_13500, "Business income - net"),
-        QF_AMT(L_13699, "Professional income - gross"),
-        QF_AMT(L_13700, "Professional income - net"),
-        QF_AMT(L_13899, "Commission income - gross"),
-        QF_AMT(L_13900, "Commission income - net"),
-        QF_AMT(L_14099, "Farming income - gross"),
-        QF_AMT(L_14100, "Farming income - net"),
-        QF_AMT(L_14299, "Fishing income - gross"),
-        QF_AMT(L_14300, "Fishing income - net"),
+        QF_AMTC(L_13499, "Business income - gross"),
+        QF_AMTC(L_13500, "Business income - net"),
+        QF_AMTC(L_13699, "Professional income - gross"),
+        QF_AMTC(L_13700, "Professional income - net"),
+        QF_AMTC(L_13899, "Commission income - gross"),
+        QF_AMTC(L_13900, "Commission income - net"),
+        QF_AMTC(L_14099, "Farming income - gross"),
+        QF_AMTC(L_14100, "Farming income - net"),
+        QF_AMTC(L_14299, "Fishing income - gross"),
+        QF_AMTC(L_14300, "Fishing income - net"),
         QF_AMTC(L_14400, "Workers' compensation benefits (box 10 of the T5007 slip)"),
-        QF_AMT(L_14500, "Social assistance payments"),
+        QF_AMTC(L_14500, "Social assistance payments"),
         QF_AMTC(L_14600, "Net federal supplements paid (box 21 of the T4A(OAS) slip)"),
         QF_AMTC(L_14700, "Add lines 14400, 14500 and 14600"),
         QF_AMTC(L_15000, "Total income"),
         QF_AMTC(L_20600, "Pension adjustment"),
         QF_AMTC(L_20700, "Registered pension plan (RPP) deduction"),
-        QF_AMT(L_20800, "RRSP deduction (complete Schedule 7 and attach receipts)"),
-        QF_AMT(L_20805, "FHSA deduction (complete Schedule 15 and attach receipts)"),
+        QF_AMTC(L_20800, "RRSP deduction (complete Schedule 7 and attach receipts)"),
+        QF_AMTC(L_20805, "FHSA deduction (complete Schedule 15 and attach receipts)"),
         QF_AMTC(L_20810, "PRPP employer contributions"),
         QF_AMTC(L_21000, "Deduction for elected split-pension amount (complete Form T1032)"),
         QF_AMTC(L_21200, "Annual union, professional, or like dues (receipts and box 44 of all T4 slips)"),
-        QF_AMT(L_21300, "Universal child care benefit repayment"),
-        QF_AMT(L_21400, "Child care expenses (complete Form T778)"),
-        QF_AMT(L_21500, "Disability supports deduction (complete Form T929)"),
+        QF_AMTC(L_21300, "Universal child care benefit repayment"),
+        QF_AMTC(L_21400, "Child care expenses (complete Form T778)"),
+        QF_AMTC(L_21500, "Disability supports deduction (complete Form T929)"),
         QF_AMT(L_21699, "Business investment loss - gross"),
         QF_AMTC(L_21700, "Allowable business investment loss"),
-        QF_AMT(L_21900, "Moving expenses (complete Form T1-M)"),
+        QF_AMTC(L_21900, "Moving expenses (complete Form T1-M)"),
         QF_AMT(L_21999, "Support payments made - total"),
         QF_AMTC(L_22000, "Allowable support payments deduction"),
-        QF_AMT(L_22100, "Carrying charges, interest expenses and other expenses"),
+        QF_AMTC(L_22100, "Carrying charges, interest expenses and other expenses"),
         QF_AMTC(L_22200, "Deduction for CPP or QPP contributions on self-employment income"),
         QF_AMTC(L_22215, "Deduction for enhanced CPP or QPP contributions on employment income"),
         QF_AMTC(L_22300, "Deduction for PPIP premiums on self-employment income (complete Schedule 10)"),
-        QF_AMT(L_22400, "Exploration and development expenses (complete Form T1229)"),
-        QF_AMT(L_22900, "Other employment expenses (see Guide T4044)"),
-        QF_AMT(L_23100, "Clergy residence deduction (complete Form T1223)"),
+        QF_AMTC(L_22400, "Exploration and development expenses (complete Form T1229)"),
+        QF_AMTC(L_22900, "Other employment expenses (see Guide T4044)"),
+        QF_AMTC(L_23100, "Clergy residence deduction (complete Form T1223)"),
         QF_AMT(L_23200, "Other deductions (specify):"),
         QF_AMTC(L_23300, "Total deductions before adjustments"),
         QF_AMTC(L_23400, "Net income before adjustments"),
         QF_AMTC(L_23500, "Social benefits repayment"),
         QF_AMTC(L_23600, "Net income"),
-        QF_AMT(L_24400, "Canadian Armed Forces personnel and police deduction (box 43 of all T4 slips)"),
+        QF_AMTC(L_24400, "Canadian Armed Forces personnel and police deduction (box 43 of all T4 slips)"),
         QF_AMTC(L_24900, "Security options deductions"),
         QF_AMTC(L_25000, "Other payments deduction"),
         QF_AMT(L_25100, "Limited partnership losses of other years"),
         QF_AMT(L_25200, "Non-capital losses of other years"),
         QF_AMT(L_25300, "Net capital losses of other years"),
-        QF_AMT(L_25395, "qualifying cooperative conversions (complete Form T2048)"),
-        QF_AMT(L_25400, "Capital gains deduction (complete Form T657)"),
-        QF_AMT(L_25500, "Northern residents deductions (complete Form T2222)"),
+        QF_AMTC(L_25395, "qualifying cooperative conversions (complete Form T2048)"),
+        QF_AMTC(L_25400, "Capital gains deduction (complete Form T657)"),
+        QF_AMTC(L_25500, "Northern residents deductions (complete Form T2222)"),
         QF_AMT(L_25600, "Additional deductions (specify):"),
         QF_AMTC(L_25700, "Total deductions from net income"),
         QF_AMTC(L_26000, "Taxable income"),
@@ -191,10 +208,10 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_30100, "Age amount (if you were born in 1960 or earlier) (use Federal Worksheet) (maximum $9,028)"),
         QF_AMTC(L_30300, "Spouse or common-law partner amount (complete Schedule 5)"),
         QF_AMTC(L_30400, "Amount for an eligible dependant (complete Schedule 5)"),
-        QF_AMT(L_30425, "Canada caregiver amount for a spouse or eligible dependant"),
-        QF_AMT(L_30450, "Canada caregiver amount for other infirm dependants age 18 or older (complete Schedule 5)"),
+        QF_AMTC(L_30425, "Canada caregiver amount for a spouse or eligible dependant"),
+        QF_AMTC(L_30450, "Canada caregiver amount for other infirm dependants age 18 or older (complete Schedule 5)"),
         QF_INT(L_30499, "Number of children for the Canada caregiver amount"),
-        QF_AMT(L_30500, "Canada caregiver amount for infirm children under 18"),
+        QF_AMTC(L_30500, "Canada caregiver amount for infirm children under 18"),
         QF_AMTC(L_30800, "Base CPP or QPP contributions through employment income"),
         QF_AMTC(L_31000, "Base CPP or QPP contributions on self-employment income"),
         QF_AMTC(L_31200, "Employment insurance premiums through employment"),
@@ -202,37 +219,37 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_31210, "PPIP premiums payable on employment income"),
         QF_AMTC(L_31215, "PPIP premiums payable on self-employment income"),
         QF_AMTC(L_31217, "Employment insurance premiums on self-employment and other eligible earnings"),
-        QF_AMT(L_31220, "Volunteer firefighters' amount (VFA)"),
-        QF_AMT(L_31240, "Search and rescue volunteers' amount (SRVA)"),
+        QF_AMTC(L_31220, "Volunteer firefighters' amount (VFA)"),
+        QF_AMTC(L_31240, "Search and rescue volunteers' amount (SRVA)"),
         QF_AMTC(L_31260, "Canada employment amount"),
-        QF_AMT(L_31270, "Home buyers' amount (maximum $10,000)"),
-        QF_AMT(L_31285, "Home accessibility expenses (use Federal Worksheet) (maximum $20,000)"),
-        QF_AMT(L_31300, "Adoption expenses"),
+        QF_AMTC(L_31270, "Home buyers' amount (maximum $10,000)"),
+        QF_AMTC(L_31285, "Home accessibility expenses (use Federal Worksheet) (maximum $20,000)"),
+        QF_AMTC(L_31300, "Adoption expenses"),
         QF_AMTC(L_31400, "Pension income amount (use Federal Worksheet) (maximum $2,000)"),
-        QF_AMT(L_31600, "Disability amount for self"),
-        QF_AMT(L_31800, "Disability amount transferred from a dependant (use Federal Worksheet)"),
+        QF_AMTC(L_31600, "Disability amount for self"),
+        QF_AMTC(L_31800, "Disability amount transferred from a dependant (use Federal Worksheet)"),
         QF_AMT(L_31900, "Interest paid on your student loans (go to canada.ca/taxes-students)"),
         QF_AMTC(L_32300, "Your federal tuition amount (complete Schedule 11)"),
-        QF_AMT(L_32400, "Tuition amount transferred from a child or grandchild"),
-        QF_AMT(L_32600, "Amounts transferred from your spouse or common-law partner (complete Schedule 2)"),
+        QF_AMTC(L_32400, "Tuition amount transferred from a child or grandchild"),
+        QF_AMTC(L_32600, "Amounts transferred from your spouse or common-law partner (complete Schedule 2)"),
         QF_AMT(L_33099, "Medical expenses for self, spouse and dependent children under 18"),
         QF_AMT(L_33199, "Allowable amount of medical expenses for other dependants"),
         QF_AMTC(L_33200, "Allowable portion of medical expenses"),
         QF_AMTC(L_33500, "Total non-refundable amounts"),
         QF_AMTC(L_33800, "Federal non-refundable tax credit amount"),
         QF_AMTC(L_34900, "Donations and gifts (complete Schedule 9)"),
-        QF_AMT(L_34990, "Top-up tax credit (use Federal Worksheet)"),
+        QF_AMTC(L_34990, "Top-up tax credit (use Federal Worksheet)"),
         QF_AMTC(L_35000, "Total federal non-refundable tax credits"),
         QF_AMTC(L_40400, "Federal tax on taxable income"),
         QF_AMTC(L_40424, "Federal tax on split income"),
         QF_AMTC(L_40425, "Federal dividend tax credit (use Federal Worksheet)"),
         QF_AMTC(L_40427, "Minimum tax carryover (complete Form T691)"),
         QF_AMTC(L_40500, "Federal foreign tax credit (complete Form T2209)"),
-        QF_AMT(L_40600, "Federal logging tax credit"),
+        QF_AMTC(L_40600, "Federal tax"),
         QF_AMT(L_40900, "Federal political contributions"),
         QF_AMTC(L_41000, "Federal political contribution tax credit"),
-        QF_AMT(L_41200, "Investment tax credit (complete Form T2038(IND))"),
-        QF_AMT(L_41300, "Labour-sponsored funds - net cost"),
+        QF_AMTC(L_41200, "Investment tax credit (complete Form T2038(IND))"),
+        QF_AMTC(L_41300, "Labour-sponsored funds - net cost"),
         QF_AMTC(L_41400, "Labour-sponsored funds tax credit"),
         QF_AMTC(L_41500, "Advanced Canada workers benefit (ACWB) (complete Schedule 6)"),
         QF_AMTC(L_41600, "Total federal credits"),
@@ -255,61 +272,61 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(L_45200, "Refundable medical expense supplement (use Federal Worksheet)"),
         QF_AMTC(L_45300, "Canada workers benefit (CWB) (complete Schedule 6)"),
         QF_AMTC(L_45350, "Canada training credit (CTC) (complete Schedule 11)"),
-        QF_AMT(L_45355, "Multigenerational home renovation tax credit"),
-        QF_AMT(L_45400, "Refund of investment tax credit (complete Form T2038(IND))"),
+        QF_AMTC(L_45355, "Multigenerational home renovation tax credit"),
+        QF_AMTC(L_45400, "Refund of investment tax credit (complete Form T2038(IND))"),
         QF_AMTC(L_45600, "Part XII.2 tax credit (box 38 of all T3 slips and box 209 of all T5013 slips)"),
-        QF_AMT(L_45700, "Employee and partner GST/HST rebate (complete Form GST370)"),
+        QF_AMTC(L_45700, "Employee and partner GST/HST rebate (complete Form GST370)"),
         QF_AMT(L_46500, "Ontario opportunities fund donation"),
         QF_AMT(L_46600, "Net refund after the Ontario opportunities fund donation"),
         QF_AMT(L_46800, "Eligible educator school supply expenses"),
         QF_AMTC(L_46900, "Eligible educator school supply tax credit"),
         QF_AMT(L_47555, "Canadian journalism labour tax credit (box 236 of all T5013 slips)"),
-        QF_AMT(L_47556, "Return of fuel charge proceeds to farmers tax credit (complete Form T2043)"),
+        QF_AMTC(L_47556, "Return of fuel charge proceeds to farmers tax credit (complete Form T2043)"),
         QF_AMT(L_47600, "Tax paid by instalments"),
-        QF_AMT(L_47900, "Provincial or territorial credits (complete Form 479, if it applies)"),
+        QF_AMTC(L_47900, "Provincial or territorial credits (complete Form 479, if it applies)"),
         QF_AMTC(L_48200, "Total credits"),
         QF_AMTC(L_48400, "Refund"),
         QF_AMTC(L_48500, "Balance owing"),
         FieldDef{L_48900, FieldKind::Text, quint8(FieldCarried), "EFILE number", nullptr, nullptr, 0.0},
         FieldDef{L_49000, FieldKind::Int, quint8(FieldEntered), "Was a fee charged?", "Not answered|Yes|No", nullptr, 0.0},
         FieldDef{T1M_CARRY, FieldKind::Amount, quint8(FieldCarried), "Moving expenses carried forward from last year", nullptr, nullptr, 0.0},
-        QF_AMT(MOVING_DEDUCTION, "Moving expenses deduction"),
-        QF_AMT(EMPLOYMENT_EXPENSES, "Employment expenses (T777 and TL2)"),
-        QF_AMT(EMPLOYMENT_EXPENSES_MINTAX, "Employment expenses for minimum tax"),
-        QF_AMT(SLIP_INTEREST, "Interest from slips"),
-        QF_AMT(PRPP_EMPLOYER, "PRPP employer contributions"),
-        QF_AMT(SECURITY_OPTION_DEDUCTIONS, "Security options deductions from slips"),
-        QF_AMT(PENSION_INCOME_AMOUNT, "Eligible pension income"),
-        QF_AMT(UNDER65_RSP_ANNUITY, "RRSP annuity income under age 65"),
-        QF_AMT(PENSION_TAX_DEDUCTED, "Income tax deducted on pension income"),
-        QF_AMT(INCOME_WITH_TAX_DEDUCTED, "Income with tax deducted"),
+        QF_AMTC(MOVING_DEDUCTION, "Moving expenses deduction"),
+        QF_AMTC(EMPLOYMENT_EXPENSES, "Employment expenses (T777 and TL2)"),
+        QF_AMTC(EMPLOYMENT_EXPENSES_MINTAX, "Employment expenses for minimum tax"),
+        QF_AMTC(SLIP_INTEREST, "Interest from slips"),
+        QF_AMTC(PRPP_EMPLOYER, "PRPP employer contributions"),
+        QF_AMTC(SECURITY_OPTION_DEDUCTIONS, "Security options deductions from slips"),
+        QF_AMTC(PENSION_INCOME_AMOUNT, "Eligible pension income"),
+        QF_AMTC(UNDER65_RSP_ANNUITY, "RRSP annuity income under age 65"),
+        QF_AMTC(PENSION_TAX_DEDUCTED, "Income tax deducted on pension income"),
+        QF_AMTC(INCOME_WITH_TAX_DEDUCTED, "Income with tax deducted"),
         QF_AMT(CPP_EMPLOYEE, "CPP contributions on employment income"),
         QF_AMT(CPP_EMPLOYEE_ENHANCED, "Enhanced CPP contributions on employment income"),
         QF_AMT(CPP_SELF, "CPP contributions on self-employment income"),
         QF_AMT(CPP_SELF_ENHANCED, "Enhanced CPP contributions on self-employment income"),
         QF_AMT(CPP_SECOND, "Second CPP contributions"),
         QF_AMT(CPP_OVERPAYMENT, "CPP overpayment"),
-        QF_AMT(SELF_EMPLOYED_CPP_BASE, "Self-employment earnings for the CPP"),
-        QF_AMT(SELF_EMPLOYED_CPP_OTHER, "Other earnings for the CPP"),
-        QF_AMT(CPP_MONTHS, "Months of CPP contributions"),
-        QF_AMT(QPP_MONTHS, "Months of QPP contributions"),
-        QF_AMT(EI_SELF, "EI premiums on self-employment income (copy)"),
-        QF_AMT(T2038_AMOUNT, "Investment tax credit before minimum tax"),
-        QF_AMT(T2038_CREDIT, "Investment tax credit"),
-        QF_AMT(T2038_REFUND, "Refund of investment tax credit"),
-        QF_AMT(FED_TAX_TOTAL, "Federal tax (copy)"),
-        QF_AMT(BASIC_FED_TAX, "Basic federal tax"),
-        QF_AMT(T1206_AMOUNT, "Federal tax on split income"),
-        QF_AMT(SPLIT_INCOME, "Split income"),
-        QF_AMT(MIN_TAX_AMOUNT, "Minimum tax"),
-        QF_AMT(MIN_TAX_CARRYOVER, "Minimum tax carryover"),
-        QF_AMT(ADDITIONAL_TAX, "Additional tax on RESP accumulated income payments"),
-        QF_AMT(SPLIT_TAX, "Tax transferred on split pension income"),
-        QF_AMT(FOREIGN_TAX_ADJUSTMENT, "Foreign tax adjustment"),
-        QF_AMT(DONATION_CREDIT, "Donations credit"),
-        QF_AMT(DONATION_CARRY, "Donations carried forward"),
-        QF_AMT(CWB_BASIC, "Canada workers benefit"),
-        QF_AMT(CWB_DISABILITY, "Canada workers benefit disability supplement"),
+        QF_AMTC(SELF_EMPLOYED_CPP_BASE, "Self-employment earnings for the CPP"),
+        QF_AMTC(SELF_EMPLOYED_CPP_OTHER, "Other earnings for the CPP"),
+        QF_AMTC(CPP_MONTHS, "Months of CPP contributions"),
+        QF_AMTC(QPP_MONTHS, "Months of QPP contributions"),
+        QF_AMTC(EI_SELF, "EI premiums on self-employment income (copy)"),
+        QF_AMTC(T2038_AMOUNT, "Investment tax credit before minimum tax"),
+        QF_AMTC(T2038_CREDIT, "Investment tax credit"),
+        QF_AMTC(T2038_REFUND, "Refund of investment tax credit"),
+        QF_AMTC(FED_TAX_TOTAL, "Federal tax (copy)"),
+        QF_AMTC(BASIC_FED_TAX, "Basic federal tax"),
+        QF_AMTC(T1206_AMOUNT, "Federal tax on split income"),
+        QF_AMTC(SPLIT_INCOME, "Split income"),
+        QF_AMTC(MIN_TAX_AMOUNT, "Minimum tax"),
+        QF_AMTC(MIN_TAX_CARRYOVER, "Minimum tax carryover"),
+        QF_AMTC(ADDITIONAL_TAX, "Additional tax on RESP accumulated income payments"),
+        QF_AMTC(SPLIT_TAX, "Tax transferred on split pension income"),
+        QF_AMTC(FOREIGN_TAX_ADJUSTMENT, "Foreign tax adjustment"),
+        QF_AMTC(DONATION_CREDIT, "Donations credit"),
+        QF_AMTC(DONATION_CARRY, "Donations carried forward"),
+        QF_AMTC(CWB_BASIC, "Canada workers benefit"),
+        QF_AMTC(CWB_DISABILITY, "Canada workers benefit disability supplement"),
         FieldDef{TUITION_CARRY_FED, FieldKind::Amount, quint8(FieldCarried), "Federal tuition carried forward from last year", nullptr, nullptr, 0.0},
         FieldDef{TUITION_CARRY_PROV, FieldKind::Amount, quint8(FieldCarried), "Provincial tuition carried forward from last year", nullptr, nullptr, 0.0},
         QF_AMT(TUITION_CARRY_NEXT_FED, "Federal tuition to carry forward"),
@@ -321,34 +338,34 @@ const FieldTable& TaxData_T1New::Fields()
         FieldDef{T1212_AMOUNT, FieldKind::Amount, quint8(FieldCarried), "Amount shared with form T1212", nullptr, nullptr, 0.0},
         FieldDef{LAST_YEAR_1, FieldKind::Amount, quint8(FieldCarried), "Last-year amount 1", nullptr, nullptr, 0.0},
         FieldDef{LAST_YEAR_2, FieldKind::Amount, quint8(FieldCarried), "Last-year amount 2", nullptr, nullptr, 0.0},
-        QF_AMT(OTHER_CAPITAL_GAINS, "Other capital gains"),
-        QF_AMT(MORTGAGE_FORECLOSURE, "Mortgage foreclosures and conditional sales repossessions"),
-        QF_AMT(NET_SELF_EMPLOYMENT_ADJ, "Net self-employment adjustment"),
-        QF_AMT(NET_FARMING_INCOME, "Net farming income"),
+        QF_AMTC(OTHER_CAPITAL_GAINS, "Other capital gains"),
+        QF_AMTC(MORTGAGE_FORECLOSURE, "Mortgage foreclosures and conditional sales repossessions"),
+        QF_AMTC(NET_SELF_EMPLOYMENT_ADJ, "Net self-employment adjustment"),
+        QF_AMTC(NET_FARMING_INCOME, "Net farming income"),
         QF_AMT(GROSS_RENTAL, "Gross rental income"),
-        QF_AMT(NET_RENTAL, "Net rental income"),
+        QF_AMTC(NET_RENTAL, "Net rental income"),
         QF_AMT(POST_BANKRUPT_NET, "Post-bankruptcy net income"),
         QF_AMT(POST_BANKRUPT_ADJ_NET, "Post-bankruptcy adjusted net income"),
-        QF_AMT(DAYS_IN_YEAR, "Days in the tax year"),
-        QF_AMT(BANKRUPT_DAYS, "Days of the bankruptcy period"),
-        QF_AMT(RESIDENT_DAYS, "Days resident in Canada"),
-        QF_AMT(INCLUSION_RATE, "Capital gains inclusion rate"),
-        QF_AMT(SPOUSE_TRANSFER, "Amount transferred from the spouse"),
+        QF_AMTC(DAYS_IN_YEAR, "Days in the tax year"),
+        QF_AMTC(BANKRUPT_DAYS, "Days of the bankruptcy period"),
+        QF_AMTC(RESIDENT_DAYS, "Days resident in Canada"),
+        QF_AMTC(INCLUSION_RATE, "Capital gains inclusion rate"),
+        QF_AMTC(SPOUSE_TRANSFER, "Amount transferred from the spouse"),
         QF_AMT(OWN_UCCB, "Own UCCB amount"),
         QF_AMT(UCCB_DESIGNATED, "UCCB designated"),
-        QF_AMT(T4_EMPLOYMENT, "Employment income from T4 slips"),
+        QF_AMTC(T4_EMPLOYMENT, "Employment income from T4 slips"),
         QF_AMT(OTHER_EMPLOYMENT, "Other employment income"),
         QF_AMT(VOLUNTEER_FIREFIGHTER_CLAIM, "Volunteer firefighters' claim"),
         QF_AMT(SEARCH_RESCUE_CLAIM, "Search and rescue volunteers' claim"),
         QF_AMT(HOME_ACCESSIBILITY, "Home accessibility expenses"),
-        QF_AMT(RENOVATION_CREDIT, "Multigenerational home renovation credit"),
-        QF_AMT(FURTHER_PENSION_DEDUCTION, "Further pension deduction"),
-        QF_AMT(T2205_AMOUNT_1, "Spousal RRSP income (T2205) 1"),
-        QF_AMT(T2205_AMOUNT_2, "Spousal RRSP income (T2205) 2"),
-        QF_AMT(T2205_AMOUNT_3, "Spousal RRSP income (T2205) 3"),
+        QF_AMTC(RENOVATION_CREDIT, "Multigenerational home renovation credit"),
+        QF_AMTC(FURTHER_PENSION_DEDUCTION, "Further pension deduction"),
+        QF_AMTC(T2205_AMOUNT_1, "Spousal RRSP income (T2205) 1"),
+        QF_AMTC(T2205_AMOUNT_2, "Spousal RRSP income (T2205) 2"),
+        QF_AMTC(T2205_AMOUNT_3, "Spousal RRSP income (T2205) 3"),
         QF_AMTC(RC267_AMOUNT, "Deduction from form RC267"),
-        QF_AMT(CLERGY_RESIDENCE, "Clergy residence (T1223)"),
-        QF_AMT(NORTHERN_DEDUCTION, "Northern residents deduction"),
+        QF_AMTC(CLERGY_RESIDENCE, "Clergy residence (T1223)"),
+        QF_AMTC(NORTHERN_DEDUCTION, "Northern residents deduction"),
         QF_AMT(REPAYMENT_1, "Repayment amount 1"),
         QF_AMT(REPAYMENT_2, "Repayment amount 2"),
         QF_AMT(INSTALMENT_DOWNLOADED, "Instalments from downloaded data"),
@@ -381,14 +398,43 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(ADOPTION_CHILD_5, "Adoption expenses (field 31300), child 5"),
         QF_AMT(ADOPTION_CHILD_6, "Adoption expenses (field 31300), child 6"),
         QF_AMT(L_52080, "Amount for the tax beneficiary (field 52080)"),
-        QF_INT(CALC_MARKER, "Calculated"),
+        QF_AMT(OWN_10105, "Tax-exempt emergency services volunteer income not on a T4 slip"),
+        QF_AMT(OWN_10130, "Wage-loss replacement contributions (not on a slip)"),
+        QF_AMT(OWN_10400, "Other employment income not on a slip (tips, occasional earnings)"),
+        QF_AMT(OWN_11500, "Other pensions and superannuation not on a slip"),
+        QF_AMT(OWN_11700, "UCCB not on an RC62 slip"),
+        QF_AMT(OWN_11905, "Employment and PPIP benefits not on a T4E slip"),
+        QF_AMT(OWN_12200, "Net partnership income not on a T5013 slip"),
+        QF_AMT(OWN_12500, "RDSP income not on a T4A slip"),
+        QF_AMT(OWN_13000, "Other income not on a slip"),
+        QF_AMT(OWN_14500, "Social assistance payments not on a T5007 slip"),
+        QF_AMT(OWN_21200, "Union, professional or like dues paid (receipts, not on a T4 slip)"),
+        QF_AMT(OWN_21300, "UCCB repayment not on an RC62 slip"),
+        QF_AMT(OWN_24400, "Armed Forces and police deduction not on a T4 slip"),
+        QF_AMT(CARE_EXPENSES_FOR_DISABILITY, "Child care and attendant care expenses claimed for you (disability supplement)"),
+        QF_AMT(OWN_31800, "Disability amount transferred from dependants, as claimed"),
+        QF_AMTC(LIMIT_31800, "Disability amount the dependants can transfer"),
+        QF_AMT(OWN_32400, "Tuition amount transferred from children or grandchildren, as claimed"),
+        QF_AMTC(LIMIT_32400, "Tuition amount the children can transfer"),
+        QF_AMT(OWN_41300, "Labour-sponsored funds net cost not on a T5006 slip"),
+        QF_AMT(OWN_31270, "Home buyers' amount claimed (the couple shares at most $10,000)"),
+        QF_AMTC(LIMIT_31270, "Home buyers' amount left to you after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_1, "Adoption expenses left to you for child 1 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_2, "Adoption expenses left to you for child 2 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_3, "Adoption expenses left to you for child 3 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_4, "Adoption expenses left to you for child 4 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_5, "Adoption expenses left to you for child 5 after your spouse's claim"),
+        QF_AMTC(LIMIT_ADOPTION_6, "Adoption expenses left to you for child 6 after your spouse's claim"),
+        QF_AMTC(T1212_RESULT, "Deferred security option benefits of this year (form T1212)"),
+        FieldDef{LIMIT_30499, FieldKind::Int, quint8(FieldComputed), "Infirm children under 18 you may claim on line 30499", nullptr, nullptr, -1.0},
+        QF_FIELD(CALC_MARKER, Int, FieldComputed, "Calculated"),
         QF_DATE(SPOUSE_ENTRY_DATE, "Spouse's date of entry into Canada"),
-        QF_AMT(SPOUSE_RDSP, "Spouse's RDSP income"),
-        QF_AMT(SPOUSE_RDSP_REPAY, "Spouse's RDSP repayment"),
-        QF_AMT(SPOUSE_TAXABLE_INCOME, "Spouse's taxable income"),
-        QF_AMT(SPOUSE_SPLIT_TAX, "Spouse's tax on split income"),
+        QF_AMTC(SPOUSE_RDSP, "Spouse's RDSP income"),
+        QF_AMTC(SPOUSE_RDSP_REPAY, "Spouse's RDSP repayment"),
+        QF_AMTC(SPOUSE_TAXABLE_INCOME, "Spouse's taxable income"),
+        QF_AMTC(SPOUSE_SPLIT_TAX, "Spouse's tax on split income"),
         QF_AMT(CWB_ADJUSTMENT, "Working income benefit adjustment"),
-        QF_AMT(SPOUSE_CWB_ADJUSTMENT, "Spouse's working income benefit adjustment"),
+        QF_AMTC(SPOUSE_CWB_ADJUSTMENT, "Spouse's working income benefit adjustment"),
         QF_AMT(INCOME_FOR_T778, "Income compared on the T778"),
         QF_AMTC(T2209_TOTAL_1, "Foreign non-business income (T2209 forms)"),
         QF_AMTC(T2209_TOTAL_2, "Foreign non-business tax paid (T2209 forms)"),
@@ -456,8 +502,8 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(SPOUSE_TOSI_EQUIVALENT, "Spouse's split income as a credit amount"),
         QF_AMTC(PRORATION_DAYS, "Days for proration"),
         QF_AMTC(SE_WITHOUT_LOSS, "Self-employment income without losses"),
-        QF_AMT(PROV_AMOUNT_1, "Provincial amount 1 (Yukon)"),
-        QF_AMT(PROV_AMOUNT_2, "Provincial amount 2 (Yukon)"),
+        QF_AMTC(PROV_AMOUNT_1, "Provincial amount 1 (Yukon)"),
+        QF_AMTC(PROV_AMOUNT_2, "Provincial amount 2 (Yukon)"),
         QF_AMTC(NET_FOR_TOSI, "Net income without split income (T1206)"),
     };
     return table;
@@ -626,6 +672,14 @@ CString TaxData_T1New::GetFullAddressWithoutPostcode(int style) const
     for (const QString& p : {street, GetText(MAIL_PO_BOX).trimmed(), GetText(MAIL_CITY).trimmed()})
         if (!p.isEmpty())
             parts << p;
+    if (style == 10) {
+        // The street line alone: apartment and street, PO box, rural route.
+        QStringList line;
+        for (const QString& p : {street, GetText(MAIL_PO_BOX).trimmed(), GetText(MAIL_RR).trimmed()})
+            if (!p.isEmpty())
+                line << p;
+        return CString(line.join(QLatin1Char(' ')));
+    }
     const int prov = GetInt(MAIL_PROVINCE);
     if (!GetFlag(FOREIGN_ADDRESS) && prov >= 1 && prov <= 13)
         parts << ProvinceCode(prov);
@@ -694,7 +748,8 @@ double TaxData_T1New::CalculateAgeAmount(bool eligible, double netIncome, int da
 {
     if (!eligible || daysInYear <= 0)
         return 0.0;
-    const double reduced = maximum - rate * qMax(0.0, netIncome - threshold);
+    // Federal Worksheet: line 6 (the reduction) to the cent, then line 7.
+    const double reduced = maximum - Amounts::RoundCents(rate * qMax(0.0, netIncome - threshold));
     return Amounts::RoundCents(qMax(0.0, reduced) * days / daysInYear);
 }
 
@@ -715,22 +770,49 @@ bool isDeposit(int id)
     return id == TaxData_T1New::DEPOSIT_BRANCH || id == TaxData_T1New::DEPOSIT_INSTITUTION
            || id == TaxData_T1New::DEPOSIT_ACCOUNT;
 }
-bool onIdentification(int id) { return id < 100 && !isDeposit(id) && id != TaxData_T1New::OTHER_INCOME_TEXT
+bool onIdentification(int id) { return (id < 100 || id == TaxData_T1New::TAX_DECEASED_BENEFICIARY || id == TaxData_T1New::REVOKE_FISCAL_PERIOD) && !isDeposit(id) && id != TaxData_T1New::OTHER_INCOME_TEXT
                                        && id != TaxData_T1New::PARTNERSHIP_TEXT
                                        && id != TaxData_T1New::OTHER_DEDUCTIONS_TEXT
                                        && id != TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT; }
 bool onIncome(int id)
 {
     return (id >= 10000 && id <= 15000) || id == TaxData_T1New::OTHER_INCOME_TEXT
-           || id == TaxData_T1New::PARTNERSHIP_TEXT;
+           || id == TaxData_T1New::PARTNERSHIP_TEXT
+           || (id >= TaxData_T1New::OWN_10105 && id <= TaxData_T1New::OWN_14500);
 }
 bool onDeductions(int id)
 {
     return (id > 15000 && id < 30000) || id == TaxData_T1New::OTHER_DEDUCTIONS_TEXT
-           || id == TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT || id == TaxData_T1New::T1M_CARRY;
+           || id == TaxData_T1New::ADDITIONAL_DEDUCTIONS_TEXT || id == TaxData_T1New::T1M_CARRY
+           || (id >= TaxData_T1New::OWN_21200 && id <= TaxData_T1New::OWN_24400);
 }
-bool onCredits(int id) { return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE; }
-bool onRefund(int id) { return (id >= 40000 && id < 50000) || isDeposit(id); }
+bool onCredits(int id)
+{
+    return (id >= 30000 && id < 40000) || id == TaxData_T1New::MED_TABLE || id == TaxData_T1New::DISABILITY_CLAIM
+           || (id >= TaxData_T1New::CARE_EXPENSES_FOR_DISABILITY && id <= TaxData_T1New::LIMIT_32400)
+           || (id >= TaxData_T1New::OWN_31270 && id <= TaxData_T1New::LIMIT_ADOPTION_6)
+           || (id >= TaxData_T1New::ADOPTION_CHILD_1 && id <= TaxData_T1New::ADOPTION_CHILD_6);
+}
+bool onRefund(int id)
+{
+    return (id >= 40000 && id < 50000) || isDeposit(id) || id == TaxData_T1New::OWN_41300;
+}
+}
+
+bool TaxData_T1New::Serialize(int fileVersion, const CString& marker, MyDataStream& ar)
+{
+    const bool ok = CFieldForm::Serialize(fileVersion, marker, ar);
+    if (!ok || ar.IsStoring())
+        return ok;
+    // A return saved since these entries exist has the line at 0 whenever
+    // its entry is 0, so only an earlier return's typed amount moves.
+    const int moved[][2] = {{L_31270, OWN_31270}, {L_31800, OWN_31800}, {L_32400, OWN_32400}};
+    for (const auto& m : moved)
+        if (GetAmount(m[1]) == 0.0 && GetAmount(m[0]) != 0.0)
+            SetAmount(m[1], GetAmount(m[0]));
+    if (GetAmount(L_31600) >= 0.009 && !GetFlag(DISABILITY_CLAIM))
+        SetFlag(DISABILITY_CLAIM, true);
+    return ok;
 }
 
 QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const
@@ -740,4 +822,17 @@ QList<CFieldForm::PageSection> TaxData_T1New::pageSections() const
             PageSection{QStringLiteral("Net and taxable income"), &onDeductions},
             PageSection{QStringLiteral("Non-refundable tax credits"), &onCredits},
             PageSection{QStringLiteral("Refund or balance owing"), &onRefund}};
+}
+
+bool TaxData_T1New::sendsLineCode(int id) const
+{
+    // The return writes these itself: the gross and net self-employment and
+    // rental lines (for the kinds of income it has) and the supporting amounts.
+    switch (id) {
+    case L_12599: case L_12600: case L_13499: case L_13500: case L_13699: case L_13700:
+    case L_13899: case L_13900: case L_14099: case L_14100: case L_14299: case L_14300:
+        return false;
+    default:
+        return id < 67000 || id > 68999;
+    }
 }

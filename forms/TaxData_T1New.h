@@ -4,8 +4,27 @@
 #include "FormTypes.h"
 #include <QList>
 
+struct STRUCT_TAX_STAIRS_JURISDICTION;
+
 // The T1 return: identification, the lines of the 2025 return, supporting amounts and the
 // steps of the federal calculation.
+//
+// Values the return's field codes read (the letters are those of the
+// filing rules):
+//   E1, E2   lines 10100 (employment income) and 10400 (other employment income),
+//            the first amounts the T778 adjustment subtracts;
+//   F        PENSION_ELECTION_KIND set (a CPP election or revocation the
+//            recalculation found), which adds the Schedule 8 election codes;
+//   W        SCH8_CODES_SENT: -1, or 8 once the Schedule 8 employment codes went out;
+//   P, Q     CWB_ADJUSTMENT and SPOUSE_CWB_ADJUSTMENT (the Canada workers benefit
+//            working-income adjustments of the person and the spouse);
+//   R        CWB_OPTION (the family column of Schedule 6);
+//   S        P + Q, the couple's adjustment sent as 55320;
+//   K1..K5   lines 22400, 25100, 23200, 25300 and 25400 (the deductions the
+//            minimum tax adds back, which make 67820 and 67860 mandatory);
+//   G        the line 49000 answer "Was a fee charged?" (No sends 2);
+//   farm     FARM_LOSS_CLAIM (restricted farm losses claimed) and line 14100
+//            when it is a loss.
 class TaxData_T1New : public CFieldForm
 {
 public:
@@ -403,6 +422,50 @@ public:
         ADDED_11500 = 5237,
         ADDED_13000 = 5238,
         ADDED_PENSION = 5239,
+        // What the filer enters on a line that the slips also feed: the line
+        // is this entry plus what the slips bring.
+        OWN_10105 = 5240,
+        OWN_10130 = 5241,
+        OWN_10400 = 5242,
+        OWN_11500 = 5243,
+        OWN_11700 = 5244,
+        OWN_11905 = 5245,
+        OWN_12200 = 5246,
+        OWN_12500 = 5247,
+        OWN_13000 = 5248,
+        OWN_14500 = 5249,
+        OWN_21200 = 5250,
+        OWN_21300 = 5251,
+        OWN_24400 = 5252,
+        // The disability amounts: child care and attendant care claimed for
+        // this person (the supplement of a person under 18), the transfer
+        // from dependants as claimed and its limit from the household's
+        // dependants (the calculation sets it; below 0 when it has none).
+        CARE_EXPENSES_FOR_DISABILITY = 5253,
+        OWN_31800 = 5254,
+        LIMIT_31800 = 5255,
+        // The tuition transferred from children as claimed and its limit.
+        OWN_32400 = 5256,
+        LIMIT_32400 = 5257,
+        OWN_41300 = 5258,
+        // Amounts a couple shares: the home buyers' amount as claimed and
+        // what this person may claim of it and of each child's adoption
+        // expenses once the other spouse's claim is counted.
+        OWN_31270 = 5259,
+        LIMIT_31270 = 5260,
+        LIMIT_ADOPTION_1 = 5261,
+        LIMIT_ADOPTION_2 = 5262,
+        LIMIT_ADOPTION_3 = 5263,
+        LIMIT_ADOPTION_4 = 5264,
+        LIMIT_ADOPTION_5 = 5265,
+        LIMIT_ADOPTION_6 = 5266,
+        // This year's result of the T1212 (T1212_AMOUNT is the balance
+        // carried from last year).
+        T1212_RESULT = 5267,
+        // How many infirm children under 18 this person may still claim on
+        // line 30499 (each child once in a couple); below 0 when the
+        // household records no dependants.
+        LIMIT_30499 = 5268,
         // Values of the calculation and of the spouse data exchange.
         CALC_MARKER = 5100,
         SPOUSE_ENTRY_DATE = 5101,
@@ -472,9 +535,30 @@ public:
         PROV_AMOUNT_1 = 5123,
         PROV_AMOUNT_2 = 5124,
         NET_FOR_TOSI = 5125,
+        // Filing answers of the Identification page.
+        FIRST_TIME_FILER = 54,
+        ABORIGINAL_LAND = 55,
+        TLICHO_LAND = 56,
+        DELINE_LAND = 57,
+        FIRST_NATION = 58,
+        YT_SETTLEMENT_NUMBER = 59,
+        US_STATE = 77,
+        US_ZIP = 78,
+        MOVE_DATE = 79,
+        TAX_DECEASED_BENEFICIARY = 5700,
+        REVOKE_FISCAL_PERIOD = 5701,
+        // W of the field codes: -1, or 8 once the Schedule 8 employment codes were sent.
+        SCH8_CODES_SENT = 5702,
+        // Supporting amounts of the minimum-tax codes 67924, 67926 and 67910 (two parts).
+        SUPPORT_67924 = 67924,
+        SUPPORT_67926 = 67926,
+        SUPPORT_67910 = 67910,
+        SUPPORT_67910_OTHER = 5703,
     };
     enum { TaxYear = 2025 };
     static constexpr int SelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
+    // The federal tax chart (T1 Part A).
+    static const STRUCT_TAX_STAIRS_JURISDICTION& m_taxStairs;
 
     TaxData_T1New();
     static const FieldTable& Fields();
@@ -517,7 +601,8 @@ public:
     int GetBankruptMonthsInTaxYear() const;
     // First name, a blank and last name.
     CString ConstructFullName() const;
-    // Street, city and province (style 0: one line with commas; otherwise one part a line).
+    // Street, city and province (style 0: one line with commas; style 10: the street line alone,
+    // apartment-street, PO box and rural route; otherwise one part a line).
     CString GetFullAddressWithoutPostcode(int style) const;
     // Takes over the other T1's mailing address.
     void SyncWithSpouseMailingAddr(const TaxData_T1New* other);
@@ -568,6 +653,15 @@ public:
     bool isField374Allowed(int choice) const;
 
 protected:
+    // The self-employment and rental lines and the supporting amounts go out
+    // through the return's own codes, not as lines.
+    bool sendsLineCode(int id) const override;
     // Identification, income, deductions, credits and refund.
     QList<PageSection> pageSections() const override;
+
+public:
+    // Reads as CFieldForm does, then moves the amounts a return of an earlier
+    // release typed on lines 31270, 31800 and 32400 into the entries of
+    // their own, and takes an amount on line 31600 as the disability answer.
+    bool Serialize(int fileVersion, const CString& marker, MyDataStream& ar) override;
 };

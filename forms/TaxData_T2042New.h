@@ -21,6 +21,15 @@ public:
         TOTAL_EXPENSES = 26,
         NET_INCOME = 27,
         YOUR_SHARE = 28,
+        L_9936 = 9936,
+        // Identification of the statement for its barcode page.
+        ADDRESS = 5,
+        INDUSTRY_CODE = 30,
+        BUSINESS_NUMBER = 31,
+        LAST_YEAR = 33,
+        PARTNERSHIP_ID = 34,
+        ACCRUAL = 36,
+        PARTNERS = 35,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows
     };

@@ -3,8 +3,8 @@
 const FieldTable& TaxData_T2091::Fields()
 {
     static const FieldTable table{
-        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn | FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
         QF_TEXT(PROPERTY, "Property description"),
         QF_DATE(ACQUIRED, "Date acquired"),
         QF_AMT(PROCEEDS, "Proceeds of disposition"),

@@ -21,7 +21,16 @@ public:
         TOTAL_EXPENSES = 26,
         NET_INCOME = 27,
         YOUR_SHARE = 28,
+        L_9936 = 9936,
         L_5345 = 5345,
+        // Identification of the statement for its barcode page.
+        INDUSTRY_CODE = 30,
+        BUSINESS_NUMBER = 31,
+        TAX_SHELTER = 32,
+        LAST_YEAR = 33,
+        PARTNERSHIP_ID = 34,
+        ACCRUAL = 36,
+        PARTNERS = 35,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows
     };

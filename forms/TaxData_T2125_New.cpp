@@ -1,5 +1,7 @@
 #include "TaxData_T2125_New.h"
 
+#include "SfdRecordWriter.h"
+
 const FieldTable& TaxData_T2125_New::Fields()
 {
     static const FieldTable expRows{
@@ -7,9 +9,9 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_AMT(ITEM_AMOUNT, "Amount"),
     };
     static const FieldTable table{
-        QF_FIELD(FULL_NAME, Text, FieldOwn, "Name"),
-        QF_FIELD(SIN, Text, FieldOwn, "Social insurance number"),
-        QF_TEXT(POSTCODE, "Postal code"),
+        QF_FIELD(FULL_NAME, Text, FieldOwn | FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldOwn | FieldComputed, "Social insurance number"),
+        QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),
         QF_TEXT(ADDRESS, "Address"),
         QF_TEXT(BUSINESS_NAME, "Business name"),
         FieldDef{BUSINESS_OR_PROFESSIONAL, FieldKind::Int, quint8(FieldEntered), "Kind of income", "Business|Professional|Commission", nullptr, 0.0},
@@ -21,11 +23,23 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_AMT(GST_INCLUDED, "GST/HST included in sales"),
         QF_AMT(OTHER_INCOME, "Other income"),
         FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
+        QF_AMT(MEALS, "Meals and entertainment (the whole amount paid; half is deducted)"),
+        QF_AMT(L_9936, "Capital cost allowance (CCA) claimed (field 9936)"),
         QF_AMT(HOME_OFFICE, "Business-use-of-home expenses"),
+        QF_AMTC(HOME_OFFICE_CARRY, "Business-use-of-home expenses to carry forward to next year"),
         QF_AMTC(TOTAL_EXPENSES, "Total expenses"),
         QF_AMTC(NET_INCOME, "Net income (loss) before adjustments"),
         QF_AMTC(YOUR_SHARE, "Your net income (loss)"),
         QF_FLAG(PLACEMENT_AGENCY, "The income comes through a placement or employment agency"),
+        QF_TEXT(BUSINESS_NUMBER, "Business number (nine characters)"),
+        QF_TEXT(TAX_SHELTER, "Tax shelter identification number (eight characters)"),
+        QF_FLAG(LAST_YEAR, "This is the last year of the business"),
+        QF_TEXT(PARTNERSHIP_ID, "Partnership business number (fifteen characters)"),
+        QF_TEXT(PRODUCT, "Main product or service"),
+        QF_TEXT(WEBSITES, "Web pages and websites of the business"),
+        QF_AMT(WEBSITE_COUNT, "Number of web pages and websites"),
+        QF_AMT(INTERNET_PERCENT, "Percentage of gross income from web pages and websites"),
+        QF_ROWS(PARTNERS, "Partners", SfdRecordWriter::partnerRows()),
     };
     return table;
 }

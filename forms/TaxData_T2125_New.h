@@ -27,6 +27,19 @@ public:
         NET_INCOME = 32,
         YOUR_SHARE = 33,
         PLACEMENT_AGENCY = 34,
+        HOME_OFFICE_CARRY = 44,
+        MEALS = 45,
+        L_9936 = 9936,
+        // Identification of the statement for its barcode page.
+        BUSINESS_NUMBER = 35,
+        TAX_SHELTER = 36,
+        LAST_YEAR = 37,
+        PARTNERSHIP_ID = 38,
+        PRODUCT = 39,
+        WEBSITES = 40,
+        WEBSITE_COUNT = 41,
+        INTERNET_PERCENT = 42,
+        PARTNERS = 43,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows
     };

@@ -13,6 +13,7 @@ const FieldTable& TaxData_T2209_2036::Fields()
         QF_AMT(BASIC_FED_TAX, "Basic federal tax"),
         QF_AMTC(CREDIT, "Federal foreign tax credit (line 40500)"),
         QF_AMTC(ADJUSTMENT, "Foreign tax adjustment"),
+        QF_AMTC(NONBUSINESS_CREDIT, "Federal foreign tax credit on non-business income"),
         QF_FLAG(OWN_INCOME_FLAG, "Use the net income entered on this form"),
         QF_AMTC(INCOME, "Income for the credit"),
         QF_AMTC(TAX_AFTER_CREDITS, "Basic federal tax after credits"),

@@ -26,6 +26,7 @@ public:
         MIN_TAX_VALUE_2 = 903,
         MIN_TAX_NET_INCOME_COLUMN = 904,
         MIN_TAX_NET_INCOME = 905,
+        NONBUSINESS_CREDIT = 906,
     };
 
     TaxData_T2209_2036();

@@ -3,8 +3,8 @@
 const FieldTable& TaxData_T5004::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FULL_NAME, "Name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FULL_NAME, Text, FieldComputed, "Name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_TEXT(SHELTER_ID, "Tax shelter identification number"),
         QF_AMT(LOSS, "Loss or deduction claimed"),
         QF_AMT(F6765, "Field 6765 amount"),

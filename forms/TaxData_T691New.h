@@ -25,6 +25,9 @@ public:
         INPUT_13 = 812,
         INPUT_14 = 813,
         INPUT_15 = 814,
+        TAXABLE_DIVIDENDS = 815,         // line 12000: taxable amount of all dividends
+        TAXABLE_OTHER_DIVIDENDS = 817,   // line 12010: taxable amount of other than eligible dividends
+        DONATION_CREDIT = 816,           // the donations and gifts credit (line 34900)
         L_67820 = 67820,
         L_6783 = 6783,
         L_6784 = 6784,

@@ -22,7 +22,15 @@ public:
         NET_INCOME = 27,
         YOUR_SHARE = 28,
         TOTAL_RENTAL = 29,
+        CCA_ALLOWED = 40,
         L_9936 = 9936,
+        // Identification of the statement for its barcode page.
+        INDUSTRY_CODE = 30,
+        BUSINESS_NUMBER = 31,
+        TAX_SHELTER = 32,
+        LAST_YEAR = 33,
+        PARTNERSHIP_ID = 34,
+        PARTNERS = 35,
         ITEM_DESCRIPTION = 1, // column of expRows
         ITEM_AMOUNT = 2, // column of expRows
     };

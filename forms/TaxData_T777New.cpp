@@ -9,7 +9,7 @@ const FieldTable& TaxData_T777New::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(EMPLOYMENT_INCOME, "Employment income"),
+        QF_AMTC(EMPLOYMENT_INCOME, "Employment income"),
         FieldDef{EXPENSES, FieldKind::Table, quint8(FieldEntered), "Expenses", nullptr, &expRows, 0.0},
         QF_AMTC(L_22900, "Employment expenses"),
         QF_AMTC(RESULT, "Employment expenses"),

@@ -5,8 +5,8 @@ const FieldTable& TaxData_T90::Fields()
     static const FieldTable table{
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
-        QF_AMT(EMPLOYMENT, "Exempt employment income"),
-        QF_AMT(OTHER, "Other exempt income"),
+        QF_AMTC(EMPLOYMENT, "Exempt employment income"),
+        QF_AMTC(OTHER, "Other exempt income"),
         QF_AMTC(TOTAL, "Total exempt income"),
         FieldDef{EXEMPT_FLAG, FieldKind::Flag, quint8(FieldComputed), "Exempt income reported on slips", nullptr, nullptr, 0.0},
     };

@@ -6,7 +6,7 @@ const FieldTable& TaxData_T929New::Fields()
         QF_TEXT(FULL_NAME, "Name"),
         QF_TEXT(SIN, "Social insurance number"),
         QF_AMT(EXPENSES, "Disability supports expenses"),
-        QF_AMT(EARNED_INCOME, "Earned income"),
+        QF_AMTC(EARNED_INCOME, "Earned income"),
         QF_AMTC(L_21500, "Disability supports deduction"),
     };
     return table;

@@ -3,9 +3,9 @@
 const FieldTable& TaxData_TL2_New::Fields()
 {
     static const FieldTable table{
-        QF_TEXT(FIRST_NAME, "First name"),
-        QF_TEXT(LAST_NAME, "Last name"),
-        QF_TEXT(SIN, "Social insurance number"),
+        QF_FIELD(FIRST_NAME, Text, FieldComputed, "First name"),
+        QF_FIELD(LAST_NAME, Text, FieldComputed, "Last name"),
+        QF_FIELD(SIN, Text, FieldComputed, "Social insurance number"),
         QF_AMT(MEALS, "Meal expenses"),
         QF_AMT(LODGING, "Lodging expenses"),
         QF_AMTC(RESULT, "Meals and lodging expenses"),

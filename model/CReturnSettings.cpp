@@ -11,6 +11,7 @@ struct State
     int edition = 1;
     CReturnSettings::WaitCursorFn waitCursor = nullptr;
     CReturnSettings::RequiredFormsFn requiredForms = nullptr;
+    CReturnSettings::BarcodeArchiveFn barcodeArchive = nullptr;
 };
 
 State& state()
@@ -38,6 +39,11 @@ void CReturnSettings::clearValues()
 QString CReturnSettings::efilerNumber()
 {
     return value(debugMode() ? QStringLiteral("BusinessEFileNumDbg") : QStringLiteral("BusinessEFileNum"));
+}
+
+QString CReturnSettings::efilerPassword()
+{
+    return value(debugMode() ? QStringLiteral("BusinessEFilePasswordDbg") : QStringLiteral("BusinessEFilePassword"));
 }
 
 bool CReturnSettings::debugMode()
@@ -85,4 +91,14 @@ void CReturnSettings::setRequiredFormsHook(RequiredFormsFn fn)
 CReturnSettings::RequiredFormsFn CReturnSettings::requiredFormsHook()
 {
     return state().requiredForms;
+}
+
+void CReturnSettings::setBarcodeArchiveHook(BarcodeArchiveFn fn)
+{
+    state().barcodeArchive = fn;
+}
+
+CReturnSettings::BarcodeArchiveFn CReturnSettings::barcodeArchiveHook()
+{
+    return state().barcodeArchive;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class IndividualTaxData;
+class MyDataStream;
 #include <QtContainerFwd>
 
 // The settings and process-wide values the return data model reads, kept in
@@ -22,6 +23,8 @@ public:
     // The preparer's EFILER number: the setting of the key the application
     // publishes it under, BusinessEFileNumDbg while MODEDEBUG is on.
     static QString efilerNumber();
+    // The EFILER password: BusinessEFilePassword, BusinessEFilePasswordDbg under MODEDEBUG.
+    static QString efilerPassword();
 
     // The configuration switch MODEDEBUG.
     static bool debugMode();
@@ -36,6 +39,15 @@ public:
     static void setWaitCursorHook(WaitCursorFn fn);
     static void beginWaitCursor();
     static void endWaitCursor();
+    // The wait cursor for as long as it lives: every layer's one helper.
+    class WaitCursorScope
+    {
+    public:
+        WaitCursorScope() { beginWaitCursor(); }
+        ~WaitCursorScope() { endWaitCursor(); }
+        WaitCursorScope(const WaitCursorScope&) = delete;
+        WaitCursorScope& operator=(const WaitCursorScope&) = delete;
+    };
 
     // The form types that a person's slips make necessary (the slip totals of
     // the calculation library). The calculation library installs it; without
@@ -43,4 +55,11 @@ public:
     using RequiredFormsFn = void (*)(IndividualTaxData& person, QSet<int>& formTypes);
     static void setRequiredFormsHook(RequiredFormsFn fn);
     static RequiredFormsFn requiredFormsHook();
+
+    // The barcode archive of a person record (the electronic filing library
+    // installs it when the program starts); without it a save writes an
+    // archive without pages.
+    using BarcodeArchiveFn = void (*)(IndividualTaxData& person, MyDataStream& ar);
+    static void setBarcodeArchiveHook(BarcodeArchiveFn fn);
+    static BarcodeArchiveFn barcodeArchiveHook();
 };

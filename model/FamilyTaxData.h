@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <CString.h>
+#include <TemplateFiller.h>
+
+#include <list>
 
 #include "CPersonalSettings.h"
 #include "TaxFormEntry.h"
@@ -58,15 +61,28 @@ public:
 
     // ---- persons ----
     IndividualTaxData* GetPerson(int index) const;
+    // The current person is SelfIndex or SpouseIndex, and changes only
+    // here: any other index leaves it as it was. Returns it.
     int SetCurrentPerson(int index);
     int GetCurrentPersonIndex() const { return currentPerson; }
     IndividualTaxData* GetCurrentPerson() const { return GetPerson(currentPerson); }
-    IndividualTaxData* GetOtherPerson() const { return GetPerson(2 / currentPerson); }
+    IndividualTaxData* GetOtherPerson() const { return currentPerson == SpouseIndex ? self : spouse; }
     IndividualTaxData* GetSelf() const { return self; }
     IndividualTaxData* GetSpouse() const { return spouse; }
     bool IsCoupled() const;
     bool CoupleWith(const FamilyTaxData& other);
     void ChangeProvince(int oldProvince, int newProvince, bool bothPersons);
+
+    // ---- electronic filing (efile library): the current person's ----
+    void GenerateT1ReturnXML(QString& output, int edition);
+    void FillEfileKeys(CStringKeyMap& keys, int mode);
+    void FillNetfileKeys(CStringKeyMap& keys, int agreement, QString& email, double& balance, int testCase);
+    int CheckEfileEligibility(int edition, std::list<CString>& messages);
+    int CheckRefileBankruptcy(unsigned char unused, std::list<CString>& messages);
+    int CheckRefileChanges(std::list<CString>& messages);
+    int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
 
     // ---- texts ----
     void GetPersonNames(QString& selfName, QString& spouseName) const;
@@ -188,10 +204,11 @@ public:
     IndividualTaxData* self = nullptr;   // owned
     IndividualTaxData* spouse = nullptr; // owned, always present
     DependantInfoStruct* dependants = nullptr; // owned, shared by both persons
-    int currentPerson = SelfIndex;
     int mode = 0;
 
 private:
+    int currentPerson = SelfIndex;
+
     bool askPassword() const;
     int writeHousehold(int edition, MyDataStream& ar);
     int readHousehold(int edition, MyDataStream& ar);

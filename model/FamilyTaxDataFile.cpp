@@ -13,33 +13,27 @@
 
 #include <CPrompter.h>
 #include <MyDataStream.h>
+#include <VelkorUtils.h>
 
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <exception>
 
 namespace {
-
-const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
 
 bool isVersion(int r)
 {
     return r >= 65536 && r <= IndividualTaxData::CurrentFileVersion;
 }
 
-struct WaitCursor
-{
-    WaitCursor() { CReturnSettings::beginWaitCursor(); }
-    ~WaitCursor() { CReturnSettings::endWaitCursor(); }
-};
-
 void showDamaged(const QString& reason)
 {
-    QString text = QString::fromUtf8(DamagedText);
+    QString text = QString::fromUtf8(IndividualTaxData::DamagedFileText);
     if (!reason.isEmpty())
         text += QStringLiteral("\n\n") + reason;
-    gPrompter()->information(QStringLiteral("Quillora 2020"), text);
+    gPrompter()->information(QString::fromLatin1(IndividualTaxData::FileMessageTitle), text);
 }
 
 // Why a person's record could not be kept when it is not the bytes: its main
@@ -103,7 +97,7 @@ void FamilyTaxData::setCoupledFlags()
 
 int FamilyTaxData::Serialize(int edition, MyDataStream& ar)
 {
-    WaitCursor wait;
+    CReturnSettings::WaitCursorScope wait;
     return ar.IsStoring() ? writeHousehold(edition, ar) : readHousehold(edition, ar);
 }
 
@@ -197,23 +191,33 @@ int FamilyTaxData::WriteTo(QIODevice* device, int edition)
 int FamilyTaxData::SaveReturnFile(const QString& path, int edition, QString* error)
 {
     // Written beside the old file and put in its place only when every byte
-    // is out: a failed save leaves the previous file as it was.
+    // is out: a failed save leaves the previous file as it was. The reason
+    // given is the system's ("No space left on device", "File too large").
     QSaveFile file(path);
-    auto fail = [&](const QString& why) {
+    const bool isNew = !QFile::exists(path);
+    auto fail = [&](int savedErrno) {
+        const QString why = fileErrorText(file, savedErrno);
         file.cancelWriting();
         if (error)
             *error = why.isEmpty() ? QStringLiteral("The return file could not be written.") : why;
         return int(ReturnCannotSave);
     };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(errno);
+    // A return holds social insurance numbers: a new file is the owner's alone.
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
     if (WriteTo(&file, edition) != ReturnOk)
-        return fail(file.errorString());
+        return fail(errno);
+    errno = 0;
     if (!file.flush())
-        return fail(file.errorString());
+        return fail(errno);
+    errno = 0;
     if (!file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = fileErrorText(file, errno);
         return ReturnCannotSave;
     }
     return ReturnOk;

@@ -6,6 +6,9 @@
 #include <QtContainerFwd>
 
 #include <CString.h>
+#include <TemplateFiller.h>
+
+#include <list>
 
 #include "TaxFormEntry.h"
 #include "TaxNoteEntry.h"
@@ -43,6 +46,10 @@ public:
     static constexpr int NormalTestPrintMarker = -100;
     // Slot 2 of the reserved area: marks a record of this program.
     static const char* const RecordMarker; // "3917lum58260471"
+    // The message of a return file that cannot be read as a whole, and the
+    // title of the return file's messages.
+    static const char* const DamagedFileText;
+    static const char* const FileMessageTitle;
 
     // Codes of a person-record read besides the version.
     enum ReadCode {
@@ -140,7 +147,15 @@ public:
     void GetSlipEntriesOfType(int slipType, QList<TaxFormEntry*>& out) const;
     void GetT2209Forms(QList<CTaxData_Form*>& out) const;
     bool HasYoungDependant() const;
-    static bool SetContainsAny(const QSet<int>& set, const int* values, int count);
+    // True when the set (a QSet of codes or a field-code map) holds one of the values.
+    template <class Set>
+    static bool SetContainsAny(const Set& set, const int* values, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            if (set.contains(values[i]))
+                return true;
+        return false;
+    }
     // New entries, owned by the caller.
     void GetMissingProvinceForms(int province, QList<TaxFormEntry*>& out);
     void GetFormsOfProvince(int province, QList<TaxFormEntry*>& out) const;
@@ -285,6 +300,53 @@ public:
     void FillT1032Parties();
     void ApplyT1032Split();
     void FlagMinimumTaxForms();
+
+    // ---- electronic filing (efile library) ----
+    // The t1:T1Return document of this person (edition 1 EFILE, 2 NETFILE),
+    // appended to output.
+    void GenerateT1ReturnXML(QString& output, unsigned char edition);
+    void WriteT1ReturnPart1(QString& output, unsigned char edition, int& count);
+    void WriteDeceasedPart(QString& output, unsigned char edition, int& count);
+    void WriteBankruptcyPart(QString& output, unsigned char edition, int& count);
+    void WriteMailingAddressXML(QString& output);
+    void WriteSpouseXML(QString& output);
+    static void WriteT1ReturnEndPart(QString& output, unsigned char edition, int& count);
+    // The field codes of the return into the block (its output, map and counts).
+    void GenerateT1NetfileData(unsigned char edition, struct NetfileGenObjParamStru& block);
+    // The selected-financial-data and T2091 records; each returns the number written.
+    int WriteSelectedFinancialData(unsigned char edition, struct NetfileGenObjParamStru& block);
+    int WriteT2091FinancialData(unsigned char edition, struct NetfileGenObjParamStru& block);
+    // The keys of the EFILE envelope (mode 1 the return filing, else the
+    // single form's type) and of the NETFILE envelope, as plain text.
+    void FillEfileWSParams(CStringKeyMap& keys, int mode);
+    void FillNetfileWSParams(CStringKeyMap& keys, int agreement, QString& email, double& balance, int testCase);
+    // Filing rules: each appends its messages and returns the list's size.
+    int CheckEfileEligibility(unsigned char edition, std::list<CString>& messages);
+    int CheckRefileBankruptcy(std::list<CString>& messages);
+    int CheckRefileChanges(std::list<CString>& messages);
+    // The single forms' own checks: a record (kind 2, the form's type) is
+    // appended only when the form reported texts; the form's result, 0 without it.
+    int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+
+    // ---- barcode pages (efile library) ----
+    bool IsT1BarcodeAllowed() const;
+    void WriteT1BarcodePage(class CMemoryBlock& block);
+    void FillT1BarcodeRecord(class T1ReturnBarcodeFixedData& record);
+    // The SFD pages the archive carries after the T1 page (0 for a bankrupt person).
+    int CountBarcodeSFDPages() const;
+    void WriteT776BarcodePage(const class TaxData_T776New& form, CMemoryBlock& block, int page);
+    void WriteT2125BarcodePage(int formType, const class TaxData_T2125_New& form, CMemoryBlock& block, int page);
+    void WriteT2121BarcodePage(const class TaxData_T2121New& form, CMemoryBlock& block, int page);
+    void WriteT2042BarcodePage(const class TaxData_T2042New& form, CMemoryBlock& block, int page);
+    void WriteT777BarcodePage(const class TaxData_T777New& form, CMemoryBlock& block, int page);
+    void WriteTL2BarcodePage(const class TaxData_TL2_New& form, CMemoryBlock& block, int page);
+    void WriteT2091BarcodePage(const class TaxData_T2091& form, CMemoryBlock& block, int page);
+    // One page per group of the T5013 whose kind gets one, each raising the
+    // page counter; appended to pages.
+    void WriteT5013BarcodePages(const class CTaxData_T5013& form, QList<QByteArray>& pages, int& counter);
+    void FillSFDCommonItems(class SFDBarcodeFixedData& record);
 
     // ---- fields ----
     double t1mCarryAmount = 0.0;

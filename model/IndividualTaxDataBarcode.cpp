@@ -9,6 +9,8 @@
 // ahead for the record's closing run of eight "b" bytes instead.
 #include "IndividualTaxData.h"
 
+#include "CReturnSettings.h"
+
 #include <MyDataStream.h>
 
 #include <QByteArray>
@@ -43,8 +45,10 @@ bool skipChunk(MyDataStream& ar, qint32 n)
 
 void IndividualTaxData::WriteBarcodeArchive(MyDataStream& ar)
 {
-    // No T1 page: the filing services add the pages once they can build them.
-    ar << qint32(0);
+    if (CReturnSettings::BarcodeArchiveFn write = CReturnSettings::barcodeArchiveHook())
+        write(*this, ar);
+    else
+        ar << qint32(0); // no pages without the filing library
 }
 
 void IndividualTaxData::SkipBarcodeArchive(MyDataStream& ar)

@@ -57,13 +57,12 @@ bool validLink(qint32 link)
     return link == 0 || validId(link);
 }
 
-const char* const DamagedText = "The file being opened may be damaged, please verify the data after opening.";
 const char* const LaterVersionText = "The tax return file is prepared by a much later version of Quillora. "
                                      "Please use the right version of Quillora to open the tax return file.";
 
 void showFileMessage(const char* text)
 {
-    gPrompter()->information(QStringLiteral("Quillora 2020"), QString::fromUtf8(text));
+    gPrompter()->information(QString::fromLatin1(IndividualTaxData::FileMessageTitle), QString::fromUtf8(text));
 }
 
 void writeRun(MyDataStream& ar)
@@ -92,6 +91,10 @@ bool plausibleCount(MyDataStream& ar, qint32 count, int minBytes)
 }
 
 }
+
+const char* const IndividualTaxData::DamagedFileText =
+    "The file being opened may be damaged, please verify the data after opening.";
+const char* const IndividualTaxData::FileMessageTitle = "Quillora 2020";
 
 void IndividualTaxData::MoveReturnInfoFormFirst()
 {
@@ -193,7 +196,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
     fileVersion = v;
     taxYear = year;
     if ((quint32(v) >> 16) != 1) {
-        showFileMessage(DamagedText);
+        showFileMessage(DamagedFileText);
         return ReadDamaged;
     }
     if (v > CurrentFileVersion) {

@@ -152,14 +152,6 @@ bool IndividualTaxData::HasYoungDependant() const
     return ModelLinks::dependantsBetweenAges(dependants, 0, 18) > 0;
 }
 
-bool IndividualTaxData::SetContainsAny(const QSet<int>& set, const int* values, int count)
-{
-    for (int i = 0; i < count; ++i)
-        if (set.contains(values[i]))
-            return true;
-    return false;
-}
-
 void IndividualTaxData::GetMissingProvinceForms(int prov, QList<TaxFormEntry*>& out)
 {
     for (int type : ModelLinks::provinceForms(prov, true)) {

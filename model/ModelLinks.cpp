@@ -12,49 +12,27 @@
 #include <DependantInfoStruct.h>
 #include <NetfileGenObjParamStru.h>
 
-#if __has_include(<FormFactory.h>)
 #include <FormFactory.h>
 #include <TaxData_TaxNote.h>
-#define QUILLORA_HAVE_FORM_FACTORY 1
-#endif
 
 CTaxData_Form* ModelLinks::createForm(int type)
 {
-#ifdef QUILLORA_HAVE_FORM_FACTORY
     return CreateForm(type);
-#else
-    Q_UNUSED(type);
-    return nullptr;
-#endif
 }
 
 CTaxData_Form* ModelLinks::createSlip(int slipType)
 {
-#ifdef QUILLORA_HAVE_FORM_FACTORY
     return CreateSlip(slipType);
-#else
-    Q_UNUSED(slipType);
-    return nullptr;
-#endif
 }
 
 CTaxData_Form* ModelLinks::createNote()
 {
-#ifdef QUILLORA_HAVE_FORM_FACTORY
     return CreateNote();
-#else
-    return nullptr;
-#endif
 }
 
 CTaxData_Form* ModelLinks::createWizardRecord(int type)
 {
-#ifdef QUILLORA_HAVE_FORM_FACTORY
     return CreateWizardRecord(type);
-#else
-    Q_UNUSED(type);
-    return nullptr;
-#endif
 }
 
 bool ModelLinks::isMultipleForm(int type) { return IsMultipleForm(type); }

@@ -37,6 +37,20 @@ ensure_packages() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# A French Canadian locale, so that a test can check that amounts written
+# under it read as in the C locale.
+ensure_locales() {
+    locale -a 2>/dev/null | grep -qi '^fr_CA\.utf-\?8$' && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null 2>&1 && sudo="sudo"
+    if [ -f /etc/locale.gen ]; then
+        $sudo sed -i 's/^# *\(fr_CA\.UTF-8 UTF-8\)/\1/' /etc/locale.gen || true
+        grep -q '^fr_CA\.UTF-8 UTF-8' /etc/locale.gen \
+            || { echo 'fr_CA.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null; } || true
+        $sudo locale-gen >/dev/null || echo "warning: fr_CA.UTF-8 could not be generated" >&2
+    fi
+}
+
 build_project() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)

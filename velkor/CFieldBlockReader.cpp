@@ -1,5 +1,6 @@
 #include "CFieldBlockReader.h"
 
+#include "AmountLimits.h"
 #include "CFieldBlockWriter.h"
 #include "MyDataStream.h"
 
@@ -50,6 +51,8 @@ bool CFieldBlockReader::parse(const QByteArray& body)
         switch (f.kind) {
         case CFieldBlockWriter::KindAmount:
             in >> f.amount;
+            if (!AmountLimits::IsStorable(f.amount))
+                return false;
             break;
         case CFieldBlockWriter::KindInt: {
             qint32 v = 0;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // Every message box, question and prompt of the non-window code goes
 // through the installed prompter. The program installs one that shows real
 // dialogs; tests install a scripted one; the batch mode one that never blocks.
@@ -18,6 +20,13 @@ public:
     virtual void critical(const QString& title, const QString& text) { information(title, text); }
     // A question; buttons and the result are QMessageBox::StandardButton values.
     virtual int question(const QString& title, const QString& text, int buttons, int defaultButton) = 0;
+    // The same question over the window parent (may be null); a prompter
+    // without windows asks the plain question.
+    virtual int questionOver(QWidget* parent, const QString& title, const QString& text, int buttons,
+                             int defaultButton)
+    {
+        return question(title, text, buttons, defaultButton);
+    }
     // A one-line text prompt; false when cancelled. inOut holds the initial
     // text and receives the answer.
     virtual bool input(const QString& title, const QString& label, QString& inOut, bool password) = 0;

@@ -5,6 +5,38 @@
 #include <cstdio>
 #include <vector>
 
+#include <locale.h>
+
+namespace {
+// Numbers are formatted as in the C locale ("." and no grouping) whatever
+// locale the process runs under: the texts go to files, other programs and
+// the agency.
+#ifdef _WIN32
+_locale_t cLocale()
+{
+    static const _locale_t c = _create_locale(LC_NUMERIC, "C");
+    return c;
+}
+int formatC(char* buf, size_t size, const char* format, va_list args)
+{
+    return _vsnprintf_l(buf, size, format, cLocale(), args);
+}
+#else
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return c;
+}
+int formatC(char* buf, size_t size, const char* format, va_list args)
+{
+    const locale_t previous = uselocale(cLocale());
+    const int n = std::vsnprintf(buf, size, format, args);
+    uselocale(previous);
+    return n;
+}
+#endif
+} // namespace
+
 CString CString::fromLatin1Bytes(const QByteArray& bytes)
 {
     return CString(QString::fromLatin1(bytes));
@@ -104,14 +136,14 @@ CString CString::sprintf2023(const char* format, ...)
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    const int needed = formatC(nullptr, 0, format, copy);
     va_end(copy);
     if (needed < 0) {
         va_end(args);
         return CString();
     }
     std::vector<char> buf(static_cast<size_t>(needed) + 1);
-    std::vsnprintf(buf.data(), buf.size(), format, args);
+    formatC(buf.data(), buf.size(), format, args);
     va_end(args);
     return CString(QString::fromUtf8(buf.data(), needed));
 }

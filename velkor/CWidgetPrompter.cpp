@@ -108,7 +108,13 @@ void CWidgetPrompter::critical(const QString& title, const QString& text)
 
 int CWidgetPrompter::question(const QString& title, const QString& text, int buttons, int defaultButton)
 {
-    return QMessageBox::question(parentWindow(), title, text, QMessageBox::StandardButtons(buttons),
+    return questionOver(nullptr, title, text, buttons, defaultButton);
+}
+
+int CWidgetPrompter::questionOver(QWidget* parent, const QString& title, const QString& text, int buttons,
+                                  int defaultButton)
+{
+    return QMessageBox::question(parent ? parent : parentWindow(), title, text, QMessageBox::StandardButtons(buttons),
                                  QMessageBox::StandardButton(defaultButton));
 }
 

@@ -12,6 +12,9 @@ public:
     void information(const QString& title, const QString& text) override;
     void critical(const QString& title, const QString& text) override;
     int question(const QString& title, const QString& text, int buttons, int defaultButton) override;
+    // The box is shown over parent, or over the active window when null.
+    int questionOver(QWidget* parent, const QString& title, const QString& text, int buttons,
+                     int defaultButton) override;
     bool input(const QString& title, const QString& label, QString& inOut, bool password) override;
     int dialog(const QString& name, QStringList& rows) override;
 };

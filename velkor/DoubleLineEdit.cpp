@@ -1,5 +1,6 @@
 #include "DoubleLineEdit.h"
 
+#include "AmountLimits.h"
 #include "VelkorUtils.h"
 
 DoubleLineEdit::DoubleLineEdit(QWidget* parent) : QLineEdit(parent)
@@ -49,7 +50,7 @@ bool DoubleLineEdit::parseAmount(const QString& text, double& out, bool wholeNum
         return false;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok)
+    if (!ok || std::fabs(v) > AmountLimits::MaxEntered)
         return false;
     out = v;
     return true;

@@ -6,8 +6,9 @@
 // separators ("1,234.50"); a zero entered amount shows blank.
 //
 // Input: blanks, "," and "$" are ignored; what is left must be an optional
-// leading minus, digits and at most one decimal point. Empty text is 0. Any
-// other text is refused: the value stays what it was.
+// leading minus, digits and at most one decimal point, and the amount may not
+// exceed AmountLimits::MaxEntered in magnitude. Empty text is 0. Any other
+// text is refused: the value stays what it was.
 //
 // The edit keeps an edited flag: set when the user types, cleared when the
 // page shows the form's value again (setValue). editDone is emitted when the

@@ -2,6 +2,7 @@
 
 #include "CFloatField.h"
 #include "CString.h"
+#include "XmlTextWriters.h"
 
 namespace {
 void enter(int code, const NetfileCodeValue& v, NetfileGenObjParamStru& param)
@@ -24,7 +25,7 @@ void enter(int code, const NetfileCodeValue& v, NetfileGenObjParamStru& param)
         value = QString::number(v.number);
         break;
     default:
-        value = v.text.toHtmlEscaped();
+        value = convertToXMLString(v.text);
         break;
     }
     param.output->append(QStringLiteral("<t1:F%1>%2</t1:F%1>").arg(code).arg(value));
@@ -46,7 +47,7 @@ void NETFILE_DOLLAR_VALUE_Func(int code, double amount, NetfileGenObjParamStru& 
 
 void NETFILE_DOLLAR_VALUE_IFZEROTHENONE_Func(int code, double amount, NetfileGenObjParamStru& param)
 {
-    enter(code, amountValue(amount > -0.005 && amount < 0.005 ? 1.0 : amount), param);
+    enter(code, amountValue(qAbs(amount) < 0.009 ? 1.0 : amount), param);
 }
 
 void NETFILE_DOLLAR_FIELD_IFZEROTHENONE_Func(int code, const CFloatField& field, NetfileGenObjParamStru& param)

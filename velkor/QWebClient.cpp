@@ -216,10 +216,31 @@ bool QWebClient::send(Method method, const QByteArray& contentType, const QByteA
     }
 
     QNetworkReply* r = method == Get ? nam.get(request) : nam.post(request, body);
+    // The body is taken as it arrives and never held beyond the limit: the
+    // reply buffers little ahead of what is read.
+    r->setReadBufferSize(qMin<qint64>(m_maxReplyBytes + 1, 64 * 1024));
+    QByteArray received;
+    bool tooLarge = false;
+    auto take = [&] {
+        if (tooLarge)
+            return;
+        const qint64 declared = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 room = m_maxReplyBytes + 1 - received.size();
+        const qint64 n = qMin(r->bytesAvailable(), room);
+        if (n > 0)
+            received += r->read(n);
+        if (declared > m_maxReplyBytes || received.size() > m_maxReplyBytes) {
+            tooLarge = true;
+            received.clear();
+            r->abort();
+        }
+    };
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
+    QObject::connect(r, &QNetworkReply::metaDataChanged, &loop, take);
+    QObject::connect(r, &QIODevice::readyRead, &loop, take);
     QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QStringList sslErrors;
     QObject::connect(r, &QNetworkReply::sslErrors, &loop, [&sslErrors](const QList<QSslError>& errors) {
@@ -234,17 +255,20 @@ bool QWebClient::send(Method method, const QByteArray& contentType, const QByteA
     if (!r->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    take();
 
     const QVariant status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // Errors below 200 are the connection's (closed early, TLS, proxy): a body
     // cut short is no reply. From 200 on they only restate the HTTP status.
     const bool connectionFailed = r->error() != QNetworkReply::NoError && r->error() < 200;
     bool ok = false;
-    if (timedOut) {
+    if (tooLarge) {
+        m_error = QStringLiteral("reply larger than %1 bytes").arg(m_maxReplyBytes);
+    } else if (timedOut) {
         m_error = QStringLiteral("timed out after %1 ms").arg(m_timeoutMs);
     } else if (status.isValid() && !connectionFailed) {
         m_status = status.toInt();
-        reply = r->readAll();
+        reply = received;
         ok = true;
     } else {
         m_error = r->errorString();

@@ -51,6 +51,11 @@ public:
 
     // Milliseconds a call waits for its reply (30000 unless set; at least 1).
     void setTimeout(int ms) { m_timeoutMs = ms < 1 ? 1 : ms; }
+    // The largest reply body a call reads (1 MiB unless set; at least 1
+    // byte). A longer reply is cut off as soon as it passes the limit and the
+    // call fails with nothing in its reply.
+    void setMaxReplySize(qint64 bytes) { m_maxReplyBytes = bytes < 1 ? 1 : bytes; }
+    static constexpr qint64 DefaultMaxReplySize = 1024 * 1024;
     int httpStatus() const { return m_status; }
     const QString& errorString() const { return m_error; }
 
@@ -75,6 +80,7 @@ private:
     QString m_partName;
     QList<QPair<QString, QString>> m_items;
     int m_timeoutMs = 30000;
+    qint64 m_maxReplyBytes = DefaultMaxReplySize;
     int m_status = 0;
     QString m_error;
 };

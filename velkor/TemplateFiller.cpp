@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "XmlTextWriters.h"
+
 namespace {
 const QLatin1String kOpen("$$(");
 
@@ -32,8 +34,10 @@ int fillLine(QString& line, const CStringKeyMap& keys, bool& keep)
                 keep = false;
                 return 0;
             }
-        } else {
+        } else if (name.endsWith(QLatin1String("_block"))) {
             out += it->second;
+        } else {
+            out += convertToXMLString(it->second);
         }
         pos = end + 1;
     }
@@ -80,5 +84,14 @@ int processTemplatePartInString(QByteArray& output, const QString& templatePath,
     const int rc = processTemplatePartInString(filled, templatePath, keys, mode);
     if (rc == 0)
         output += filled.toUtf8();
+    return rc;
+}
+
+int processTemplatePart(QString& output, const QString& templatePath, const CStringKeyMap& keys, int mode)
+{
+    CString filled;
+    const int rc = processTemplatePartInString(filled, templatePath, keys, mode);
+    if (rc == 0)
+        output += filled;
     return rc;
 }

@@ -6,9 +6,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 
 double div(double a, double b, double d)
@@ -204,6 +211,37 @@ bool makeFolderExists(const QString& path)
 bool showInFolder(const QString& folder)
 {
     return !folder.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+bool makePrivateFolder(const QString& path, bool restrictExisting)
+{
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).isDir()) {
+        if (restrictExisting)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    } else {
+#ifdef Q_OS_UNIX
+        const mode_t previous = umask(077);
+        QDir().mkpath(path);
+        umask(previous);
+#else
+        QDir().mkpath(path);
+#endif
+    }
+    return QFileInfo(path).isDir();
+}
+
+bool makePrivateFile(const QString& path)
+{
+    return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString fileErrorText(const QFileDevice& file, int savedErrno)
+{
+    if (savedErrno != 0)
+        return QString::fromLocal8Bit(std::strerror(savedErrno));
+    return file.errorString();
 }
 
 bool loadFileToString(const QString& path, QByteArray& bytes, int maxMegabytes)

@@ -7,6 +7,7 @@
 
 class CString;
 class QByteArray;
+class QFileDevice;
 
 // Small helpers of the control library: arithmetic, dates, texts, file names
 // and folders. Times come from the installed clock (CClock.h).
@@ -68,6 +69,16 @@ CString makeValidFilename(const QString& text);
 bool makeFolderExists(const QString& path);
 // Shows the folder in the desktop's file manager; false when none opened it.
 bool showInFolder(const QString& folder);
+// The same for the program's own folders: every level it makes is for the
+// owner only (0700); a folder that exists is left as it is unless
+// restrictExisting, which makes it owner-only too.
+bool makePrivateFolder(const QString& path, bool restrictExisting = false);
+// Restricts an existing file to its owner (read and write, 0600).
+bool makePrivateFile(const QString& path);
+// Why an operation on the file failed, in the system's words ("No space
+// left on device", "File too large"): the error number saved right after the
+// failing call when it is set, else the file's own error text.
+QString fileErrorText(const QFileDevice& file, int savedErrno);
 
 // Reads a whole file into bytes; false when it cannot be read or is larger
 // than maxMegabytes.

@@ -80,6 +80,10 @@ void Form_Return::applyPaneStyles(bool dark)
     const QString resultStyle = QStringLiteral("QLabel {color: %1;font-size: 10pt;padding: 2px;}").arg(result);
     ui->lblResultLine1->setStyleSheet(resultStyle);
     ui->lblResultLine2->setStyleSheet(resultStyle);
+    // The default black text of these two would not read on the dark frame.
+    const QString plainText = dark ? QStringLiteral("QLabel {color: %1;}").arg(result) : QString();
+    ui->label_3->setStyleSheet(plainText);
+    ui->lblResultLine3->setStyleSheet(plainText);
 }
 
 void Form_Return::applyTreeStyle(const QString& colour, int size, bool dark)
@@ -119,6 +123,11 @@ void Form_Return::applyTreeStyle(const QString& colour, int size, bool dark)
 
 QString Form_Return::pageStyleSheet(int size, bool dark)
 {
+    // With white text the entry fields need a dark ground of their own.
+    const QString darkEntries =
+        dark ? QStringLiteral(" QLineEdit, QAbstractSpinBox, QComboBox, QPlainTextEdit {background-color: #2D2D30; "
+                              "border: 1px solid #555555;}")
+             : QString();
     return QStringLiteral(
                "QWidget {color: %2;font-size: %1pt;margin-top: 1px;margin-bottom: 1px;} "
                "QPushButton {border:2px solid #8f8f91;min-width: 80px;background-color: qlineargradient(x1: 0, "
@@ -127,8 +136,9 @@ QString Form_Return::pageStyleSheet(int size, bool dark)
                "#dadbde, stop: 1 #f6f7fa);} "
                "QFrame[frameShape=\"4\"],QFrame[frameShape=\"5\"]{border:none; background:#E67112;} "
                "QLabel[frameShape=\"1\"]{border: 1px solid %3; padding: 2px;}")
-        .arg(QString::number(size), dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"),
-             dark ? QStringLiteral("#CCCCCC") : QStringLiteral("#333333"));
+               .arg(QString::number(size), dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"),
+                    dark ? QStringLiteral("#CCCCCC") : QStringLiteral("#333333")) +
+           darkEntries;
 }
 
 void Form_Return::setFontSize(int size)

@@ -200,6 +200,7 @@ void MainWindow::refreshWindowState()
     } else {
         setWindowTitle(tr("%1 - Release date: %2").arg(title, releaseDateText()));
         setStatusText(QString());
+        m_emptyPanel->clear();
     }
     QAction* const returnCommands[] = {
         ui->actionSave_Return,
@@ -230,6 +231,12 @@ void MainWindow::refreshWindowState()
 void MainWindow::setStatusText(const QString& text)
 {
     m_statusText->setText(text);
+}
+
+void MainWindow::showStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text);
+    m_emptyPanel->setText(text);
 }
 
 void MainWindow::actionShowWelcome()

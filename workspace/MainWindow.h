@@ -50,6 +50,9 @@ public:
     // page in view.
     void refreshWindowState();
     void setStatusText(const QString& text);
+    // A short result ("File saved"): the status bar's temporary message, and
+    // the first panel, where it stays readable (the two panels fill the bar).
+    void showStatusMessage(const QString& text);
 
     // Opening, saving and closing return files.
     void openReturnFile(const QString& path);

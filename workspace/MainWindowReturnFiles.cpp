@@ -58,7 +58,7 @@ void MainWindow::openReturnFile(const QString& path)
         // The reader reports every fault by its result; should anything
         // throw all the same, what was read is lost rather than shown half.
         delete household;
-        statusBar()->showMessage(tr("File open failed"));
+        showStatusMessage(tr("File open failed"));
         appMsgInformation(tr("Open return file failed!"), this);
         return;
     }
@@ -84,7 +84,7 @@ void MainWindow::openReturnFile(const QString& path)
     household->CalculateReturns(-1, nullptr);
     openReturnTab(&info, household);
     endWaitCursor();
-    statusBar()->showMessage(tr("File read successfully"));
+    showStatusMessage(tr("File read successfully"));
 }
 
 bool MainWindow::askReturnFileName(FamilyTaxData* household, QString& path)
@@ -120,6 +120,7 @@ int MainWindow::saveReturn(bool withDialog)
     const int result = page->saveReturnAs(written, true);
     endWaitCursor();
     if (result != 0) {
+        showStatusMessage(QString()); // no earlier "File saved" stays up
         // The return keeps the file it had (or none).
         if (oldPath.isEmpty()) {
             page->setFileInfo(nullptr);
@@ -128,7 +129,7 @@ int MainWindow::saveReturn(bool withDialog)
             page->setFileInfo(&info);
         }
     } else {
-        statusBar()->showMessage(tr("File saved"));
+        showStatusMessage(tr("File saved"));
     }
     refreshWindowState();
     return result;

@@ -1,5 +1,7 @@
-// The batch result mode over 1,000 returns: returns recalculated and
-// summarised per second (budget: 500 or more).
+// The batch result mode over 1,000 returns, each the standard coupled
+// household (a married couple with T4s, T5s, T4A(P), OAS, T2125, T776 and
+// Schedules 2, 5, 7, 9 and 11), its employment income varied: returns opened,
+// recalculated and summarised per second (budget: 2,000 or more).
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +13,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
+#include "TaxData_Slip_T4.h"
 
 #include "PrintResultBatch.h"
 #include "ReturnFixtureBuilder.h"
@@ -29,12 +34,12 @@ int main(int argc, char** argv)
         return 1;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("return%1.r25").arg(i, 4, 10, QLatin1Char('0'));
-        // Three single returns in four, one coupled household, each with a T4.
-        ReturnFixtureBuilder builder(1 + i % 13);
-        builder.name(QStringLiteral("Pat"), QStringLiteral("Doe")).slip(1).amount(14, 20000.0 + 97.0 * i);
-        if (i % 4 == 3)
-            builder.spouse(1 + i % 13).name(QStringLiteral("Sam"), QStringLiteral("Doe")).slip(1).amount(14, 31000.0);
-        std::unique_ptr<FamilyTaxData> household(builder.build());
+        std::unique_ptr<FamilyTaxData> household(ReturnFixtureBuilder::largeCoupledHousehold());
+        for (TaxFormEntry* slip : household->self->slips)
+            if (slip->type == SLIP_T4) {
+                slip->object->SetAmount(TaxData_Slip_T4::BOX_14, 60000.0 + 97.0 * i);
+                break;
+            }
         if (household->SaveReturnFile(dir.filePath(name), 1) != 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
@@ -46,7 +51,8 @@ int main(int argc, char** argv)
     QDir::setCurrent(dir.path());
     QElapsedTimer timer;
     timer.start();
-    runPrintResultBatch(dir.path() + QLatin1Char('/'), list.fileName());
+    if (!runPrintResultBatch(dir.path() + QLatin1Char('/'), list.fileName()))
+        return 1;
     const double ms = timer.nsecsElapsed() / 1e6;
 
     QFile out(QStringLiteral("./taxresult.txt"));

@@ -1,12 +1,15 @@
 // Opening and saving the return file of a coupled household with about 60
 // forms and slips: the median time of FamilyTaxData::OpenReturnFile (budget
-// 5 ms) and of FamilyTaxData::SaveReturnFile (budget 10 ms).
+// 5 ms) and of FamilyTaxData::SaveReturnFile with its barcode pages (budget
+// 10 ms).
 
 #include "ReturnFixtureBuilder.h"
 
 #include <DependantInfoStruct.h>
+#include <EfileServices.h>
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
+#include <TaxData_T1New.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -44,7 +47,11 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 501;
 
-    std::unique_ptr<FamilyTaxData> family(ReturnFixtureBuilder::largeCoupledHousehold(60));
+    // Every save writes the barcode pages, as the program does.
+    installEfileServices();
+    std::unique_ptr<FamilyTaxData> family(ReturnFixtureBuilder::largeCoupledHousehold());
+    family->self->GetT1()->SetText(TaxData_T1New::SIN, QStringLiteral("527000145"));
+    family->spouse->GetT1()->SetText(TaxData_T1New::SIN, QStringLiteral("123456782"));
     // As a read leaves it: mandatory forms, wizard records, twelve dependants.
     family->self->CompleteAfterLoad(1);
     family->spouse->CompleteAfterLoad(1);

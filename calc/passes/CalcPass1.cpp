@@ -54,14 +54,27 @@ using Amounts::IsPresent;
 
 // The T1 amounts the slip transfers fill; every pass 1 starts them from 0.
 const int kSlipFedLines[] = {
-    T1::L_10100, T1::L_10120, T1::L_10130, T1::L_10400, T1::L_11300, T1::L_11400, T1::L_11410, T1::L_11500,
+    T1::L_10100, T1::L_10105, T1::L_10120, T1::L_10130, T1::L_10400, T1::L_11300, T1::L_11400, T1::L_11410, T1::L_11500,
     T1::L_11700, T1::L_11900, T1::L_11905, T1::L_12200, T1::L_12500, T1::L_12900, T1::L_12905, T1::L_12906,
     T1::L_13000, T1::L_13010, T1::L_14400, T1::L_14500, T1::L_14600, T1::L_20600, T1::L_20700, T1::L_20810,
     T1::L_21200, T1::L_21300, T1::L_21700, T1::L_24400, T1::L_24900, T1::L_31205, T1::L_43700, T1::L_45600,
     T1::SLIP_INTEREST, T1::PRPP_EMPLOYER, T1::PENSION_INCOME_AMOUNT, T1::UNDER65_RSP_ANNUITY,
     T1::INCOME_WITH_TAX_DEDUCTED, T1::T4_EMPLOYMENT, T1::OTHER_CAPITAL_GAINS, T1::ADDITIONAL_TAX,
     T1::TAX_EXEMPT_SLIP_AMOUNT, T1::ADDED_20600, T1::ADDED_20700, T1::ADDED_12900, T1::ADDED_11500,
-    T1::ADDED_13000, T1::ADDED_PENSION};
+    T1::ADDED_13000, T1::ADDED_PENSION, T1::SPLIT_TAX};
+// The lines the filer enters and the slips feed: each starts from the
+// filer's own entry, and the slips add to it.
+struct OwnEntry
+{
+    int line;
+    int own;
+};
+const OwnEntry kOwnEntries[] = {
+    {T1::L_10105, T1::OWN_10105}, {T1::L_10130, T1::OWN_10130}, {T1::L_10400, T1::OWN_10400},
+    {T1::L_11500, T1::OWN_11500}, {T1::L_11700, T1::OWN_11700}, {T1::L_11905, T1::OWN_11905},
+    {T1::L_12200, T1::OWN_12200}, {T1::L_12500, T1::OWN_12500}, {T1::L_13000, T1::OWN_13000},
+    {T1::L_14500, T1::OWN_14500}, {T1::L_21200, T1::OWN_21200}, {T1::L_21300, T1::OWN_21300},
+    {T1::L_24400, T1::OWN_24400}, {T1::L_41300, T1::OWN_41300}};
 // The supporting amounts of the minimum tax and of the investment expenses:
 // totals of the supporting entries under the T1 lines, the slips and the
 // forms, built again by every calculation.
@@ -161,6 +174,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::PENSION_TAX_DEDUCTED, st.pensionTaxDeducted);
     V::Clear(t1, kSlipFedLines);
     V::Clear(t1, kSupportTotals);
+    for (const OwnEntry& e : kOwnEntries)
+        t1->SetAmount(e.line, t1->GetAmount(e.own));
     t1->SetAmount(T1::SUPPORT_67830, t1->GetAmount(T1::OWN_SUPPORT_67830));
     t1->SetAmount(T1::SUPPORT_68150, t1->GetAmount(T1::OWN_SUPPORT_68150));
     t1->SetInt(T1::PENSION_ELECTION_KIND, 0);
@@ -184,8 +199,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     const bool age65 = t1->GetAge() >= 65;
 
     // 8-9. Transfers, in slip order. RC62:
-    t1->SetAmount(T1::L_11700, st.rc62Box10);
-    t1->SetAmount(T1::L_21300, st.rc62Box12);
+    V::Add(t1, T1::L_11700, st.rc62Box10);
+    V::Add(t1, T1::L_21300, st.rc62Box12);
 
     // T3: other income with the death benefit above the exclusion, pensions.
     V::Add(t1, T1::L_13000, st.t3OtherIncomeNet + st.t3Box22 + FederalTax::DeathBenefitExcess(st.t3Box35));
@@ -203,11 +218,12 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     t1->SetAmount(T1::T4_EMPLOYMENT, st.t4Box14);
     t1->SetAmount(T1::L_10100, st.t4Box14);
     t1->SetAmount(T1::L_10120, st.t4Box42);
-    V::Add(t1, T1::L_10400, st.t4Box66 + st.t4Box67 + st.t4AmountQ);
+    V::Add(t1, T1::L_13000, st.t4Box66 + st.t4Box67);
+    V::Add(t1, T1::L_10400, st.t4AmountQ);
     V::Add(t1, T1::L_20600, st.t4Box52);
     V::Add(t1, T1::L_20700, st.t4Box20);
-    t1->SetAmount(T1::L_21200, st.t4Box44);
-    t1->SetAmount(T1::L_24400, st.t4AmountJ);
+    V::Add(t1, T1::L_21200, st.t4Box44);
+    V::Add(t1, T1::L_24400, st.t4AmountJ);
     t1->SetAmount(T1::L_24900, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
     V::Add(t1, T1::L_43700, st.t4Box22);
     // The exempt income of the slips (the T90 reports it) and the fishing T4.
@@ -298,12 +314,19 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // Interest of T5 box 13 (and the slip's further interest amounts) reaches
     // line 12100 through the worksheet, which the slips alone do not call for.
     const double t5InterestGroup = st.t5Box13 + st.t5InterestB + st.t5InterestC + st.t5InterestD;
-    if (!ws && IsPresent(t5InterestGroup))
+    // So do the dividends of the T5, T3 and T4PS slips.
+    const bool dividends = IsPresent(st.t5Box10) || IsPresent(st.t5Box11) || IsPresent(st.t5Box24)
+        || IsPresent(st.t5Box25) || IsPresent(st.t3Box32) || IsPresent(st.t3Box50) || IsPresent(st.t4psAmountB)
+        || IsPresent(st.t4psAmountE);
+    if (!ws && (IsPresent(t5InterestGroup) || dividends))
         ws = dynamic_cast<TaxData_WS_D1*>(GetForm(FORM_WS_D1, 0, true));
 
     // Emergency volunteers: the exempt amount counts as employment income.
-    if (t1->GetInt(T1::VOLUNTEER_FIREFIGHTER_CLAIM) != 0 || t1->GetInt(T1::SEARCH_RESCUE_CLAIM) != 0)
+    // Without a claim it is tax-exempt income of line 10105.
+    if (IsPresent(t1->GetAmount(T1::VOLUNTEER_FIREFIGHTER_CLAIM)) || IsPresent(t1->GetAmount(T1::SEARCH_RESCUE_CLAIM)))
         V::Add(t1, T1::L_10100, st.t4Box87);
+    else
+        V::Add(t1, T1::L_10105, st.t4Box87);
 
     // T5: interest, pension annuities.
     t1->SetAmount(T1::SLIP_INTEREST, st.t5Interest);
@@ -328,7 +351,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
 
     // T4E.
     t1->SetAmount(T1::L_11900, st.t4eBox14Net);
-    t1->SetAmount(T1::L_11905, st.t4eBox37 + st.t4eAmountS);
+    V::Add(t1, T1::L_11905, st.t4eBox37 + st.t4eAmountS);
     V::Add(t1, T1::TAX_EXEMPT_SLIP_AMOUNT, st.t4eBox18Exempt);
     V::Add(t1, T1::L_43700, st.t4eBox22 + st.t4eBox26);
 
@@ -365,7 +388,7 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // T4A.
     V::Add(t1, T1::L_11500, st.t4aBox16 + st.t4aBox24Qualifying + st.t4aBox24);
     V::Add(t1, T1::PENSION_INCOME_AMOUNT, st.t4aBox16 + st.t4aBox24Qualifying + (age65 ? st.t4aBox24 : 0.0));
-    t1->SetAmount(T1::L_12500, st.t4aBox131);
+    V::Add(t1, T1::L_12500, st.t4aBox131);
     V::Add(t1, T1::L_13000, st.t4aBox18 + st.t4aBox28A + st.t4aNetResearchGrants + st.t4aBox118 + st.t4aBox119
                                 + st.t4aBox127 + FederalTax::DeathBenefitExcess(st.t4aBox106) + st.t4aBox197
                                 + st.t4aBox198 + st.t4aBox199 + st.t4aBox200 + st.t4aBox211);
@@ -406,13 +429,13 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // T5007 and social assistance.
     t1->SetAmount(T1::L_14400, st.t5007Box10);
     V::Add(t1, T1::TAX_EXEMPT_SLIP_AMOUNT, st.t5007Box10Exempt);
-    t1->SetAmount(T1::L_14500, st.t5007Box11);
+    V::Add(t1, T1::L_14500, st.t5007Box11);
 
     // T5013 slips: partnership income.
-    t1->SetText(T1::PARTNERSHIP_TEXT, IsPresent(st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD)
-                                         ? QStringLiteral("Partnership Income/Loss from T5013 slip")
-                                         : QString());
-    t1->SetAmount(T1::L_12200, st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD);
+    // (the description the filer gave stays when no slip brings an amount)
+    if (IsPresent(st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD))
+        t1->SetText(T1::PARTNERSHIP_TEXT, QStringLiteral("Partnership Income/Loss from T5013 slip"));
+    V::Add(t1, T1::L_12200, st.t5013AmountA + st.t5013AmountB + st.t5013AmountC + st.t5013AmountD);
     if (sch3)
         V::Add(sch3, TaxData_Sch3::L_17400, st.t5013Box151);
 
@@ -423,6 +446,34 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_13000, age65 ? 0.0 : st.t4rifBox16 + st.t4rifBox20);
     V::Add(t1, T1::L_43700, st.t4rifBox28);
     V::Add(t1, T1::PENSION_INCOME_AMOUNT, age65 ? st.t3Box31 : 0.0);
+
+    // T4PS: other employment income (box 31), other income (box 33), the
+    // taxable dividends (boxes 25 and 35) through the worksheet, the capital
+    // gains (boxes 30 and 38) on Schedule 3 and the foreign non-business
+    // income (box 37) on the T2209.
+    V::Add(t1, T1::L_10400, st.t4psAmountH);
+    V::Add(t1, T1::L_13000, st.t4psAmountJ);
+    if (ws) {
+        V::Add(ws, TaxData_WS_D1::SLIP_ELIGIBLE_TAXABLE, st.t4psAmountB);
+        V::Add(ws, TaxData_WS_D1::SLIP_OTHER_TAXABLE, st.t4psAmountE);
+    }
+    if (sch3)
+        V::Add(sch3, TaxData_Sch3::L_17400, st.t4psAmountG + st.t4psAmountGFlagged + st.t4psAmountK);
+    if (t2209)
+        V::Add(t2209, TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, st.t4psAmountL);
+
+    // T5006: the net cost of the labour-sponsored fund shares (line 41300).
+    V::Add(t1, T1::L_41300, st.t5006NetA);
+
+    // T4ARCA: the distributions, other amounts, purchase amounts and
+    // contribution refunds are other income; the tax deducted (box 22).
+    V::Add(t1, T1::L_13000, st.t4arcaAmountA + st.t4arcaAmountB + st.t4arcaAmountC + st.t4arcaAmountD);
+    V::Add(t1, T1::L_43700, st.t4arcaAmountF);
+
+    // NR4 (in Canadian dollars): the gross income is other income, the
+    // non-resident tax withheld counts as tax deducted.
+    V::Add(t1, T1::L_13000, st.nr4AmountA + st.nr4AmountB);
+    V::Add(t1, T1::L_43700, st.nr4AmountC + st.nr4AmountD);
 
     // Manitoba shelter assistance.
     t1->SetAmount(T1::MB_SHELTER, st.mbShelterAmount);

@@ -295,12 +295,27 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     if (cpt20) {
         cpt20->SetText(TaxData_CPT20_New::FULL_NAME, QString(t1->ConstructFullName()));
         cpt20->SetText(TaxData_CPT20_New::SIN, t1->GetText(T1::SIN));
+        // The election answer and amount of Schedule 8, else of the RC381.
+        int choice = -100;
+        double elected = 0.0;
+        if (sch8) {
+            choice = sch8->GetInt(TaxData_Sch8_14::ELECTION_ANSWER);
+            elected = sch8->GetAmount(TaxData_Sch8_14::ELECTED_AMOUNT);
+        } else if (rc381) {
+            choice = rc381->GetInt(TaxData_RC381::ELECTION_ANSWER);
+            elected = rc381->GetAmount(TaxData_RC381::ELECTED_AMOUNT);
+        }
+        cpt20->SetInt(TaxData_CPT20_New::ELECTION_CHOICE, choice);
+        cpt20->SetAmount(TaxData_CPT20_New::ELECTION_CHOICE_AMOUNT, elected);
         cpt20->Update();
     }
 
-    // 14. Contributory months.
-    const int cppMonths = GetCPPContributoryMonths(0, 0);
-    const int qppMonths = GetQPPContributoryMonths(0, 0);
+    // 14. Contributory months: the months of a CPP or QPP disability pension
+    // (the largest of the T4A(P) slips) are not contributory.
+    const int retirementMonths = int(st.t4apMaxBox21Unflagged);
+    const int disabilityMonths = int(st.t4apMaxBox23Unflagged);
+    const int cppMonths = GetCPPContributoryMonths(retirementMonths, disabilityMonths);
+    const int qppMonths = GetQPPContributoryMonths(retirementMonths, disabilityMonths);
     int months = cppMonths;
 
     // 15. The election kind on self-employment. A self-employed person
@@ -348,6 +363,10 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         sch8->SetAmount(TaxData_Sch8_14::L_50399, electedT4);
         sch8->SetInt(TaxData_Sch8_14::AGE, t1->GetAge());
         sch8->SetInt(TaxData_Sch8_14::DECEASED, t1->IsDeceased() ? 1 : 0);
+        sch8->SetInt(TaxData_Sch8_14::CPT30_NEEDED, t1->isCPT30AnswerNeeded() ? 1 : 0);
+        const int choice = sch8->GetInt(TaxData_Sch8_14::CHOICE);
+        sch8->SetInt(TaxData_Sch8_14::F372_ALLOWED, t1->isField372Allowed(choice) ? 1 : 0);
+        sch8->SetInt(TaxData_Sch8_14::F374_ALLOWED, t1->isField374Allowed(choice) ? 1 : 0);
         sch8->mockCPPQPPMonthIfNeeded();
         if (kind == 1)
             months = sch8->GetInt(TaxData_Sch8_14::CPP_MONTHS);

@@ -4,13 +4,16 @@
 #include "PassForms.h"
 
 #include <Amounts.h>
+#include <DependantInfoStruct.h>
 #include <FormTypes.h>
+#include <federal/FederalTax.h>
 #include <TaxConstants2025.h>
 #include <TaxData_Sch11.h>
 #include <TaxData_Sch12_2016.h>
 #include <TaxData_Sch2.h>
 #include <TaxData_Sch5.h>
 #include <TaxData_T1206New.h>
+#include <STRUCT_TAX_STAIRS_JURISDICTION.h>
 #include <TaxData_T1New.h>
 
 #include <algorithm>
@@ -24,6 +27,43 @@ const int kCreditsBeforeTuition[] = {T1::L_30000, T1::L_30100, T1::L_30300, T1::
                                      T1::L_31205, T1::L_31210, T1::L_31215, T1::L_31217, T1::L_31220, T1::L_31240,
                                      T1::L_31260, T1::L_31270, T1::L_31285, T1::L_31300, T1::L_31400,
                                      T1::L_31600};
+
+// What the household's dependants can transfer: the disability amount of
+// each dependant with the disability credit, less the part the dependant's
+// taxable income (its net income here) uses beyond its basic personal amount
+// (Federal Worksheet, line 31800); and 5,000 of tuition for each child or
+// grandchild (Schedule 11). Without a dependant of the kind, the limit is the
+// one of a single dependant.
+void transferLimits(const DependantInfoStruct* deps, TaxData_T1New* t1)
+{
+    double disability = 0.0;
+    int disabled = 0, children = 0;
+    for (int i = 0; deps && i < deps->nCount; ++i) {
+        const DependantInfo& d = deps->pData[i];
+        if (!d.IsUsed())
+            continue;
+        if (d.IsChild())
+            ++children;
+        if (!(d.flag & DEP_FLAG_DISABILITY_CREDIT))
+            continue;
+        ++disabled;
+        const int age = d.AgeAtYearEnd(DependantInfoStruct::TaxYear);
+        const double line8 = FederalTax::DisabilityAmount(age >= 0 && age < 18, 0.0);
+        const double line12 = std::max(0.0, line8 + FederalTax::BasicPersonalAmount(d.amount) - std::max(0.0, d.amount));
+        disability += std::min(line8, line12);
+    }
+    t1->SetAmount(T1::LIMIT_31800, disabled ? Amounts::RoundCents(disability) : FederalTax::DisabilityAmount(true, 0.0));
+    t1->SetAmount(T1::LIMIT_32400, Tax2025::kTuitionTransferMax * std::max(1, children));
+    bool recorded = false;
+    for (int i = 0; deps && i < deps->nCount; ++i)
+        recorded = recorded || deps->pData[i].IsUsed();
+    t1->SetInt(T1::LIMIT_30499, recorded ? deps->GetInfirmDependentNumberUnderAge18() : -1);
+    // The amounts a couple shares start from the whole limit; the spouse data
+    // exchange lowers the spouse's by the taxpayer's claim.
+    t1->SetAmount(T1::LIMIT_31270, Tax2025::kHomeBuyersMax);
+    for (int k = 0; k < 6; ++k)
+        t1->SetAmount(T1::LIMIT_ADOPTION_1 + k, Tax2025::kAdoptionMax);
+}
 }
 
 // Pass 3 of the person calculation: the day counts, the spouse and dependant
@@ -40,6 +80,7 @@ int IndividualTaxData::CalcPass3(const CalcPassContext& ctx)
     t1->SetAmount(T1::BANKRUPT_DAYS, ctx.bankruptDays);
     t1->SetAmount(T1::RESIDENT_DAYS, ctx.residentDays);
     t1->SetAmount(T1::PRORATION_DAYS, std::min(ctx.residentDays, ctx.bankruptDays));
+    transferLimits(dependants, t1);
 
     // 2. Schedule 5.
     if (auto* sch5 = PassForms::Find<TaxData_Sch5>(*this, FORM_SCH5)) {
@@ -93,9 +134,10 @@ int IndividualTaxData::CalcPass3(const CalcPassContext& ctx)
 
     // 5. Schedule 2: the spouse's income its transfers are weighed against.
     if (auto* sch2 = PassForms::Find<TaxData_Sch2>(*this, FORM_SCH2)) {
-        sch2->SetAmount(TaxData_Sch2::SPOUSE_TAX, t1->GetAmount(T1::SPOUSE_TAXABLE_INCOME));
-        sch2->SetAmount(TaxData_Sch2::SPOUSE_TAX_2, Amounts::RoundCents(t1->GetAmount(T1::SPOUSE_TAXABLE_INCOME)
-                                                                        * Tax2025::kLowestRate));
+        double spouseTax = 0.0;
+        sch2->SetAmount(TaxData_Sch2::SPOUSE_TAX,
+                        T1::m_taxStairs.CalcAlgoForSpouseF260S2(t1->GetAmount(T1::SPOUSE_TAXABLE_INCOME), &spouseTax));
+        sch2->SetAmount(TaxData_Sch2::SPOUSE_TAX_2, spouseTax);
         sch2->SetFlag(TaxData_Sch2::SPOUSE_65, t1->IsSpouseAgeNotUnder65());
         sch2->SetFlag(TaxData_Sch2::SPOUSE_18, t1->IsSpouseAgeNotUnder18());
         sch2->SetFlag(TaxData_Sch2::CAN_CLAIM, t1->canClaimSch2());

@@ -2,7 +2,7 @@
 
 #include "CalcPassContext.h"
 #include "PassForms.h"
-#include "PassProvManagers.h"
+#include "CMultiProvsTaxMgr.h"
 
 #include <Amounts.h>
 #include <FormTypes.h>
@@ -115,7 +115,7 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206 ? t1206->GetAmount(TaxData_T1206New::RESULT_3) : 0.0);
     t1->CalculateField404();
     auto* t1212 = PassForms::Find<TaxData_T1212New>(*this, FORM_T1212);
-    t1->SetAmount(T1::T1212_AMOUNT, t1212 ? t1212->getF67910() : 0.0);
+    t1->SetAmount(T1::T1212_RESULT, t1212 ? t1212->getF67910() : 0.0);
 
     // 9. Minimum tax and the carry-over of the minimum tax of earlier years.
     if (t691) {
@@ -133,6 +133,9 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
         t691->SetAmount(M::DONATED_GAINS, t1170 ? t1170->getF67890() : 0.0);
         t691->SetAmount(M::NET_CAPITAL_LOSSES, t1->GetAmount(T1::L_25300));
         t691->SetAmount(M::GAINS_DEDUCTION, t1->GetAmount(T1::L_25400));
+        t691->SetAmount(M::TAXABLE_DIVIDENDS, t1->GetAmount(T1::L_12000));
+        t691->SetAmount(M::TAXABLE_OTHER_DIVIDENDS, t1->GetAmount(T1::L_12010));
+        t691->SetAmount(M::DONATION_CREDIT, t1->GetAmount(T1::L_34900));
         t691->CalculateToLine65andMinitaxCarryOverAndLine102();
         t1->SetAmount(T1::L_40427, t691->GetAmount(TaxData_T691New::CARRYOVER));
     } else {
@@ -153,10 +156,8 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
 
     // 13. Foreign tax credits and the provincial managers' start.
     TotalT2209Forms();
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr)
         provMgr->BeginProvTaxCalc(t1);
-#endif
 
     // 14-16. Investment tax credit (T2038) and minimum tax.
     auto* t2038 = PassForms::Find<TaxData_T2038New>(*this, FORM_T2038);
@@ -237,14 +238,12 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     t1->SetAmount(T1::FED_TAX_TOTAL, t1->GetAmount(T1::L_42000));
 
     // 22. Provincial tax.
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr) {
         QList<CTaxData_Form*> t2209;
         GetT2209Forms(t2209);
         provMgr->CalcProvTax(t1, FindForm(FORM_SCH2), FindForm(FORM_SCH3), FindForm(FORM_WS_D1), FindForm(FORM_SCH5),
                              FindForm(FORM_SCH9), FindForm(FORM_SCH11), t1206, t2209, t691, FindForm(FORM_T1219));
     }
-#endif
 
     // 23. Self-employment income without losses.
     const double se = GetNonLossSelfEmploymentIncome();

@@ -3,7 +3,7 @@
 #include "CReturnSettings.h"
 #include "CalcPassContext.h"
 #include "PassForms.h"
-#include "PassProvManagers.h"
+#include "CMultiProvsTaxMgr.h"
 #include "PassValues.h"
 
 #include <Amounts.h>
@@ -63,36 +63,26 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
     CopyT2209MinTaxColumns();
     QList<CTaxData_Form*> t2209;
     GetT2209Forms(t2209);
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr)
         provMgr->CalcProvCredits(t1, FindForm(FORM_PROV_WORKSHEET), FindForm(FORM_SCH2), FindForm(FORM_SCH3),
                                  FindForm(FORM_SCH9), FindForm(FORM_T1206), t2209, FindForm(FORM_T691),
                                  FindForm(FORM_T1219), FindForm(FORM_T2017));
-#endif
 
     // 3. T225 and T224 with the provincial managers around them.
     if (auto* t225 = PassForms::Find<TaxData_T225>(*this, FORM_T225)) {
         t225->SetInt(TaxData_T225::AGE, t1->GetAge());
-#ifdef QUILLORA_PROV_MANAGERS
         if (provMgr)
             provMgr->BeforeFormCalculate(FORM_T225, t225);
-#endif
         t225->Calculate01();
-#ifdef QUILLORA_PROV_MANAGERS
         if (provMgr)
             provMgr->AfterFormCalculate(FORM_T225, t225);
-#endif
     }
     if (auto* t224 = PassForms::Find<TaxData_T224>(*this, FORM_T224)) {
-#ifdef QUILLORA_PROV_MANAGERS
         if (provMgr)
             provMgr->BeforeFormCalculate(FORM_T224, t224);
-#endif
         t224->Calculate01();
-#ifdef QUILLORA_PROV_MANAGERS
         if (provMgr)
             provMgr->AfterFormCalculate(FORM_T224, t224);
-#endif
     }
 
     // 4. The two provincial amounts that only the Yukon return carries.
@@ -102,10 +92,8 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
     }
 
     // 5. Provincial refundable credits.
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr)
         provMgr->CalcProvRefundableCredits(t1, nullptr, FindForm(FORM_SCH5), t2209);
-#endif
 
     // 6. Canada workers benefit (Schedule 6).
     if (auto* sch6 = PassForms::Find<TaxData_Sch6>(*this, FORM_SCH6)) {

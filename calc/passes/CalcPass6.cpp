@@ -2,7 +2,7 @@
 
 #include "CalcPassContext.h"
 #include "PassForms.h"
-#include "PassProvManagers.h"
+#include "CMultiProvsTaxMgr.h"
 
 #include <FormTypes.h>
 #include <TaxData_InstalmentCalc.h>
@@ -19,12 +19,10 @@ int IndividualTaxData::CalcPass6(const CalcPassContext&)
     auto* info = PassForms::Find<TaxData_T1KSNew>(*this, FORM_T1KS);
     if (auto* form = PassForms::Find<TaxData_InstalmentCalc>(*this, FORM_INSTALMENT)) {
         double a = 0.0, b = 0.0;
-#ifdef QUILLORA_PROV_MANAGERS
         if (provMgr) {
             provMgr->GetProvAmount(63855, a);
             provMgr->GetProvAmount(63856, b);
         }
-#endif
         form->SetAmount(TaxData_InstalmentCalc::PROV_1, a);
         form->SetAmount(TaxData_InstalmentCalc::PROV_2, b);
         form->Calculate(GetT1(), info);

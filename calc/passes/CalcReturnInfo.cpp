@@ -2,7 +2,7 @@
 
 #include "CalcDependants.h"
 #include "PassForms.h"
-#include "PassProvManagers.h"
+#include "CMultiProvsTaxMgr.h"
 #include "PassValues.h"
 
 #include <Amounts.h>
@@ -130,6 +130,9 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     info->SetAmount(KS::SPOUSE_NET_INCOME, t1->GetAmount(T1::SPOUSE_NET_INCOME));
     for (int line : kCopiedLines)
         info->SetAmount(line, t1->GetAmount(line));
+    // The lines a re-file may not change, kept for the re-file check.
+    for (int line : {KS::L_11600, KS::L_21000, KS::L_25200, KS::L_25300})
+        info->SetAmount(line, t1->GetAmount(line));
     info->SetText(KS::TAX_YEAR, QStringLiteral("2025"));
     double result = 0.0;
     GetAmountById(483, result);
@@ -213,10 +216,8 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     info->SetDate(KS::DATE, t1a ? gToday() : QDate());
 
     // 9. The provincial managers' part.
-#ifdef QUILLORA_PROV_MANAGERS
     if (provMgr)
         provMgr->FinishProvReturnInfo(info, 0, FindForm(FORM_SCH5), t1);
-#endif
 
     // 10. The form's own lines.
     info->Calculate01();
@@ -224,12 +225,8 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
 
 void IndividualTaxData::UpdateProvReturnInfo(bool gstEstimated, IndividualTaxData*)
 {
-#ifdef QUILLORA_PROV_MANAGERS
     CTaxData_Form* t1 = GetT1();
     CTaxData_Form* info = FindForm(FORM_T1KS);
     if (provMgr && t1 && info)
         provMgr->UpdateProvReturnInfo(gstEstimated, t1, info);
-#else
-    Q_UNUSED(gstEstimated);
-#endif
 }

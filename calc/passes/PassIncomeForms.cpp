@@ -129,7 +129,7 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
     // 3-4. T1212 and T2043.
     if (auto* f = PassForms::Find<TaxData_T1212New>(p, FORM_T1212)) {
         f->Calculate01();
-        t1->SetAmount(T1::T1212_AMOUNT, f->getF67910());
+        t1->SetAmount(T1::T1212_RESULT, f->getF67910());
     }
     if (auto* f = PassForms::Find<TaxData_T2043>(p, FORM_T2043)) {
         f->Calculate01();
@@ -260,7 +260,8 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
     V::Add(t1, T1::SUPPORT_68100, t1->GetAmount(T1::OWN_SUPPORT_68100));
     V::Add(t1, T1::SUPPORT_68110, t1->GetAmount(T1::OWN_SUPPORT_68110));
 
-    // 17. Dividends, interest and carrying charges.
+    // 17. Dividends, interest and carrying charges. Line 12200 keeps what
+    // the filer entered and the T5013 slips brought.
     const double slipInterest = t1->GetAmount(T1::SLIP_INTEREST);
     if (auto* ws = PassForms::Find<TaxData_WS_D1>(p, FORM_WS_D1)) {
         ws->Calculate01();
@@ -272,7 +273,6 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         t1->SetAmount(T1::L_12000, 0.0);
         t1->SetAmount(T1::L_12010, 0.0);
         t1->SetAmount(T1::L_12100, slipInterest);
-        t1->SetAmount(T1::L_12200, 0.0);
         t1->SetAmount(T1::L_22100, 0.0);
     }
 

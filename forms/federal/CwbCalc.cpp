@@ -23,8 +23,9 @@ CwbCalc::Result CwbCalc::Calculate(const Inputs& in)
         exemption = std::min(kCwbSecondaryExemption, w1 < w2 ? std::min(w1, n1) : std::min(w2, n2));
     r.adjustedFamilyNetIncome = FedAmount::NonNegative(n1 + n2 - exemption);
 
-    // Step 2
-    if (FedAmount::Exceeds(r.familyWorkingIncome, kCwbWorkingFloor)) {
+    // Step 2: the basic amount of a family is claimed by one spouse only.
+    const bool leftToSpouse = in.eligibleSpouse && in.spouseClaimsBasic;
+    if (!leftToSpouse && FedAmount::Exceeds(r.familyWorkingIncome, kCwbWorkingFloor)) {
         const double l20 = FedAmount::Percent(r.familyWorkingIncome - kCwbWorkingFloor, kCwbRate);
         const double l22 = std::min(l20, family ? kCwbMaxFamily : kCwbMaxSingle);
         const double l27 = FedAmount::Percent(

@@ -9,6 +9,7 @@ public:
         bool eligibleDependant = false;   // an eligible dependant
         bool disabled = false;            // eligible for the disability tax credit
         bool spouseDisabled = false;
+        bool spouseClaimsBasic = false;   // the eligible spouse claims the family's basic amount
         double workingIncome = 0;         // line 5, column 1
         double spouseWorkingIncome = 0;   // line 5, column 2
         double adjustedNetIncome = 0;     // line 12, column 1

@@ -1,6 +1,7 @@
 #include "FederalTax.h"
 
 #include "FedAmount.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "TaxConstants2025.h"
 
 #include <algorithm>
@@ -12,20 +13,13 @@ double lesser(double a, double b) { return std::min(a, b); }
 double floor0(double a) { return std::max(0.0, a); }
 }
 
-double FederalTax::TaxOnTaxableIncome(double taxableIncome)
+const STRUCT_TAX_STAIRS_JURISDICTION& FederalTax::TaxStairs()
 {
-    if (taxableIncome <= 0)
-        return 0.0;
-    // The tax at each floor is summed unrounded; only the result is rounded.
-    double tax = 0.0;
-    for (int i = 0; i < kBracketCount; ++i) {
-        const double top = i + 1 < kBracketCount ? kBracketFloor[i + 1] : taxableIncome;
-        if (taxableIncome <= kBracketFloor[i])
-            break;
-        tax += (lesser(taxableIncome, top) - kBracketFloor[i]) * kBracketRate[i];
-    }
-    return FedAmount::Round(tax);
+    static const STRUCT_TAX_STAIRS_JURISDICTION stairs{kBracketCount, kBracketFloor, kBracketRate, kBracketBaseTax};
+    return stairs;
 }
+
+double FederalTax::TaxOnTaxableIncome(double taxableIncome) { return TaxStairs().TaxOn(taxableIncome); }
 
 double FederalTax::BasicPersonalAmount(double netIncome)
 {
@@ -33,7 +27,9 @@ double FederalTax::BasicPersonalAmount(double netIncome)
         return kBpaMax;
     if (netIncome >= kBpaPhaseEnd)
         return kBpaMin;
-    return FedAmount::Round(kBpaMax - kBpaPhaseRange * (netIncome - kBpaPhaseStart) / kBpaPhaseSpan);
+    // 5000-D1: line 9 (the share of 1,591 that phases out) to the cent.
+    const double line9 = FedAmount::Round((netIncome - kBpaPhaseStart) / kBpaPhaseSpan * kBpaPhaseRange);
+    return kBpaMin + FedAmount::NonNegative(kBpaPhaseRange - line9);
 }
 
 double FederalTax::AgeAmount(double netIncome)
@@ -124,11 +120,15 @@ double FederalTax::DividendTaxCredit(double taxableEligible, double taxableOther
 
 double FederalTax::PoliticalCredit(double contributions)
 {
+    // 5000-D1: the column's line 5 to the cent plus its line 6.
     const double c = floor0(contributions);
-    const double credit = lesser(c, kPolTier1) * kPolRate1
-        + floor0(lesser(c, kPolTier2) - kPolTier1) * kPolRate2
-        + floor0(c - kPolTier2) * kPolRate3;
-    return lesser(kPolCreditMax, FedAmount::Round(credit));
+    if (c <= kPolTier1)
+        return FedAmount::Round(c * kPolRate1);
+    if (c <= kPolTier2)
+        return FedAmount::Percent(c - kPolTier1, kPolRate2) + kPolTier1 * kPolRate1;
+    const double credit = FedAmount::Percent(c - kPolTier2, kPolRate3) + kPolTier1 * kPolRate1
+        + (kPolTier2 - kPolTier1) * kPolRate2;
+    return lesser(kPolCreditMax, credit);
 }
 
 double FederalTax::OasRecovery(double adjustedNetIncome, double oasNet)

@@ -4,10 +4,15 @@
 // taxable income, the credit amounts of Step 5 Part B, the dividend and
 // donation credits, the social benefits repayment and the Quebec abatement.
 // Every result is rounded to the cent.
+struct STRUCT_TAX_STAIRS_JURISDICTION;
+
 class FederalTax
 {
 public:
-    // T1 Step 5 Part A, line 76.
+    // The chart of T1 Step 5 Part A (lines 71, 73 and 75).
+    static const STRUCT_TAX_STAIRS_JURISDICTION& TaxStairs();
+    // T1 Step 5 Part A, line 76: line 74 (line 72 x the column's rate) to the
+    // cent, plus the column's line 75.
     static double TaxOnTaxableIncome(double taxableIncome);
     // Line 30000: 16,129 phased down to 14,538 between net incomes 177,882 and 253,414.
     static double BasicPersonalAmount(double netIncome);

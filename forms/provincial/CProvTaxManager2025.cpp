@@ -8,7 +8,11 @@
 #include "ProvincialConstants2025.h"
 
 #include "CTaxData_Form.h"
+#include "CTaxData_T1219.h"
 #include "DependantInfoStruct.h"
+#include "TaxData_T224.h"
+#include "TaxData_T2209_2036.h"
+#include "TaxData_T691New.h"
 
 #include <algorithm>
 
@@ -181,19 +185,46 @@ void CProvTaxManager2025::BeginTaxCalc(CTaxData_Form* t1)
         m_t1 = t1;
 }
 
+void CProvTaxManager2025::setFederalForms(CTaxData_Form* t691, const QList<CTaxData_Form*>& t2209)
+{
+    m_minTaxAbove = amountOf(t691, TaxData_T691New::MIN_TAX_APPLIES);
+    m_foreign.clear();
+    for (const CTaxData_Form* f : t2209) {
+        if (!f)
+            continue;
+        // The foreign non-business tax the federal credit of this country
+        // left unused: the tax paid (less what exceeds 15% of property
+        // income) less the federal credit on it.
+        using T = TaxData_T2209_2036;
+        ProvTax2025::ForeignIncome c;
+        c.income = std::max(0.0, f->GetAmount(T::FOREIGN_NONBUSINESS_INCOME));
+        c.netIncome = f->GetAmount(T::INCOME);
+        const double paid = std::max(0.0, f->GetAmount(T::FOREIGN_NONBUSINESS_TAX) - f->GetAmount(T::ADJUSTMENT));
+        c.unusedTax = std::max(0.0, paid - f->GetAmount(T::NONBUSINESS_CREDIT));
+        if (c.income > 0.0 && c.unusedTax > 0.0)
+            m_foreign.append(c);
+    }
+}
+
 int CProvTaxManager2025::CalcTax(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
                                  CTaxData_Form* sch9, CTaxData_Form* sch11, CTaxData_Form*,
-                                 const QList<CTaxData_Form*>&, CTaxData_Form*, CTaxData_Form*)
+                                 const QList<CTaxData_Form*>& t2209, CTaxData_Form* t691, CTaxData_Form* t1219)
 {
     m_sch11 = sch11;
+    setFederalForms(t691, t2209);
     computeProvincialTax(t1, sch9, sch11);
+    if (t1219 && t1 && !otherProvincesReturn(t1, m_province)) {
+        t1219->SetAmount(CTaxData_T1219::MIN_TAX, m_minTaxAbove);
+        t1219->SetAmount(CTaxData_T1219::PROV_MIN_TAX, taxForm()->GetAmount(L_AdditionalMinTax));
+    }
     return 0;
 }
 
 void CProvTaxManager2025::CalcCredits(CTaxData_Form* t1, CTaxData_Form*, CTaxData_Form*, CTaxData_Form*,
-                                      CTaxData_Form* sch9, CTaxData_Form*, const QList<CTaxData_Form*>&,
-                                      CTaxData_Form*, CTaxData_Form*, CTaxData_Form*)
+                                      CTaxData_Form* sch9, CTaxData_Form*, const QList<CTaxData_Form*>& t2209,
+                                      CTaxData_Form* t691, CTaxData_Form*, CTaxData_Form*)
 {
+    setFederalForms(t691, t2209);
     // The credits may have changed since the tax step (spouse transfers,
     // donations): the form is completed again and its result posted.
     computeProvincialTax(t1, sch9, m_sch11);
@@ -212,6 +243,8 @@ void CProvTaxManager2025::PrepareCalc(bool, int, CTaxData_Form*)
     // family and dependants' amounts (as a single person does).
     m_familyClaimant = true;
     m_claimsDependants = true;
+    m_lowIncomeClaimant = true;
+    m_lowIncomeFromSpouse = 0.0;
 }
 
 void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
@@ -240,6 +273,10 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
     const bool theirClaim = amountOf(spouse->m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
     m_claimsDependants = myClaim != theirClaim ? myClaim : higher;
     spouse->m_claimsDependants = !m_claimsDependants;
+    // The low-income tax reduction of a couple in the same province is
+    // claimed on one return, the one with the higher net income.
+    m_lowIncomeClaimant = !sameProvince || higher;
+    spouse->m_lowIncomeClaimant = !sameProvince || !higher;
 }
 
 bool CProvTaxManager2025::GetAmountByCode(int code, double& amount)
@@ -288,6 +325,11 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
     in.claimsDependants = !in.hasSpouse || m_claimsDependants;
     if (m_depInfo)
         in.dependants = careDependants(*m_depInfo);
+    in.minTaxAbove = m_minTaxAbove;
+    in.foreign = m_foreign;
+    in.lowIncomeClaimant = !in.hasSpouse || m_lowIncomeClaimant;
+    in.lowIncomeFromSpouse = in.lowIncomeClaimant ? 0.0 : m_lowIncomeFromSpouse;
+    in.entries = ProvTax2025::ReadTaxFormEntries(m_province, *form);
     CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
     if (credits)
         in.credits = ProvTax2025::ReadCreditEntries(m_province, *credits);
@@ -330,8 +372,12 @@ void CProvTaxManager2025::ExchangeSpouseDataStep4(CProvincialTaxManager* other)
     // This person's Schedule 2 counterpart receives the spouse's unused
     // transferable amounts.
     auto* spouse = dynamic_cast<CProvTaxManager2025*>(other);
+    if (!spouse)
+        return;
+    // The spouse's unused low-income tax reduction, for the credits step.
+    m_lowIncomeFromSpouse = spouse->m_province == m_province ? spouse->taxForm()->GetAmount(L_LirUnused) : 0.0;
     CProvincialForm* s2 = trackedForm(CProvincialForm::RoleSch2);
-    if (!spouse || !s2)
+    if (!s2)
         return;
     const CProvincialForm* theirs = spouse->taxForm();
     ProvTax2025::SpouseTransfer t = ProvTax2025::TransferableAmounts(spouse->m_province, *theirs);
@@ -421,6 +467,17 @@ void CProvTaxManager2025::GetWarnings(CTaxData_Form*, CTaxData_Form*, QStringLis
 void CProvTaxManager2025::GetIncomeThresholds(QList<double>& thresholds)
 {
     ProvTax2025::AppendIncomeThresholds(m_province, thresholds);
+}
+
+int CProvTaxManager2025::BeforeFormCalculate(int formType, CTaxData_Form* form)
+{
+    // Ontario fills its CARE schedule (ON479-A) from the return.
+    if (m_province != 9 || formType != FORM_T224 || !form || !m_t1 || otherProvincesReturn(m_t1, m_province))
+        return 0;
+    const ProvTax2025::Input in = ProvT1Fields::readInput(*m_t1, nullptr, m_spouseNetIncome);
+    form->SetAmount(TaxData_T224::CHILD_CARE_DEDUCTION, in.childCareDeduction);
+    form->SetAmount(TaxData_T224::FAMILY_INCOME, ProvTax2025::OntarioCareFamilyIncome(in));
+    return 0;
 }
 
 bool CProvTaxManager2025::AreNonRefundableCreditsUsed()

@@ -2,6 +2,8 @@
 
 #include "CProvincialTaxManager.h"
 
+#include "ProvTaxCalc2025.h"
+
 #include <QPointer>
 
 class CProvincialForm;
@@ -47,6 +49,7 @@ public:
     void GetWarnings(CTaxData_Form* t1, CTaxData_Form* sch11, QStringList& texts) override;
     void GetIncomeThresholds(QList<double>& thresholds) override;
     bool AreNonRefundableCreditsUsed() override;
+    int BeforeFormCalculate(int formType, CTaxData_Form* form) override;
 
     // The province's tax form as last computed (the person's own when it has
     // one, else the manager's working copy).
@@ -64,6 +67,9 @@ public:
 protected:
     // Fills the tax form from the return and writes the results to the T1.
     virtual void computeProvincialTax(CTaxData_Form* t1, CTaxData_Form* sch9, CTaxData_Form* sch11);
+    // The federal minimum tax (T691) and foreign tax credits (T2209, one per
+    // country) as the provincial form reads them.
+    void setFederalForms(CTaxData_Form* t691, const QList<CTaxData_Form*>& t2209);
 
 private:
     CProvincialForm* trackedForm(int role) const;
@@ -79,4 +85,11 @@ private:
     bool m_familyClaimant = true;
     bool m_claimsDependants = true;
     CTaxData_Form* m_sch11 = nullptr;
+    // What the province's tax form reads of the T691 and the T2209 forms.
+    double m_minTaxAbove = 0.0;
+    QList<ProvTax2025::ForeignIncome> m_foreign;
+    // Low-income tax reduction of a couple: whether this return claims it,
+    // and the spouse's unused amount.
+    bool m_lowIncomeClaimant = true;
+    double m_lowIncomeFromSpouse = 0.0;
 };

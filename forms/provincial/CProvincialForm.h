@@ -19,6 +19,10 @@ public:
     int role() const { return m_role; }
     int province() const { return m_province; }
 
+protected:
+    // The tax form shows its own province's lines only.
+    QList<PageSection> pageSections() const override;
+
 private:
     int m_role;
     int m_province;

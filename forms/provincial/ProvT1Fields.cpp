@@ -42,7 +42,13 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.adoption = a(31300);
     in.pensionIncome = a(31400);
     in.disabilityClaimed = a(31600) >= 0.009;
+    in.fedDisability = a(31600);
     in.disabilityTransferred = a(31800);
+    in.fedVolunteerFirefighter = a(31220);
+    in.fedSearchRescue = a(31240);
+    in.fedHomeBuyers = a(31270);
+    in.fedTuitionFromChild = a(32400);
+    in.childCareDeduction = a(21400);
     in.studentLoanInterest = a(31900);
     in.medicalExpenses = a(33099);
     in.medicalOther = a(33199);

@@ -1,12 +1,13 @@
 #include "ProvTaxCalc2025.h"
 
-#include "CTaxData_Form.h"
+#include "CFieldForm.h"
 #include "ProvFormFields.h"
 #include "ProvincialConstants2025.h"
 
 #include <Amounts.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace ProvFormFields;
 
@@ -117,6 +118,35 @@ double manitobaFamilyBenefit(const Input& in)
     return cents(pos(base - cents(kMbFamilyBenefitRate * pos(family))));
 }
 
+// The disability amount for self (line 58440): the province's amount, and
+// for a person under 18 the province's supplement where this program has
+// its figures. The child and attendant care claimed is read back from the
+// federal supplement (5,914 less the care above 3,464): a province's
+// supplement is its maximum less the same care above its own threshold.
+double ownDisability(const ProvinceRules& r, double federalAmount)
+{
+    const DisabilitySupplement& s = kDisabilitySupplement[r.code];
+    const double federalSupplement = pos(federalAmount - Tax2025::kDisabilityAmount);
+    if (s.max <= 0.0 || federalSupplement < 0.009)
+        return r.disability;
+    const double care = Tax2025::kDisabilityCareThreshold + pos(Tax2025::kDisabilitySupplement - federalSupplement);
+    return cents(r.disability + pos(s.max - pos(care - s.careThreshold)));
+}
+
+// The disability amount transferred from a dependant (line 58480): the
+// province's own amount, less the part of it the dependant needs, taken as
+// the part of the federal amount the federal transfer (line 31800) left with
+// them. Yukon takes the federal line as it is.
+double transferredDisability(const ProvinceRules& r, double federalTransfer)
+{
+    if (federalTransfer < 0.009)
+        return 0.0;
+    if (r.code == 13)
+        return federalTransfer;
+    const double keptByDependant = pos(Tax2025::kDisabilityAmount - federalTransfer);
+    return cents(pos(r.disability - keptByDependant));
+}
+
 double basicPersonalAmount(const ProvinceRules& r, const Input& in)
 {
     if (r.code == 13)
@@ -148,20 +178,39 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     // supplement and child amount, Prince Edward Island's young children
     // amount (the children's amounts on one return of a couple), and for
     // Yukon the Canada employment amount.
-    double ownAmounts = 0.0;
-    if (r.code == 12)
-        ownAmounts = (in.age65 ? kSkSeniorSupplement : 0.0) +
-                     (in.familyClaimant ? kSkChildAmount * in.childrenUnder18 : 0.0);
-    if (r.code == 10 && in.familyClaimant)
-        ownAmounts = kPeYoungChildAmount * in.childrenUnder6;
-    if (yukon)
-        ownAmounts = cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome)));
+    const double skSenior = r.code == 12 && in.age65 ? kSkSeniorSupplement : 0.0;
+    const double skChildren = r.code == 12 && in.familyClaimant ? kSkChildAmount * in.childrenUnder18 : 0.0;
+    const double peChildren = r.code == 10 && in.familyClaimant ? kPeYoungChildAmount * in.childrenUnder6 : 0.0;
+    const double ytEmployment = yukon ? cents(std::min(kYtEmploymentAmountMax, pos(in.employmentIncome))) : 0.0;
+    const double ownAmounts = skSenior + skChildren + peChildren + ytEmployment;
     // Caregiver amounts: Yukon's are the federal lines.
     const CareAmounts care = careAmounts(r, in, spouse, dependant);
     const double bcCaregiver = r.code == 2 ? care.federalStyle : 0.0;
     const double caregiver = yukon ? cents(in.fedCaregiver) : r.code == 9 ? care.federalStyle : 0.0;
     const double pension = cents(std::min(r.pensionMax, pos(in.pensionIncome)));
-    const double disability = in.disabilityClaimed ? r.disability : 0.0;
+    const double disability = !in.disabilityClaimed ? 0.0 : yukon ? in.fedDisability : ownDisability(r, in.fedDisability);
+    const double disabilityTransferred = transferredDisability(r, in.disabilityTransferred);
+    // Further amounts of some provinces' forms.
+    const TaxFormEntries& e = in.entries;
+    const bool volunteerLines = r.code == 2 || r.code == 3;
+    const double bcFirefighter = volunteerLines && in.fedVolunteerFirefighter >= 0.009 ? kVolunteerAmount : 0.0;
+    const double bcSearchRescue = volunteerLines && in.fedSearchRescue >= 0.009 ? kVolunteerAmount : 0.0;
+    const double fromChild = yukon ? pos(in.fedTuitionFromChild)
+                             : (kHasTuitionCredit[r.code] || r.code == 2)
+                                 ? cents(std::min(kTuitionFromChildMax, pos(in.fedTuitionFromChild)))
+                                 : 0.0;
+    // Saskatchewan's home buyers' amount, shared as the federal amount is.
+    const double skHomeBuyers =
+        r.code == 12 ? cents(std::min(kSkHomeBuyersAmount,
+                                      kSkHomeBuyersAmount * pos(in.fedHomeBuyers) / Tax2025::kHomeBuyersMax))
+                     : 0.0;
+    const double skRenovation =
+        r.code == 12 ? std::min(kSkHomeRenovationMax + (in.age65 ? kSkHomeRenovationSeniorExtra : 0.0), e.homeRenovation)
+                     : 0.0;
+    // Manitoba's fitness and children's arts amounts are entered as their
+    // worksheets give them.
+    const double mbFitness = r.code == 3 ? e.fitness : 0.0;
+    const double mbArts = r.code == 3 ? e.arts : 0.0;
     const double medicalFloor = cents(std::min(r.medicalCap, kMedicalRate * pos(in.netIncome)));
     const double medical = cents(pos(in.medicalExpenses - medicalFloor) + pos(in.medicalOther));
     const double familyBenefit = r.code == 3 ? manitobaFamilyBenefit(in) : 0.0;
@@ -170,7 +219,10 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_Age, age);
     f.SetAmount(L_Spouse, spouse);
     f.SetAmount(L_EligibleDependant, dependant);
-    f.SetAmount(L_OwnAmounts, ownAmounts);
+    f.SetAmount(L_SkSeniorSupplement, skSenior);
+    f.SetAmount(L_SkChildAmount, skChildren);
+    f.SetAmount(L_PeYoungChildren, peChildren);
+    f.SetAmount(L_YtEmployment, ytEmployment);
     f.SetAmount(L_BcCaregiver, bcCaregiver);
     f.SetAmount(L_Caregiver, caregiver);
     f.SetAmount(L_InfirmDependants, care.infirm);
@@ -182,7 +234,7 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_Adoption, in.adoption);
     f.SetAmount(L_Pension, pension);
     f.SetAmount(L_Disability, disability);
-    f.SetAmount(L_DisabilityTransferred, in.disabilityTransferred);
+    f.SetAmount(L_DisabilityTransferred, disabilityTransferred);
     f.SetAmount(L_StudentLoanInterest, in.studentLoanInterest);
     f.SetAmount(L_Tuition, in.tuition);
     f.SetAmount(L_TransferFromSpouse, in.transferFromSpouse);
@@ -190,12 +242,23 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     f.SetAmount(L_MedicalOther, in.medicalOther);
     f.SetAmount(L_MedicalAllowable, medical);
     f.SetAmount(L_FamilyTaxBenefit, familyBenefit);
+    f.SetAmount(L_TuitionFromChild, fromChild);
+    // The lines only some provinces' forms have.
+    if (volunteerLines) {
+        f.SetAmount(L_VolunteerFirefighter, bcFirefighter);
+        f.SetAmount(L_SearchRescue, bcSearchRescue);
+    }
+    if (r.code == 12) {
+        f.SetAmount(L_SkHomeBuyers, skHomeBuyers);
+        f.SetAmount(L_SkHomeRenovation, skRenovation);
+    }
 
     const double total = bpa + age + spouse + dependant + ownAmounts + bcCaregiver + caregiver + care.infirm +
                          care.caregiver + in.cppEmployee + in.cppSelfEmployed +
                          in.eiEmployee + in.eiSelfEmployed + in.adoption + pension + disability +
-                         in.disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
-                         familyBenefit + medical;
+                         disabilityTransferred + in.studentLoanInterest + in.tuition + in.transferFromSpouse +
+                         familyBenefit + medical + bcFirefighter + bcSearchRescue + fromChild + skHomeBuyers +
+                         skRenovation + mbFitness + mbArts;
     return cents(total);
 }
 
@@ -234,9 +297,16 @@ void put(CTaxData_Form* form, int id, double value)
         form->SetAmount(id, value);
 }
 
-// Ontario credits (ON479): lines 1, 13, 14, 17 and 20 (the CARE credit of
-// Schedule ON479-A and the political contribution credit of Worksheet ON479
-// are not computed). Returns line 21.
+// Ontario's CARE credit (Schedule ON479-A): the rate for the adjusted family
+// income times the child care expenses deduction.
+double ontarioCare(const Input& in)
+{
+    if (in.childCareDeduction < 0.009)
+        return 0.0;
+    return cents(OntarioCareRate(OntarioCareFamilyIncome(in)) * in.childCareDeduction);
+}
+
+// Ontario credits (ON479): lines 1, 2, 13, 14, 16, 17 and 20. Returns line 21.
 double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* form, double& seniorsCare)
 {
     const CreditEntries& e = in.credits;
@@ -251,11 +321,48 @@ double ontarioCredits(const Input& in, double medicalAllowable, CTaxData_Form* f
     const double transit = in.age65 ? cents(kOnTransitRate * std::min(kOnTransitMax, pos(e.transit))) : 0.0;
     const double flowThrough = cents(kOnFlowThroughRate * pos(e.flowThrough));
     const double coop = std::min(pos(e.coopClaimed), kOnCoopMaxPerPlacement * std::max(0, e.coopPlacements));
+    const double political = PoliticalCredit(9, e.politicalContributions);
+    const double care = ontarioCare(in);
     put(form, ON_Fertility, fertility);
+    put(form, ON_Care, care);
+    put(form, ON_PoliticalCredit, political);
     put(form, ON_Transit, transit);
     put(form, ON_FlowThrough, flowThrough);
     put(form, ON_Coop, coop);
-    return cents(fertility + seniorsCare + transit + flowThrough + coop);
+    return cents(fertility + care + seniorsCare + transit + political + flowThrough + coop);
+}
+
+// The credits of the other provinces' 479s that this program computes: the
+// Saskatchewan and Manitoba fertility treatment credits, the Newfoundland
+// and Labrador physical activity credit and the Nova Scotia volunteer
+// firefighters and ground search and rescue credit. Returns their total.
+double otherCredits(int province, const Input& in, CTaxData_Form* form)
+{
+    const CreditEntries& e = in.credits;
+    switch (province) {
+    case 12: {
+        const double credit = std::min(kSkFertilityMax, cents(kSkFertilityRate * pos(e.fertility)));
+        put(form, SK_Fertility, credit);
+        return credit;
+    }
+    case 3: {
+        const double credit = std::min(kMbFertilityMax, cents(kMbFertilityRate * pos(e.fertility)));
+        put(form, MB_Fertility, credit);
+        return credit;
+    }
+    case 5: {
+        const double credit = cents(kNlPhysicalActivityRate * std::min(kNlPhysicalActivityMax, pos(e.physicalActivity)));
+        put(form, NL_PhysicalActivity, credit);
+        return credit;
+    }
+    case 6: {
+        const double credit = e.volunteer ? kNsVolunteerCredit : 0.0;
+        put(form, NS_VolunteerCredit, credit);
+        return credit;
+    }
+    default:
+        return 0.0;
+    }
 }
 
 // British Columbia credits (BC479). Returns line 45.
@@ -274,7 +381,7 @@ double britishColumbiaCredits(const Input& in, CTaxData_Form* form, double& sale
         forSpouse = in.hasSpouse ? kBcSalesTaxCredit : 0.0;
         const double threshold = in.hasSpouse ? kBcSalesTaxThresholdFamily : kBcSalesTaxThresholdSingle;
         salesTax = cents(pos(basic + forSpouse - cents(kBcSalesTaxRate * pos(family - threshold))));
-        if (e.rentMonths > 0 && family < kBcRenterCeiling)
+        if (e.rentMonths >= kBcRenterMinMonths && family < kBcRenterCeiling)
             renter = cents(pos(kBcRenterCredit - cents(kBcRenterRate * pos(family - kBcRenterThreshold))));
     }
     const double renovation =
@@ -298,7 +405,7 @@ double britishColumbiaCredits(const Input& in, CTaxData_Form* form, double& sale
 
 } // namespace
 
-CreditEntries ReadCreditEntries(int province, const CTaxData_Form& f)
+CreditEntries ReadCreditEntries(int province, const CFieldForm& f)
 {
     CreditEntries e;
     auto a = [&](int id) { return f.GetAmount(id); };
@@ -322,7 +429,16 @@ CreditEntries ReadCreditEntries(int province, const CTaxData_Form& f)
         e.flowThrough = a(ON_FlowThroughExpenses);
         e.coopPlacements = f.GetInt(ON_CoopPlacements);
         e.coopClaimed = a(ON_CoopClaimed);
+        e.politicalContributions = a(ON_PoliticalContributions);
     }
+    if (province == 12)
+        e.fertility = a(SK_FertilityExpenses);
+    if (province == 3)
+        e.fertility = a(MB_FertilityExpenses);
+    if (province == 5)
+        e.physicalActivity = a(NL_PhysicalActivityExpenses);
+    if (province == 6)
+        e.volunteer = f.GetFlag(NS_VolunteerFirefighter);
     return e;
 }
 
@@ -355,8 +471,80 @@ double OntarioHealthPremium(double taxableIncome)
 
 double OntarioSurtax(double ontarioTax)
 {
-    return cents(kOnSurtaxRate1 * pos(ontarioTax - kOnSurtaxThreshold1) +
-                 kOnSurtaxRate2 * pos(ontarioTax - kOnSurtaxThreshold2));
+    // Lines 66 and 67 are each worked to the cent, then added (line 68).
+    return cents(kOnSurtaxRate1 * pos(ontarioTax - kOnSurtaxThreshold1)) +
+           cents(kOnSurtaxRate2 * pos(ontarioTax - kOnSurtaxThreshold2));
+}
+
+double PoliticalCredit(int province, double contributions)
+{
+    const ProvinceRules* r = rulesFor(province);
+    if (!r || r->political.max <= 0.0)
+        return 0.0;
+    const PoliticalTiers& t = r->political;
+    const double c = pos(contributions);
+    const double credit = cents(std::min(c, t.tier1) * t.rate1) +
+                          cents(pos(std::min(c, t.tier2) - t.tier1) * t.rate2) + cents(pos(c - t.tier2) * t.rate3);
+    return std::min(t.max, cents(credit));
+}
+
+TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& f)
+{
+    TaxFormEntries e;
+    auto a = [&](int id) { return pos(f.GetAmount(id)); };
+    switch (province) {
+    case 1:
+        e.politicalContributions = a(L_AbPoliticalContributions);
+        break;
+    case 2:
+        e.politicalContributions = a(L_BcPoliticalContributions);
+        e.farmerFoodDonations = a(L_BcFarmerFoodDonations);
+        e.esop = a(L_BcEsop);
+        e.evcc = a(L_BcEvcc);
+        e.miningFlowThrough = a(L_BcMiningFlowThrough);
+        e.logging = a(L_BcLoggingCredit);
+        break;
+    case 3:
+        e.politicalContributions = a(L_MbPoliticalContributions);
+        e.labourSponsored = a(L_MbLabourSponsored);
+        e.communityEnterprise = a(L_MbCommunityEnterprise);
+        e.fitness = a(L_MbFitness);
+        e.arts = a(L_MbChildrenArts);
+        e.mbSmallBusinessVc = a(L_MbSmallBusinessVc);
+        e.mbEmployeeShare = a(L_MbEmployeeShare);
+        e.mbMineralExploration = a(L_MbMineralExploration);
+        break;
+    case 9:
+        e.farmerFoodDonations = a(L_FarmerFoodDonations);
+        break; // Ontario's political contributions are on the ON479
+    default:
+        e.politicalContributions = a(L_PoliticalContributions);
+        e.investmentCredits = a(L_InvestmentCredits);
+        if (province == 12)
+            e.homeRenovation = a(L_SkHomeRenovationExpenses);
+        break;
+    }
+    return e;
+}
+
+double OntarioCareFamilyIncome(const Input& in)
+{
+    // Net income with the same adjustments as British Columbia's adjusted
+    // family net income, plus the spouse's net income.
+    return cents(pos(in.netIncome + in.bcIncomeAdjustment) + (in.hasSpouse ? pos(in.spouseNetIncome) : 0.0));
+}
+
+double OntarioCareRate(double income)
+{
+    if (income <= kOnCareSteps[0].from)
+        return kOnCareFullRate;
+    for (const CareRateStep& step : kOnCareSteps)
+        if (income <= step.to) {
+            // Each part of a step counts whole ("or part thereof").
+            const double parts = std::ceil((income - step.from) / step.per - 1e-9);
+            return step.rate - kOnCareRateStep * parts;
+        }
+    return 0.0;
 }
 
 bool hasTuitionCredit(int province)
@@ -382,7 +570,7 @@ SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& f)
     // The spouse keeps what their taxable income above their base amounts
     // needs; the rest of the age, pension and disability amounts transfers.
     double base = 0.0;
-    for (int line : {L_BasicPersonal, L_CppEmployee, L_CppSelfEmployed, L_EiEmployee, L_EiSelfEmployed, L_OwnAmounts,
+    for (int line : {L_BasicPersonal, L_CppEmployee, L_CppSelfEmployed, L_EiEmployee, L_EiSelfEmployed, L_SkSeniorSupplement, L_SkChildAmount, L_PeYoungChildren, L_YtEmployment,
                      L_BcCaregiver, L_Caregiver, L_InfirmDependants, L_CaregiverAmount})
         base += f.GetAmount(line);
     double needed = pos(f.GetAmount(L_TaxableIncome) - base);
@@ -441,86 +629,164 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     // Part B.
     const double amounts = creditAmounts(r, in, f);
     const double atRate = cents(amounts * r.creditRate);
-    const double donations = cents(in.donationsFirst * r.donationLowRate + in.donationsRest * r.donationHighRate);
-    const double credits = cents(atRate + donations);
+    // British Columbia takes the part of the gifts above 200 paid out of
+    // income above its top bracket at the top rate.
+    const double donationsTop =
+        province == 2 ? std::min(pos(in.donationsRest), pos(in.taxableIncome - kBcDonationTopIncome)) : 0.0;
+    const double donations =
+        cents(cents(in.donationsFirst * r.donationLowRate) + cents((in.donationsRest - donationsTop) * r.donationHighRate) +
+              cents(donationsTop * kBcDonationTopRate));
+    const double farmerFood = province == 2 ? cents(kBcFarmerFoodRate * in.entries.farmerFoodDonations) : 0.0;
+    const double credits = cents(atRate + donations + farmerFood);
+    if (province == 2) {
+        f.SetAmount(L_BcDonationsTop, donationsTop);
+        f.SetAmount(L_BcFarmerFoodCredit, farmerFood);
+    }
     f.SetAmount(L_CreditAmounts, amounts);
     f.SetAmount(L_CreditsAtRate, atRate);
     f.SetAmount(L_Donations, donations);
     f.SetAmount(L_NonRefundableCredits, credits);
 
     // Part C.
+    // The worksheet's two dividend lines, each to the cent.
     const double dividendCredit =
-        cents(in.eligibleDividends * r.dividendEligibleRate + in.otherDividends * r.dividendOtherRate);
+        cents(in.eligibleDividends * r.dividendEligibleRate) + cents(in.otherDividends * r.dividendOtherRate);
     f.SetAmount(L_DividendCredit, dividendCredit);
     f.SetAmount(L_SplitIncomeTax, in.splitIncomeTax);
     const double withSplit = taxOnIncome + in.splitIncomeTax;
+    // The additional tax for minimum tax purposes: the province's share of
+    // the federal minimum tax above the regular tax (T691).
+    const double additionalMinTax = cents(pos(in.minTaxAbove) * r.minTaxRate);
+    f.SetAmount(L_AdditionalMinTax, additionalMinTax);
 
     double tax = 0.0;
     double surtax = 0.0;
     if (ontario) {
         // Ontario takes its surtax on the tax before the dividend credit.
         const double afterCredits = pos(taxOnIncome - credits);
-        const double carry = std::min(pos(afterCredits - dividendCredit), cents(in.minTaxCarryover * r.minTaxCarryRate));
+        const double carry = std::min(pos(afterCredits - dividendCredit), cents(in.minTaxCarryover * r.minTaxRate));
         f.SetAmount(L_MinTaxCarryover, carry);
         const double line62 = pos(afterCredits + in.splitIncomeTax - carry);
         surtax = OntarioSurtax(pos(line62 - in.splitIncomeTax));
-        tax = pos(line62 + surtax - dividendCredit);
+        tax = pos(line62 + surtax - dividendCredit) + additionalMinTax; // line 73
     } else {
-        const double carry = cents(in.minTaxCarryover * r.minTaxCarryRate);
+        const double carry = cents(in.minTaxCarryover * r.minTaxRate);
         f.SetAmount(L_MinTaxCarryover, carry);
-        tax = pos(withSplit - (credits + dividendCredit + carry));
+        tax = pos(withSplit - (credits + dividendCredit + carry)) + additionalMinTax;
     }
     f.SetAmount(L_Surtax, surtax);
     f.SetAmount(L_TaxAfterCredits, cents(tax));
 
-    // The province's own reductions.
-    double reduction = 0.0;
-    double lowIncome = 0.0;
-    double supplemental = 0.0;
-    double ageTaxCredit = 0.0;
-    double lift = 0.0;
-    double premium = 0.0;
+    // Each step below takes at most the tax left ("if negative, enter 0").
+    auto reduceBy = [&tax](double amount) {
+        const double used = std::min(tax, pos(amount));
+        tax = pos(tax - used);
+        return used;
+    };
+    // The provincial foreign tax credit (T2036), country by country: the
+    // foreign tax the federal credit left, at most the province's tax in the
+    // share of that country's income in net income.
+    auto foreignCredit = [&]() {
+        double credit = 0.0;
+        const double provincialTax = tax;
+        for (const ForeignIncome& c : in.foreign) {
+            if (c.netIncome <= 0.0)
+                continue;
+            const double share = std::min(1.0, pos(c.income) / c.netIncome);
+            credit += std::min(pos(c.unusedTax), cents(provincialTax * share));
+        }
+        return reduceBy(cents(credit));
+    };
+    const double political = PoliticalCredit(province, in.entries.politicalContributions);
+
+    // The province's own reductions, in the order of its form.
+    double reduction = 0.0, bcReduction = 0.0, lowIncome = 0.0, supplemental = 0.0, ageTaxCredit = 0.0;
+    double lift = 0.0, premium = 0.0, foreign = 0.0, politicalUsed = 0.0, onFarmerFood = 0.0;
+    double employeeShares = 0.0, investment = 0.0;
+    double lowIncomeUnused = 0.0, lowIncomeFromSpouse = 0.0;
     switch (province) {
     case 9: {
-        if (tax >= 0.009) {
+        // Line 80 is nil when there is additional tax for minimum tax
+        // purposes (line 72) or no tax (line 73).
+        if (tax >= 0.009 && additionalMinTax < 0.009) {
             const double count = in.children + in.impairedDependants;
             const double basic = kOnReductionBasic + kOnReductionPerDependant * count;
-            reduction = std::min(tax, cents(pos(2.0 * basic - tax)));
+            reduction = reduceBy(cents(pos(2.0 * basic - tax)));
         }
-        tax = pos(tax - reduction);
-        lift = std::min(tax, ontarioLift(in));
-        tax = pos(tax - lift);
+        foreign = foreignCredit(); // line 82
+        lift = reduceBy(ontarioLift(in));
+        onFarmerFood = reduceBy(cents(kOnFarmerFoodRate * in.entries.farmerFoodDonations));
         premium = OntarioHealthPremium(in.taxableIncome);
         tax += premium;
         break;
     }
     case 2:
+        foreign = foreignCredit(); // line 71
         if (in.netIncome < kBcReductionCeiling)
-            reduction = std::min(tax, cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
-        tax = pos(tax - reduction);
+            bcReduction =
+                reduceBy(cents(pos(kBcReductionBasic - kBcReductionRate * pos(in.netIncome - kBcReductionBase))));
+        reduceBy(in.entries.logging);        // line 81
+        politicalUsed = reduceBy(political); // line 84
+        employeeShares = reduceBy(std::min(kBcEmployeeShareMax, in.entries.esop + in.entries.evcc)); // line 88
+        reduceBy(in.entries.miningFlowThrough); // line 90
         break;
     case 1:
-        supplemental = std::min(tax, cents(kAbSupplementalShare * pos(atRate - kAbSupplementalFloor)));
-        tax = pos(tax - supplemental);
+        foreign = foreignCredit();           // line 69
+        politicalUsed = reduceBy(political); // line 72
+        supplemental = reduceBy(cents(kAbSupplementalShare * pos(atRate - kAbSupplementalFloor)));
         break;
-    case 6:
-        if (in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)
-            ageTaxCredit = std::min(tax, kNsAgeTaxCredit);
-        tax = pos(tax - ageTaxCredit);
+    case 3:
+        politicalUsed = reduceBy(political);                 // line 69
+        reduceBy(in.entries.labourSponsored);                // line 71
+        foreign = foreignCredit();                           // line 73
+        reduceBy(in.entries.communityEnterprise);            // line 75
+        reduceBy(in.entries.mbSmallBusinessVc);              // line 77
+        reduceBy(in.entries.mbEmployeeShare);                // line 79
+        reduceBy(in.entries.mbMineralExploration);           // line 81
         break;
-    default:
+    default: {
+        if (province == 6 && in.age65 && in.taxableIncome < kNsAgeTaxCreditCeiling)
+            ageTaxCredit = reduceBy(kNsAgeTaxCredit);
+        // The low-income tax reduction, worked on family net income, is
+        // claimed once by a couple; where the province lets it, the other
+        // spouse claims what the claimant could not use.
+        if (r.lirBasic > 0.0) {
+            if (in.lowIncomeClaimant) {
+                const double full = lowIncomeReduction(r, in);
+                lowIncome = reduceBy(full);
+                if (in.hasSpouse && r.lirCouple == LowIncomeUnusedToSpouse)
+                    lowIncomeUnused = cents(full - lowIncome);
+            } else if (r.lirCouple == LowIncomeUnusedToSpouse) {
+                lowIncomeFromSpouse = cents(pos(in.lowIncomeFromSpouse));
+                lowIncome = reduceBy(lowIncomeFromSpouse);
+            }
+        }
+        foreign = foreignCredit();
+        politicalUsed = reduceBy(political);
+        investment = reduceBy(in.entries.investmentCredits);
         break;
     }
-    lowIncome = std::min(tax, lowIncomeReduction(r, in));
-    tax = pos(tax - lowIncome);
+    }
 
     f.SetAmount(L_TaxReduction, reduction);
+    f.SetAmount(L_BcTaxReduction, bcReduction);
     f.SetAmount(L_Lift, lift);
     f.SetAmount(L_HealthPremium, premium);
     f.SetAmount(L_AbSupplemental, supplemental);
     f.SetAmount(L_SupplementCredit, supplemental);
     f.SetAmount(L_AgeTaxCredit, ageTaxCredit);
     f.SetAmount(L_LowIncomeReduction, lowIncome);
+    f.SetAmount(L_LirFromSpouse, lowIncomeFromSpouse);
+    f.SetAmount(L_LirUnused, lowIncomeUnused);
+    f.SetAmount(L_ForeignTaxCredit, foreign);
+    f.SetAmount(L_PoliticalCredit, politicalUsed);
+    if (f.HasField(L_InvestmentCreditsUsed))
+        f.SetAmount(L_InvestmentCreditsUsed, investment);
+    if (province == 2)
+        f.SetAmount(L_BcEmployeeShareCredits, employeeShares);
+
+    if (ontario)
+        f.SetAmount(L_FarmerFoodCredit, onFarmerFood);
     f.SetAmount(L_ProvincialTax, cents(tax));
 
     // Refundable credits (479).
@@ -531,12 +797,16 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
         refundable = ontarioCredits(in, f.GetAmount(L_MedicalAllowable), creditsForm, seniorsCare);
     if (province == 2)
         refundable = britishColumbiaCredits(in, creditsForm, salesTax);
+    if (!ontario && province != 2)
+        refundable = otherCredits(province, in, creditsForm);
     f.SetAmount(L_SeniorsCareCredit, seniorsCare);
     f.SetAmount(L_SalesTaxCredit, salesTax);
     f.SetAmount(L_RefundableCredits, refundable);
     if (creditsForm) {
-        creditsForm->SetAmount(L_SeniorsCareCredit, seniorsCare);
-        creditsForm->SetAmount(L_SalesTaxCredit, salesTax);
+        if (ontario)
+            creditsForm->SetAmount(L_SeniorsCareCredit, seniorsCare);
+        if (province == 2)
+            creditsForm->SetAmount(L_SalesTaxCredit, salesTax);
         creditsForm->SetAmount(L_RefundableCredits, refundable);
     }
     return true;

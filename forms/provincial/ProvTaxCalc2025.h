@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class CFieldForm;
 class CTaxData_Form;
 
 // The 2025 provincial tax of a return, step by step as the province's form
@@ -40,11 +41,41 @@ struct CreditEntries
     double shipbuilding = 0;
     int rentMonths = 0;            // line 60575
     // Ontario
-    double fertility = 0;          // line 61268
+    double fertility = 0;          // fertility treatment expenses (ON479 line 61268, SK479, MB479)
     double transit = 0;            // line 63100
     double flowThrough = 0;        // line 63220
     int coopPlacements = 0;        // line 63260
     double coopClaimed = 0;        // line 63300
+    double politicalContributions = 0; // line 63110
+    // Saskatchewan, Manitoba, Newfoundland and Labrador, Nova Scotia
+    double physicalActivity = 0;   // the family's physical activity fees (NL479)
+    bool volunteer = false;        // volunteer firefighter or ground search and rescue volunteer (NS479)
+};
+
+// Entries of the province's tax form (428) its own lines compute from.
+struct TaxFormEntries
+{
+    double politicalContributions = 0;
+    double farmerFoodDonations = 0;   // Ontario line 62150, British Columbia line 59
+    double esop = 0, evcc = 0;        // British Columbia lines 60450, 60470
+    double miningFlowThrough = 0;     // British Columbia line 68810
+    double logging = 0;               // British Columbia line 81
+    double labourSponsored = 0;       // Manitoba line 60800
+    double communityEnterprise = 0;   // Manitoba line 60830
+    double fitness = 0, arts = 0;     // Manitoba lines 58325, 58326
+    double mbSmallBusinessVc = 0, mbEmployeeShare = 0, mbMineralExploration = 0; // Manitoba 60850, 60860, 60920
+    double homeRenovation = 0;        // Saskatchewan home renovation expenses
+    double investmentCredits = 0;     // the others' labour-sponsored, venture capital and equity credits
+};
+
+// One country's foreign non-business income as the federal T2209 left it:
+// the income, the tax paid that the federal credit did not use, and the net
+// income the federal limit was worked on.
+struct ForeignIncome
+{
+    double income = 0;
+    double unusedTax = 0;
+    double netIncome = 0;
 };
 
 struct Input
@@ -65,7 +96,8 @@ struct Input
     double adoption = 0;            // line 31300
     double pensionIncome = 0;       // eligible pension income (line 31400 base)
     bool disabilityClaimed = false; // line 31600 claimed
-    double disabilityTransferred = 0; // line 31800
+    double fedDisability = 0;       // line 31600 (with the supplement for a person under 18)
+    double disabilityTransferred = 0; // the federal line 31800 (the province works its own amount from it)
     double studentLoanInterest = 0; // line 31900
     double tuition = 0;             // the provincial tuition amount claimed
     double transferFromSpouse = 0;  // the provincial Schedule 2 total
@@ -78,6 +110,18 @@ struct Input
     double employmentIncome = 0;    // lines 10100 and 10400
     double splitIncomeTax = 0;      // line 61510
     double minTaxCarryover = 0;     // line 40427
+    double minTaxAbove = 0;         // T691: the federal minimum tax above the regular tax
+    QList<ForeignIncome> foreign;   // the T2209 forms, one per country
+    TaxFormEntries entries;         // entered on the 428
+    double fedVolunteerFirefighter = 0; // line 31220
+    double fedSearchRescue = 0;     // line 31240
+    double fedHomeBuyers = 0;       // line 31270
+    double fedTuitionFromChild = 0; // line 32400
+    double childCareDeduction = 0;  // line 21400
+    // Low-income tax reduction of a couple: whether this return claims it,
+    // and the spouse's unused amount (where the province lets it pass).
+    bool lowIncomeClaimant = true;
+    double lowIncomeFromSpouse = 0;
     int children = 0;               // Ontario tax reduction: dependent children entered on the form
     int impairedDependants = 0;     // Ontario tax reduction: dependants with an impairment
     int childrenUnder18 = 0;        // from the household's dependants record
@@ -129,8 +173,19 @@ SpouseTransfer TransferableAmounts(int province, const CTaxData_Form& spouseForm
 // Appends the incomes at which the province's tax or credits change rate.
 void AppendIncomeThresholds(int province, QList<double>& thresholds);
 
+// The province's political contribution tax credit on contributions made in the year.
+double PoliticalCredit(int province, double contributions);
+
+// Reads the entries of the province's tax form (428).
+TaxFormEntries ReadTaxFormEntries(int province, const CTaxData_Form& form);
+
+// The rate of Ontario's CARE credit for an adjusted family income, and that
+// income for a return.
+double OntarioCareRate(double adjustedFamilyIncome);
+double OntarioCareFamilyIncome(const Input& in);
+
 // Reads the entries of the province's credits form (479).
-CreditEntries ReadCreditEntries(int province, const CTaxData_Form& credits);
+CreditEntries ReadCreditEntries(int province, const CFieldForm& credits);
 
 // Computes every line of the province's tax form into form, and the lines of
 // its credits form (479) into credits when given. Returns false for a

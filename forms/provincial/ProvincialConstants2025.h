@@ -2,6 +2,8 @@
 
 #include "TaxConstants2025.h"
 
+#include <initializer_list>
+
 // 2025 rates, brackets and amounts of the provincial and territorial tax
 // forms (428 and 479). Sources, per figure:
 //   [form]   the agency's 2025 form of the province (ON428, ON428-A, ON479,
@@ -17,42 +19,146 @@ namespace ProvTax2025 {
 
 constexpr int kMaxBrackets = 8;
 
-// How a province reduces tax for low incomes after its credits.
-enum LowIncomeKind {
-    LowIncomeNone = 0,
-    LowIncomeFlat = 1, // basic + spouse/dependant + per child (+ age), less a rate of family income above a threshold
+// How a couple claims the province's low-income tax reduction: it is worked
+// out on family net income and claimed once for the family.
+enum LowIncomeCouple {
+    LowIncomeOneClaim = 0,      // one spouse claims it; the rest is lost (NS)
+    LowIncomeUnusedToSpouse = 1 // one spouse claims it; the other claims what it leaves unused (NB, NL, PE)
 };
 
+// The political contribution tax credit: rate1 of the first tier1, rate2 of
+// the part up to tier2, rate3 of the rest, at most max.
+struct PoliticalTiers
+{
+    double tier1 = 0, tier2 = 0;
+    double rate1 = 0, rate2 = 0, rate3 = 0;
+    double max = 0;
+};
+
+// The rules of one province's 428. Rows are written member by member (see
+// the builders below), so that no figure can land in a neighbour's column.
 struct ProvinceRules
 {
-    int code;
-    const char* abbr;
-    int bracketCount;
-    double upper[kMaxBrackets]; // upper limit of each bracket but the last
-    double rate[kMaxBrackets];
-    double creditRate;          // rate of the non-refundable credits
-    double basicPersonal;       // line 58040
-    double ageMax;              // line 58080 maximum
-    double ageThreshold;        // net income above which the age amount falls by 15%
-    double spouseBase;          // base of the spouse and eligible dependant amounts
-    double spouseMax;           // their maximum
-    double pensionMax;          // line 58360 maximum
-    double disability;          // line 58440
-    double medicalCap;          // cap of the 3% medical threshold
-    double donationLowRate;     // on the first 200 (Schedule 9 line 13)
-    double donationHighRate;    // on the rest (Schedule 9 line 14)
-    double dividendEligibleRate;// of the grossed-up eligible dividends
-    double dividendOtherRate;   // of the grossed-up other dividends
-    double minTaxCarryRate;     // line 61540: share of line 40427
+    int code = 0;
+    const char* abbr = "";
+    int bracketCount = 0;
+    double upper[kMaxBrackets] = {}; // upper limit of each bracket but the last
+    double rate[kMaxBrackets] = {};
+    double creditRate = 0;           // rate of the non-refundable credits
+    double basicPersonal = 0;        // line 58040
+    double ageMax = 0;               // line 58080 maximum
+    double ageThreshold = 0;         // net income above which the age amount falls by 15%
+    double spouseBase = 0;           // base of the spouse and eligible dependant amounts
+    double spouseMax = 0;            // their maximum
+    double pensionMax = 0;           // line 58360 maximum
+    double disability = 0;           // line 58440
+    double medicalCap = 0;           // cap of the 3% medical threshold
+    double donationLowRate = 0;      // on the first 200 (Schedule 9 line 13)
+    double donationHighRate = 0;     // on the rest (Schedule 9 line 14)
+    double dividendEligibleRate = 0; // of the grossed-up eligible dividends
+    double dividendOtherRate = 0;    // of the grossed-up other dividends
+    double minTaxRate = 0;           // line 61540 share of line 40427, and of the federal
+                                     // minimum tax above the regular tax (additional tax)
     // Low-income reduction.
-    double lirBasic;
-    double lirSpouse;
-    double lirPerChild;
-    double lirAge;
-    double lirRate;
-    double lirThresholdSingle;
-    double lirThresholdFamily;
+    double lirBasic = 0;
+    double lirSpouse = 0;
+    double lirPerChild = 0;
+    double lirAge = 0;
+    double lirRate = 0;
+    double lirThresholdSingle = 0;
+    double lirThresholdFamily = 0;
+    LowIncomeCouple lirCouple = LowIncomeOneClaim;
+    PoliticalTiers political;
+
+    // Builders: each names the members it sets.
+    constexpr ProvinceRules& brackets(std::initializer_list<double> upperLimits, std::initializer_list<double> rates)
+    {
+        int i = 0;
+        for (double u : upperLimits)
+            upper[i++] = u;
+        bracketCount = 0;
+        for (double r : rates)
+            rate[bracketCount++] = r;
+        creditRate = rate[0];
+        return *this;
+    }
+    constexpr ProvinceRules& basic(double amount)
+    {
+        basicPersonal = amount;
+        return *this;
+    }
+    constexpr ProvinceRules& age(double maximum, double reducedAbove)
+    {
+        ageMax = maximum;
+        ageThreshold = reducedAbove;
+        return *this;
+    }
+    constexpr ProvinceRules& spouse(double base, double maximum)
+    {
+        spouseBase = base;
+        spouseMax = maximum;
+        return *this;
+    }
+    constexpr ProvinceRules& pension(double maximum)
+    {
+        pensionMax = maximum;
+        return *this;
+    }
+    constexpr ProvinceRules& disabilityAmount(double amount)
+    {
+        disability = amount;
+        return *this;
+    }
+    constexpr ProvinceRules& medicalThresholdCap(double cap)
+    {
+        medicalCap = cap;
+        return *this;
+    }
+    constexpr ProvinceRules& donations(double first200, double rest)
+    {
+        donationLowRate = first200;
+        donationHighRate = rest;
+        return *this;
+    }
+    constexpr ProvinceRules& dividends(double eligible, double other)
+    {
+        dividendEligibleRate = eligible;
+        dividendOtherRate = other;
+        return *this;
+    }
+    constexpr ProvinceRules& minimumTax(double share)
+    {
+        minTaxRate = share;
+        return *this;
+    }
+    constexpr ProvinceRules& lowIncome(double basic, double spouse, double perChild, double age, double reductionRate,
+                                       double thresholdSingle, double thresholdFamily, LowIncomeCouple couple)
+    {
+        lirBasic = basic;
+        lirSpouse = spouse;
+        lirPerChild = perChild;
+        lirAge = age;
+        lirRate = reductionRate;
+        lirThresholdSingle = thresholdSingle;
+        lirThresholdFamily = thresholdFamily;
+        lirCouple = couple;
+        return *this;
+    }
+    constexpr ProvinceRules& politicalCredit(double tier1, double rate1, double tier2, double rate2, double rate3,
+                                             double maximum)
+    {
+        political = PoliticalTiers{tier1, tier2, rate1, rate2, rate3, maximum};
+        return *this;
+    }
 };
+
+constexpr ProvinceRules province(int code, const char* abbr)
+{
+    ProvinceRules r;
+    r.code = code;
+    r.abbr = abbr;
+    return r;
+}
 
 // Common to every province, as on the federal return [form]: the age amount
 // falls by 15% of net income above the threshold; the medical threshold is 3%
@@ -60,67 +166,101 @@ struct ProvinceRules
 constexpr double kAgeReductionRate = Tax2025::kAgeReductionRate;
 constexpr double kMedicalRate = Tax2025::kMedicalIncomeRate;
 
+// The political contribution credits: the maxima of AB, BC, MB [form] and ON
+// (1,666.82 from contributions of 3,793 [form]); every tier, and the other
+// provinces' maxima (check).
+// The minimum tax share: AB 35%, BC 34.9%, MB 50%, ON 24.63% [form]; the
+// others (check).
+
 // clang-format off
 constexpr ProvinceRules kRules[14] = {
-    {0, "", 0, {}, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    province(0, ""),
     // Alberta [form AB428]; age threshold 46,298 (check: 2024 45,390 x 1.02);
-    // dividend rates 8.12% / 2.18% (check); minimum tax carryover 35% [form].
-    {1, "AB", 6, {60000, 151234, 181481, 241974, 362961}, {0.08, 0.10, 0.12, 0.13, 0.14, 0.15},
-     0.08, 22323, 6221, 46298, 22323, 22323, 1719, 17219, 2884, 0.60, 0.21, 0.0812, 0.0218, 0.35,
-     0, 0, 0, 0, 0, 0, 0},
+    // dividend rates 8.12% / 2.18% (check).
+    province(1, "AB").brackets({60000, 151234, 181481, 241974, 362961}, {0.08, 0.10, 0.12, 0.13, 0.14, 0.15})
+        .basic(22323).age(6221, 46298).spouse(22323, 22323)
+        .pension(1719).disabilityAmount(17219).medicalThresholdCap(2884)
+        .donations(0.60, 0.21).dividends(0.0812, 0.0218).minimumTax(0.35)
+        .politicalCredit(200, 0.75, 1100, 0.50, 0.3333, 1000),
     // British Columbia [form BC428]; age threshold 43,212 (check: 2024 42,035 x 1.028);
-    // donations 5.06% / 16.8% (check); other dividends 1.96% (check); carryover 34.9% [form].
-    {2, "BC", 7, {49279, 98560, 113158, 137407, 186306, 259829}, {0.0506, 0.077, 0.105, 0.1229, 0.147, 0.168, 0.205},
-     0.0506, 12932, 5799, 43212, 12181, 11073, 1000, 9699, 2689, 0.0506, 0.168, 0.12, 0.0196, 0.349,
-     0, 0, 0, 0, 0, 0, 0},
+    // donations 5.06% / 16.8% (check); other dividends 1.96% (check).
+    province(2, "BC").brackets({49279, 98560, 113158, 137407, 186306, 259829},
+                               {0.0506, 0.077, 0.105, 0.1229, 0.147, 0.168, 0.205})
+        .basic(12932).age(5799, 43212).spouse(12181, 11073)
+        .pension(1000).disabilityAmount(9699).medicalThresholdCap(2689)
+        .donations(0.0506, 0.168).dividends(0.12, 0.0196).minimumTax(0.349)
+        .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 500),
     // Manitoba [form MB428]; age threshold 27,749, not indexed (check);
-    // dividend rates 8% / 0.7835% (check); carryover 50% [form].
-    {3, "MB", 3, {47000, 100000}, {0.108, 0.1275, 0.174},
-     0.108, 15780, 3728, 27749, 9134, 9134, 1000, 6180, 1728, 0.108, 0.174, 0.08, 0.007835, 0.50,
-     0, 0, 0, 0, 0, 0, 0},
-    // New Brunswick [table] (check); medical cap 2,834 (check); carryover 57% (check).
-    {4, "NB", 4, {51306, 102614, 190060}, {0.094, 0.14, 0.16, 0.195},
-     0.094, 13396, 6037, 44945, 11550, 10499, 1000, 10010, 2834, 0.094, 0.1795, 0.14, 0.0275, 0.57,
-     802, 802, 0, 0, 0.03, 21920, 21920},
+    // dividend rates 8% / 0.7835% (check).
+    province(3, "MB").brackets({47000, 100000}, {0.108, 0.1275, 0.174})
+        .basic(15780).age(3728, 27749).spouse(9134, 9134)
+        .pension(1000).disabilityAmount(6180).medicalThresholdCap(1728)
+        .donations(0.108, 0.174).dividends(0.08, 0.007835).minimumTax(0.50)
+        .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 1000),
+    // New Brunswick [table] (check); medical cap 2,834 (check).
+    province(4, "NB").brackets({51306, 102614, 190060}, {0.094, 0.14, 0.16, 0.195})
+        .basic(13396).age(6037, 44945).spouse(11550, 10499)
+        .pension(1000).disabilityAmount(10010).medicalThresholdCap(2834)
+        .donations(0.094, 0.1795).dividends(0.14, 0.0275).minimumTax(0.57)
+        .lowIncome(802, 802, 0, 0, 0.03, 21920, 21920, LowIncomeUnusedToSpouse)
+        .politicalCredit(200, 0.75, 550, 0.50, 0.3333, 500),
     // Newfoundland and Labrador [table] (check); disability 7,064 and medical cap 2,314 (check);
-    // low-income reduction thresholds 23,928 single, 40,461 family (check); carryover 51.3% (check).
-    {5, "NL", 8, {44192, 88382, 157792, 220910, 282214, 564429, 1128858},
-     {0.087, 0.145, 0.158, 0.178, 0.198, 0.208, 0.213, 0.218},
-     0.087, 11067, 7064, 38712, 9948, 9043, 1000, 7064, 2314, 0.087, 0.218, 0.063, 0.032, 0.513,
-     997, 557, 0, 0, 0.16, 23928, 40461},
-    // Nova Scotia [table] (check); disability 7,569 (check: 2024 7,341 x 1.031); carryover 57.5% (check).
-    {6, "NS", 5, {30507, 61015, 95883, 154650}, {0.0879, 0.1495, 0.1667, 0.175, 0.21},
-     0.0879, 11744, 5734, 30828, 12618, 11744, 1173, 7569, 1637, 0.0879, 0.21, 0.0885, 0.015, 0.575,
-     300, 300, 165, 0, 0.05, 15000, 15000},
-    // Northwest Territories [table] (check); other dividends 6% (check); carryover 45% (check).
-    {7, "NT", 4, {51964, 103930, 168967}, {0.059, 0.086, 0.122, 0.1405},
-     0.059, 17842, 8727, 45522, 17842, 17842, 1000, 14469, 2834, 0.059, 0.1405, 0.115, 0.06, 0.45,
-     0, 0, 0, 0, 0, 0, 0},
+    // low-income reduction thresholds 23,928 single, 40,461 family (check).
+    province(5, "NL").brackets({44192, 88382, 157792, 220910, 282214, 564429, 1128858},
+                               {0.087, 0.145, 0.158, 0.178, 0.198, 0.208, 0.213, 0.218})
+        .basic(11067).age(7064, 38712).spouse(9948, 9043)
+        .pension(1000).disabilityAmount(7064).medicalThresholdCap(2314)
+        .donations(0.087, 0.218).dividends(0.063, 0.032).minimumTax(0.513)
+        .lowIncome(997, 557, 0, 0, 0.16, 23928, 40461, LowIncomeUnusedToSpouse)
+        .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 1000),
+    // Nova Scotia [table] (check); disability 7,569 (check: 2024 7,341 x 1.031).
+    province(6, "NS").brackets({30507, 61015, 95883, 154650}, {0.0879, 0.1495, 0.1667, 0.175, 0.21})
+        .basic(11744).age(5734, 30828).spouse(12618, 11744)
+        .pension(1173).disabilityAmount(7569).medicalThresholdCap(1637)
+        .donations(0.0879, 0.21).dividends(0.0885, 0.015).minimumTax(0.575)
+        .lowIncome(300, 300, 165, 0, 0.05, 15000, 15000, LowIncomeOneClaim)
+        .politicalCredit(200, 0.75, 550, 0.50, 0.3333, 1000),
+    // Northwest Territories [table] (check); other dividends 6% (check).
+    province(7, "NT").brackets({51964, 103930, 168967}, {0.059, 0.086, 0.122, 0.1405})
+        .basic(17842).age(8727, 45522).spouse(17842, 17842)
+        .pension(1000).disabilityAmount(14469).medicalThresholdCap(2834)
+        .donations(0.059, 0.1405).dividends(0.115, 0.06).minimumTax(0.45)
+        .politicalCredit(100, 1.0, 900, 0.50, 0.0, 500),
     // Nunavut [table] (check); disability 15,857 (check: 2024 15,440 x 1.027); medical cap 2,834
-    // (check); other dividends 2.61% (check); carryover 45% (check).
-    {8, "NU", 4, {54707, 109413, 177881}, {0.04, 0.07, 0.09, 0.115},
-     0.04, 19274, 11406, 45522, 19274, 19274, 2000, 15857, 2834, 0.04, 0.115, 0.0551, 0.0261, 0.45,
-     0, 0, 0, 0, 0, 0, 0},
-    // Ontario [form ON428]; carryover 24.63% [form].
-    {9, "ON", 5, {52886, 105775, 150000, 220000}, {0.0505, 0.0915, 0.1116, 0.1216, 0.1316},
-     0.0505, 12747, 6223, 46330, 11905, 10823, 1762, 10298, 2885, 0.0505, 0.1116, 0.10, 0.029863, 0.2463,
-     0, 0, 0, 0, 0, 0, 0},
+    // (check); other dividends 2.61% (check).
+    province(8, "NU").brackets({54707, 109413, 177881}, {0.04, 0.07, 0.09, 0.115})
+        .basic(19274).age(11406, 45522).spouse(19274, 19274)
+        .pension(2000).disabilityAmount(15857).medicalThresholdCap(2834)
+        .donations(0.04, 0.115).dividends(0.0551, 0.0261).minimumTax(0.45)
+        .politicalCredit(100, 1.0, 900, 0.50, 0.0, 500),
+    // Ontario [form ON428]; political credit tiers 500 and 1,666 (check).
+    province(9, "ON").brackets({52886, 105775, 150000, 220000}, {0.0505, 0.0915, 0.1116, 0.1216, 0.1316})
+        .basic(12747).age(6223, 46330).spouse(11905, 10823)
+        .pension(1762).disabilityAmount(10298).medicalThresholdCap(2885)
+        .donations(0.0505, 0.1116).dividends(0.10, 0.029863).minimumTax(0.2463)
+        .politicalCredit(500, 0.75, 1666, 0.50, 0.3333, 1666.82),
     // Prince Edward Island [table]: basic amount 14,650 (check: 14,250 in earlier law);
-    // disability 6,890 (check); other dividends 1.3% (check); carryover 57.5% (check).
-    {10, "PE", 5, {33328, 64656, 105000, 140000}, {0.095, 0.1347, 0.166, 0.1762, 0.19},
-     0.095, 14650, 6510, 36600, 13687, 12443, 1000, 6890, 1678, 0.095, 0.19, 0.105, 0.013, 0.575,
-     350, 350, 300, 250, 0.05, 22650, 22650},
+    // disability 6,890 (check); other dividends 1.3% (check).
+    province(10, "PE").brackets({33328, 64656, 105000, 140000}, {0.095, 0.1347, 0.166, 0.1762, 0.19})
+        .basic(14650).age(6510, 36600).spouse(13687, 12443)
+        .pension(1000).disabilityAmount(6890).medicalThresholdCap(1678)
+        .donations(0.095, 0.19).dividends(0.105, 0.013).minimumTax(0.575)
+        .lowIncome(350, 350, 300, 250, 0.05, 22650, 22650, LowIncomeUnusedToSpouse)
+        .politicalCredit(100, 0.75, 550, 0.50, 0.3333, 500),
     // Quebec: no provincial tax on the federal return.
-    {11, "QC", 0, {}, {}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    // Saskatchewan [table]; other dividends 2.519% (check); carryover 50% (check).
-    {12, "SK", 3, {53463, 152750}, {0.105, 0.125, 0.145},
-     0.105, 19491, 5785, 45522, 21440, 19491, 1000, 13986, 2681, 0.105, 0.145, 0.11, 0.02519, 0.50,
-     0, 0, 0, 0, 0, 0, 0},
-    // Yukon [table]: the federal credit amounts (taken from the return's lines) at 6.4%;
-    // carryover 42.67% (check).
-    {13, "YT", 5, {57375, 114750, 177882, 500000}, {0.064, 0.09, 0.109, 0.128, 0.15},
-     0.064, 0, 0, 0, 0, 0, 2000, 10138, 2834, 0.064, 0.128, 0.1202, 0.0067, 0.4267,
-     0, 0, 0, 0, 0, 0, 0},
+    province(11, "QC"),
+    // Saskatchewan [table]; other dividends 2.519% (check).
+    province(12, "SK").brackets({53463, 152750}, {0.105, 0.125, 0.145})
+        .basic(19491).age(5785, 45522).spouse(21440, 19491)
+        .pension(1000).disabilityAmount(13986).medicalThresholdCap(2681)
+        .donations(0.105, 0.145).dividends(0.11, 0.02519).minimumTax(0.50)
+        .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 650),
+    // Yukon [table]: the federal credit amounts (taken from the return's lines) at 6.4%.
+    province(13, "YT").brackets({57375, 114750, 177882, 500000}, {0.064, 0.09, 0.109, 0.128, 0.15})
+        .basic(0).age(0, 0).spouse(0, 0)
+        .pension(2000).disabilityAmount(10138).medicalThresholdCap(2834)
+        .donations(0.064, 0.128).dividends(0.1202, 0.0067).minimumTax(0.4267)
+        .politicalCredit(400, 0.75, 750, 0.50, 0.3333, 650),
 };
 // clang-format on
 
@@ -234,6 +374,7 @@ constexpr double kBcRenterCredit = 400.0;
 constexpr double kBcRenterThreshold = 64764.0;
 constexpr double kBcRenterRate = 0.02;
 constexpr double kBcRenterCeiling = 84764.0;
+constexpr int kBcRenterMinMonths = 6; // rent paid for at least six months of the year (check)
 
 // ---- Manitoba [form MB428] ----
 // Basic personal amount phased out between these net incomes (check).
@@ -300,11 +441,79 @@ constexpr double kOnTransitRate = 0.15;
 constexpr int kOnTransitAge = 65;           // a senior: 65 or older at the end of the year (check)
 constexpr double kOnFlowThroughRate = 0.05; // line 17
 constexpr double kOnCoopMaxPerPlacement = 3000.0; // line 20
+// Community food program donation tax credit for farmers (ON428 line 87).
+constexpr double kOnFarmerFoodRate = 0.25;
 // LIFT credit (ON428-A).
 constexpr double kOnLiftRate = 0.0505;
 constexpr double kOnLiftMax = 875.0;
 constexpr double kOnLiftIndividualThreshold = 32500.0;
 constexpr double kOnLiftFamilyThreshold = 65000.0;
 constexpr double kOnLiftReductionRate = 0.05;
+
+// ---- Further lines of the 428s ----
+// British Columbia and Manitoba [form BC428, MB428]: the volunteer
+// firefighters' and search and rescue volunteers' amounts (lines 58315,
+// 58316) for those who claim the federal ones, 3,000 each (check).
+// British Columbia: farmers' food donations at 25% (line
+// 58980); ESOP and EVCC credits at most 2,000 together (line 88); donations
+// paid out of income above 259,829 at 20.5% (Worksheet BC428, check).
+constexpr double kVolunteerAmount = 3000.0; // (check)
+constexpr double kBcFarmerFoodRate = 0.25;
+constexpr double kBcEmployeeShareMax = 2000.0;
+constexpr double kBcDonationTopRate = 0.205;     // (check)
+constexpr double kBcDonationTopIncome = 259829.0;
+// Tuition transferred from a child or grandchild (line 58600): at most 5,000
+// of the child's provincial amount, where the province still has the credit
+// (check).
+constexpr double kTuitionFromChildMax = 5000.0;
+// Saskatchewan [province's pages]: first-time home buyers' amount 15,000
+// (shared between buyers as the federal 10,000 is); home renovation
+// expenses up to 4,000, 1,000 more at 65 or older.
+constexpr double kSkHomeBuyersAmount = 15000.0;
+constexpr double kSkHomeRenovationMax = 4000.0;
+constexpr double kSkHomeRenovationSeniorExtra = 1000.0;
+
+// The disability supplement for a person under 18 (line 58440): at most max,
+// less the child and attendant care claimed above careThreshold. Only New
+// Brunswick's figures are at hand [table]; the others give no supplement here.
+struct DisabilitySupplement
+{
+    double max;
+    double careThreshold;
+};
+constexpr DisabilitySupplement kDisabilitySupplement[14] = {
+    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {5839, 3420}, {0, 0}, {0, 0},
+    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+
+// ---- Refundable credits of the 479s ----
+// Saskatchewan fertility treatment tax credit [province's page]: 50% of the
+// expenses, at most 10,000 of credit.
+constexpr double kSkFertilityRate = 0.50;
+constexpr double kSkFertilityMax = 10000.0;
+// Manitoba fertility treatment tax credit: 40% of up to 20,000 of expenses (check).
+constexpr double kMbFertilityRate = 0.40;          // (check)
+constexpr double kMbFertilityMax = 8000.0;         // (check)
+// Newfoundland and Labrador physical activity tax credit: the family's
+// activity fees, at most 2,000, at the lowest rate 8.7% (check).
+constexpr double kNlPhysicalActivityMax = 2000.0;  // (check)
+constexpr double kNlPhysicalActivityRate = 0.087;  // (check)
+// Nova Scotia volunteer firefighters and ground search and rescue tax credit (check).
+constexpr double kNsVolunteerCredit = 500.0;       // (check)
+// Ontario CARE tax credit (Schedule ON479-A, check): a rate of the child
+// care expenses deduction (line 21400) by adjusted family income: 75% up to
+// 20,000, less 2% for each 2,500 or part above it up to 40,000, then 59%
+// less 2% for each 5,000 or part up to 60,000, then 51% less 2% for each
+// 3,600 or part up to 150,000; nothing above.
+struct CareRateStep
+{
+    double from;    // family income above which the step applies
+    double to;
+    double rate;    // at the step's start
+    double per;     // each part of this much income takes off
+};
+constexpr double kOnCareFullRate = 0.75;
+constexpr double kOnCareRateStep = 0.02;
+constexpr CareRateStep kOnCareSteps[3] = {
+    {20000.0, 40000.0, 0.75, 2500.0}, {40000.0, 60000.0, 0.59, 5000.0}, {60000.0, 150000.0, 0.51, 3600.0}};
 
 } // namespace ProvTax2025

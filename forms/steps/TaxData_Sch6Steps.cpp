@@ -22,6 +22,7 @@ void TaxData_Sch6::Calculate01()
     in.eligibleDependant = !GetFlag(U19_NO_DEPENDANT) && GetFlag(U19_NO_SPOUSE);
     in.disabled = GetFlag(DISABLED);
     in.spouseDisabled = Amounts::IsPositive(GetAmount(SPOUSE_FURTHER));
+    in.spouseClaimsBasic = GetFlag(SPOUSE_CLAIMS_BASIC);
     in.workingIncome = GetAmount(OWN_AMOUNT_1) + GetAmount(SELF_EMPLOYMENT) + GetAmount(OWN_EXEMPT);
     in.adjustedNetIncome = GetAmount(OWN_AMOUNT_2) + GetAmount(OWN_EXEMPT);
     in.spouseWorkingIncome = GetAmount(SPOUSE_WORKING_INCOME) + GetAmount(SPOUSE_SELF_EMPLOYMENT) + GetAmount(SPOUSE_AMOUNT_3);

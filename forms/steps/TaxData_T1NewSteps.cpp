@@ -5,6 +5,7 @@
 #include "TaxData_T1New.h"
 
 #include "Amounts.h"
+#include "STRUCT_TAX_STAIRS_JURISDICTION.h"
 #include "TaxConstants2025.h"
 #include "federal/FederalTax.h"
 
@@ -46,6 +47,11 @@ const int kCreditsLines[] = {T1::L_43700, T1::L_44000, T1::L_44800, T1::L_45000,
                              T1::L_45350, T1::L_45355, T1::L_45400, T1::L_45600, T1::L_45700, T1::L_46900,
                              T1::L_47555, T1::L_47556, T1::L_47600, T1::L_47900};
 
+}
+
+const STRUCT_TAX_STAIRS_JURISDICTION& TaxData_T1New::m_taxStairs = FederalTax::TaxStairs();
+
+namespace {
 template <size_t N>
 double sum(const T1* t1, const int (&lines)[N])
 {
@@ -60,6 +66,14 @@ double put(T1* t1, int line, double value)
     const double v = RoundCents(value);
     t1->SetAmount(line, v);
     return v;
+}
+
+// An amount claimed, not below 0 and not above a limit (a negative limit:
+// none known).
+double limited(double claimed, double limit)
+{
+    const double c = std::max(0.0, claimed);
+    return limit < 0 ? c : std::min(c, limit);
 }
 
 // Lines 23300 and 23400 from the deductions entered so far.
@@ -117,13 +131,29 @@ void TaxData_T1New::CalculateField338AndField410_414()
     const double net = GetAmount(NET_INCOME_COPY);
     put(this, L_30000, FederalTax::BasicPersonalAmount(net));
     put(this, L_30100, IsAgeNotUnder65() ? FederalTax::AgeAmount(net) : 0.0);
-    put(this, L_30500, GetInt(L_30499) * Tax2025::kCaregiverChild);
-    put(this, L_31220, GetAmount(VOLUNTEER_FIREFIGHTER_CLAIM) != 0.0 ? Tax2025::kVolunteerAmount : 0.0);
-    put(this, L_31240, GetAmount(SEARCH_RESCUE_CLAIM) != 0.0 && GetAmount(VOLUNTEER_FIREFIGHTER_CLAIM) == 0.0
-                           ? Tax2025::kVolunteerAmount
-                           : 0.0);
+    // Line 30500: each infirm child once (in a couple, by one of the spouses).
+    const int children = std::max(0, GetInt(L_30499));
+    const int mayClaim = GetInt(LIMIT_30499);
+    put(this, L_30500, (mayClaim < 0 ? children : std::min(children, mayClaim)) * Tax2025::kCaregiverChild);
+    const bool firefighter = IsPresent(GetAmount(VOLUNTEER_FIREFIGHTER_CLAIM));
+    put(this, L_31220, firefighter ? Tax2025::kVolunteerAmount : 0.0);
+    put(this, L_31240, !firefighter && IsPresent(GetAmount(SEARCH_RESCUE_CLAIM)) ? Tax2025::kVolunteerAmount : 0.0);
     put(this, L_31260, FederalTax::CanadaEmploymentAmount(GetAmount(EMPLOYMENT_BASE)));
-    put(this, L_31270, std::min(GetAmount(L_31270), Tax2025::kHomeBuyersMax));
+    // Lines 31270 and 31300: the amounts the couple shares, each held to
+    // what the other spouse's claim leaves (the limit a person, a child).
+    put(this, L_31270, limited(GetAmount(OWN_31270), GetAmount(LIMIT_31270)));
+    double adoption = 0.0;
+    for (int k = 0; k < 6; ++k)
+        adoption += limited(GetAmount(ADOPTION_CHILD_1 + k), GetAmount(LIMIT_ADOPTION_1 + k));
+    put(this, L_31300, adoption);
+    // Line 31600 from the answer (the worksheet for a person under 18).
+    put(this, L_31600, GetFlag(DISABILITY_CLAIM)
+                           ? FederalTax::DisabilityAmount(IsAgeUnder18(), GetAmount(CARE_EXPENSES_FOR_DISABILITY))
+                           : 0.0);
+    // Lines 31800 and 32400: the amounts claimed, held to what the
+    // dependants can transfer.
+    put(this, L_31800, limited(GetAmount(OWN_31800), GetAmount(LIMIT_31800)));
+    put(this, L_32400, limited(GetAmount(OWN_32400), GetAmount(LIMIT_32400)));
     put(this, L_33200, FederalTax::MedicalAmount(GetAmount(L_33099), net) + GetAmount(L_33199));
     const double l33500 = put(this, L_33500, sum(this, kCreditLines) + GetAmount(L_33200));
     put(this, L_33800, FederalTax::CreditsAtRate(l33500));
@@ -142,7 +172,7 @@ void TaxData_T1New::CalculateField350()
 // Line 76 (federal tax on taxable income) and the dividend tax credit (line 40425).
 void TaxData_T1New::CalculateFedTax1stStep()
 {
-    put(this, TAX_ON_INCOME, FederalTax::TaxOnTaxableIncome(GetAmount(TAXABLE_INCOME_COPY)));
+    put(this, TAX_ON_INCOME, m_taxStairs.TaxOn(GetAmount(TAXABLE_INCOME_COPY)));
     const double other = GetAmount(L_12010);
     put(this, L_40425, FederalTax::DividendTaxCredit(GetAmount(L_12000) - other, other));
 }
@@ -207,12 +237,12 @@ void TaxData_T1New::CalculateBeforeLine437(bool)
     put(this, L_43500, sum(this, kPayableLines));
 }
 
-// Lines 48200, 48400 and 48500 (tax transferred with a pension split counts
-// as tax deducted).
+// Lines 48200, 48400 and 48500 (the tax transferred with a pension split is
+// in line 43700).
 void TaxData_T1New::CalculateBalance(bool)
 {
     put(this, L_46900, std::min(GetAmount(L_46800), Tax2025::kEducatorSuppliesMax) * Tax2025::kEducatorSuppliesRate);
-    const double credits = put(this, L_48200, sum(this, kCreditsLines) + GetAmount(SPLIT_TAX));
+    const double credits = put(this, L_48200, sum(this, kCreditsLines));
     const double diff = RoundCents(GetAmount(L_43500) - credits);
     put(this, L_48400, diff < 0 ? -diff : 0.0);
     put(this, L_48500, diff > 0 ? diff : 0.0);

@@ -6,5 +6,7 @@
 
 void TaxData_T2042New::Calculate01()
 {
-    StatementCalc::Calculate(this, {GROSS_INCOME, 0, 0, EXPENSES, ITEM_AMOUNT, 0, TOTAL_EXPENSES, NET_INCOME, PARTNERSHIP_PERCENT, YOUR_SHARE});
+    StatementCalc::Ids ids{GROSS_INCOME, 0, 0, EXPENSES, ITEM_AMOUNT, 0, TOTAL_EXPENSES, NET_INCOME, PARTNERSHIP_PERCENT, YOUR_SHARE};
+    ids.cca = L_9936;
+    StatementCalc::Calculate(this, ids);
 }

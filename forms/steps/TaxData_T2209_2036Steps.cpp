@@ -26,10 +26,14 @@ void TaxData_T2209_2036::Calculate01()
     const double income = GetAmount(INCOME);
     const double nbIncome = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_INCOME));
     const double nbPaid = std::max(0.0, GetAmount(FOREIGN_NONBUSINESS_TAX) - GetAmount(ADJUSTMENT));
-    const double nbCredit = std::max(0.0, std::min(nbPaid, div(nbIncome, income, 0.0) * GetAmount(TAX)));
+    // The limit is the tax in the proportion of the foreign income to net
+    // income, never more than the whole tax.
+    const double share = std::min(1.0, div(nbIncome, income, 0.0));
+    const double nbCredit = std::max(0.0, std::min(nbPaid, Amounts::RoundCents(share * GetAmount(TAX))));
     const double bIncome = std::max(0.0, GetAmount(FOREIGN_BUSINESS_INCOME));
     const double bPaid = std::max(0.0, GetAmount(FOREIGN_BUSINESS_TAX));
     const double bLimit = div(bIncome, income, 0.0) * std::max(0.0, GetAmount(TAX_AFTER_CREDITS) - nbCredit);
     const double bCredit = std::max(0.0, std::min(bPaid, bLimit));
+    SetAmount(NONBUSINESS_CREDIT, Amounts::RoundCents(nbCredit));
     SetAmount(CREDIT, Amounts::RoundCents(nbCredit + bCredit));
 }

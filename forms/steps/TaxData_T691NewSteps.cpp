@@ -17,17 +17,25 @@ void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()
     // Adjusted taxable income: capital gains in full (and the net capital
     // losses of other years with them), 30% of the gains on gifts of
     // securities and of those the capital gains deduction shelters, the
-    // security options deductions and half of the listed deductions back.
+    // security options deductions and half of the listed deductions back;
+    // dividends count as received, without their gross-up.
     const double gains = std::max(0.0, GetAmount(TAXABLE_GAINS));
+    const double other = std::max(0.0, GetAmount(TAXABLE_OTHER_DIVIDENDS));
+    const double eligible = std::max(0.0, GetAmount(TAXABLE_DIVIDENDS) - other);
+    const double grossUp = RoundCents(eligible * kEligibleGrossUpShare) + RoundCents(other * kOtherGrossUpShare);
     const double sheltered = std::max(0.0, GetAmount(GAINS_DEDUCTION));
     const double adjusted = RoundCents(
         GetAmount(TAXABLE_INCOME) + gains * toFull - std::max(0.0, GetAmount(NET_CAPITAL_LOSSES)) * toFull
         - sheltered * ((1.0 - kMinTaxExemptGainsInclusion) * kMinTaxCapGainsInclusion / kCapitalGainsInclusion - 1.0)
         + std::max(0.0, GetAmount(DONATED_GAINS)) * kMinTaxDonatedGainsInclusion + std::max(0.0, GetAmount(SECURITY_OPTIONS))
         + std::max(0.0, GetAmount(HALF_DISALLOWED)) * kMinTaxDisallowedShare + std::max(0.0, GetAmount(L_67820))
-        + std::max(0.0, GetAmount(L_6783)) + std::max(0.0, GetAmount(L_6784)) + std::max(0.0, GetAmount(L_6786)));
+        + std::max(0.0, GetAmount(L_6783)) + std::max(0.0, GetAmount(L_6784)) + std::max(0.0, GetAmount(L_6786))
+        - grossUp);
     const double gross = RoundCents(std::max(0.0, adjusted - kMinTaxExemption) * kMinTaxRate);
-    const double credit = RoundCents(std::max(0.0, GetAmount(CREDIT_AMOUNTS)) * kMinTaxCreditShare * kCreditRate);
+    // The basic minimum tax credit: half of the credit amounts at the lowest
+    // rate, and most of the donations credit.
+    const double credit = RoundCents(std::max(0.0, GetAmount(CREDIT_AMOUNTS)) * kMinTaxCreditShare * kCreditRate)
+        + RoundCents(std::max(0.0, GetAmount(DONATION_CREDIT)) * kMinTaxDonationCreditShare);
     const double minimum = std::max(0.0, RoundCents(gross - credit));
     const double regular = std::max(0.0, RoundCents(GetAmount(TAX_ON_INCOME) - GetAmount(REGULAR_CREDITS)));
     SetAmount(ADJUSTED_NET_INCOME, adjusted);

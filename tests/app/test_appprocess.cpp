@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -9,10 +10,13 @@
 #include <QtTest>
 
 #include <functional>
+#include <unistd.h>
+#include <locale.h>
 #include <memory>
 
 #include "AppTestEnv.h"
 #include "FamilyTaxData.h"
+#include "IndividualTaxData.h"
 #include "LocalHttpServer.h"
 #include "PrintResultBatch.h"
 #include "ReturnFixtureBuilder.h"
@@ -49,15 +53,22 @@ QProcessEnvironment programEnvironment(const QString& home, const QString& tmp =
     return env;
 }
 
+// Runs program (a path, or a name in the build's program folder) with
+// standard input closed; extraEnv is added to the program's environment.
 RunResult runProgram(const QStringList& args, const QString& workDir, const QString& home,
-                     const char* program = "quillora")
+                     const char* program = "quillora", const QStringList& extraEnv = QStringList())
 {
     QProcess p;
-    p.setProcessEnvironment(programEnvironment(home));
+    QProcessEnvironment env = programEnvironment(home);
+    for (const QString& kv : extraEnv)
+        env.insert(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
     p.setWorkingDirectory(workDir);
-    p.start(programPath(program), args);
+    p.setStandardInputFile(QProcess::nullDevice());
+    const QString path = QString::fromLatin1(program);
+    p.start(path.contains(QLatin1Char('/')) ? path : programPath(program), args);
     RunResult r;
-    r.finished = p.waitForFinished(60000);
+    r.finished = p.waitForFinished(120000);
     if (!r.finished)
         p.kill();
     r.exitCode = p.exitCode();
@@ -129,6 +140,15 @@ private slots:
         QVERIFY(QFile::copy(inWork(QStringLiteral("in/ok.r25")), inWork(QStringLiteral("in/two words.r25"))));
         ReturnFixtureBuilder notForUs(14);
         QVERIFY(saveReturn(notForUs, inWork(QStringLiteral("in/p14.r25"))));
+        // A damaged copy (cut in the middle) and a password-protected return.
+        const QByteArray okBytes = readAll(inWork(QStringLiteral("in/ok.r25")));
+        writeBytes(inWork(QStringLiteral("in/damaged.r25")), okBytes.left(okBytes.size() / 2));
+        {
+            ReturnFixtureBuilder b(9);
+            b.name(QStringLiteral("Ann"), QStringLiteral("Lee")).slip(1).amount(14, 52000.0);
+            b.person()->password = CString("secret");
+            QVERIFY(saveReturn(b, inWork(QStringLiteral("in/locked.r25"))));
+        }
         goodSummary = printResultOfReturn(inWork(QStringLiteral("in/ok.r25"))).toUtf8();
         QVERIFY2(!goodSummary.startsWith("return file read error") && !goodSummary.startsWith("cannot find"),
                  goodSummary.constData());
@@ -196,9 +216,129 @@ private slots:
                                         dir.filePath(QStringLiteral("list.txt"))},
                                        dir.path(), home.path());
         QVERIFY(r.finished);
-        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains("cannot create ./taxresult.txt"), r.err.constData());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("taxresult.txt"))).isDir());
+    }
+
+    // Where no one is at the screen (standard input closed, the offscreen
+    // platform): a damaged and a password-protected return are reported in
+    // the result file and the run ends; a refused database ends it with -1.
+    void batchNeverWaits()
+    {
+        const QString list = inWork(QStringLiteral("never-waits.txt"));
+        writeBytes(list, "ok.r25\ndamaged.r25\nlocked.r25\n");
+        const RunResult r = runProgram({QStringLiteral("printresult"), work.filePath(QStringLiteral("in/")), list},
+                                       work.path(), home.path());
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(readAll(inWork(QStringLiteral("taxresult.txt"))),
+                 "ok.r25\n" + goodSummary + "\n\ndamaged.r25\nreturn file read error, read error -1\n\n"
+                 "locked.r25\nreturn file read error, read error 112\n\n");
+        QVERIFY2(r.err.contains("may be damaged"), r.err.constData());
+        QVERIFY2(r.err.contains("Enter password to open file"), r.err.constData());
+
+        QTemporaryDir ownHome;
+        writeBytes(dataDirOf(ownHome.path(), "quillora") + QStringLiteral("/._sys"), "not a folder");
+        const RunResult refused = runProgram({QStringLiteral("printresult"), QStringLiteral("in/"), list},
+                                             work.path(), ownHome.path());
+        QVERIFY(refused.finished);
+        QCOMPARE(refused.exitCode, 255); // -1
+        QVERIFY2(refused.err.contains("Program cannot read/write config file"), refused.err.constData());
+    }
+
+    // With standard input a terminal the password is read from it.
+    void batchReadsThePasswordFromATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("no script(1) to give the program a terminal");
+        const QString list = inWork(QStringLiteral("locked-list.txt"));
+        writeBytes(list, "locked.r25\n");
+        auto quote = [](const QString& a) { return QLatin1Char('\'') + a + QLatin1Char('\''); };
+        const QString command = QStringList{quote(programPath()), QStringLiteral("printresult"),
+                                            quote(work.filePath(QStringLiteral("in/"))), quote(list)}
+                                    .join(QLatin1Char(' '));
+        QProcess p;
+        p.setProcessEnvironment(programEnvironment(home.path()));
+        p.setWorkingDirectory(work.path());
+        p.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+        QVERIFY(p.waitForStarted());
+        p.write("secret\n");
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(readAll(inWork(QStringLiteral("taxresult.txt"))), "locked.r25\n" + goodSummary + "\n\n");
+    }
+
+    // "./run.sh printresult ./ list.txt" from another folder reads the list
+    // there and writes the result file there.
+    void runScriptRunsInTheCallersFolder()
+    {
+        const QString source = QString::fromLocal8Bit(QUILLORA_SOURCE_DIR);
+        if (QFileInfo(source + QStringLiteral("/build/bin")).canonicalFilePath()
+            != QFileInfo(programPath()).canonicalPath())
+            QSKIP("the suite is not built in the checkout's build folder, which run.sh uses");
+        QTemporaryDir caller;
+        QVERIFY(QFile::copy(inWork(QStringLiteral("in/ok.r25")), caller.filePath(QStringLiteral("ok.r25"))));
+        writeBytes(caller.filePath(QStringLiteral("list.txt")), "ok.r25\n");
+        const QFileInfo inCheckout(source + QStringLiteral("/taxresult.txt"));
+        const QDateTime before = inCheckout.exists() ? inCheckout.lastModified() : QDateTime();
+        const RunResult run = runProgram({source + QStringLiteral("/run.sh"), QStringLiteral("printresult"),
+                                          QStringLiteral("./"), QStringLiteral("list.txt")},
+                                         caller.path(), home.path(), "/bin/bash");
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readAll(caller.filePath(QStringLiteral("taxresult.txt"))), "ok.r25\n" + goodSummary + "\n\n");
+        const QFileInfo after(source + QStringLiteral("/taxresult.txt"));
+        QCOMPARE(after.exists() ? after.lastModified() : QDateTime(), before);
+    }
+
+    // Amounts read "." whatever the locale: the result file under a French
+    // Canadian locale is the one written under C, byte for byte.
+    void batchResultIsTheSameInEveryLocale()
+    {
+        locale_t fr = newlocale(LC_ALL_MASK, "fr_CA.UTF-8", nullptr);
+        if (!fr)
+            QSKIP("the fr_CA.UTF-8 locale is not generated (tools/setup.sh does it)");
+        freelocale(fr);
+        QVERIFY(goodSummary.contains('.'));
+        const QString list = inWork(QStringLiteral("locale-list.txt"));
+        writeBytes(list, "ok.r25\n");
+        QByteArray results[2];
+        const char* locales[2] = {"C", "fr_CA.UTF-8"};
+        for (int i = 0; i < 2; ++i) {
+            const QString all = QStringLiteral("LC_ALL=") + QLatin1String(locales[i]);
+            const RunResult r = runProgram({QStringLiteral("printresult"), work.filePath(QStringLiteral("in/")), list},
+                                           work.path(), home.path(), "quillora", {all, QStringLiteral("LANG=") + QLatin1String(locales[i])});
+            QVERIFY(r.finished);
+            QCOMPARE(r.exitCode, 0);
+            results[i] = readAll(inWork(QStringLiteral("taxresult.txt")));
+        }
+        QCOMPARE(results[1], results[0]);
+        QCOMPARE(results[0], "ok.r25\n" + goodSummary + "\n\n");
+    }
+
+    // A result file cut short by a file-size limit: the reason on standard
+    // error and a non-zero exit.
+    void batchSaysWhyTheResultFileIsCutShort()
+    {
+        QTemporaryDir ownHome;
+        QTemporaryDir dir;
+        // A first run makes the database, so that the limited run only
+        // writes its log and the result file.
+        QVERIFY(runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, dir.path(), ownHome.path()).finished);
+        QByteArray list;
+        for (int i = 0; i < 60; ++i)
+            list += "ok.r25\n";
+        writeBytes(dir.filePath(QStringLiteral("list.txt")), list);
+        const RunResult r = runProgram({QStringLiteral("-c"), QStringLiteral("ulimit -f 4; exec \"$0\" \"$@\""),
+                                        programPath(), QStringLiteral("printresult"),
+                                        work.filePath(QStringLiteral("in/")), dir.filePath(QStringLiteral("list.txt"))},
+                                       dir.path(), ownHome.path(), "/bin/sh");
+        QVERIFY(r.finished);
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.err.contains("./taxresult.txt: File too large"), r.err.constData());
     }
 
     // An interactive start writes the log, shows the window, and at the end of
@@ -276,6 +416,137 @@ private slots:
         const QList<QByteArray> log = readAll(dataDir + QStringLiteral("/run/log2025.txt")).split('\n');
         QCOMPARE(log.size(), 3); // two lines and the final line break
         QCOMPARE(log.at(0), QByteArray("Log file created"));
+    }
+
+    // A database with its settings page zeroed: the program says which file
+    // is damaged, keeps it byte for byte under a new name, starts on a new
+    // database and keeps the settings saved at close.
+    void damagedDatabaseIsKeptAndTheProgramStarts()
+    {
+        QTemporaryDir ownHome;
+        const QString dataDir = dataDirOf(ownHome.path(), kScripted);
+        const QString dbFile = dataDir + QStringLiteral("/._sys/mydata2025e.db");
+        QVERIFY(runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, work.path(), ownHome.path(),
+                           kScripted)
+                    .finished);
+        int root = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+            db.setDatabaseName(dbFile);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("select rootpage from sqlite_master where name='tb_config'")) && q.next());
+            root = q.value(0).toInt();
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        QFile f(dbFile);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(qint64(root - 1) * 4096));
+        f.write(QByteArray(4096, '\0'));
+        f.seek(0);
+        const QByteArray damaged = f.readAll();
+        f.close();
+
+        QProcess p;
+        p.setProcessEnvironment(programEnvironment(ownHome.path()));
+        p.setWorkingDirectory(work.path());
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(programPath(kScripted), QStringList());
+        QVERIFY(p.waitForStarted());
+        const QString logPath = dataDir + QStringLiteral("/run/log2025.txt");
+        QVERIFY(waitFor([&] { return readAll(logPath).contains("check 130"); }));
+        QThread::msleep(300);
+        p.terminate();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(err.contains("information: Quillora 2025 for EFile | The settings database " + dbFile.toUtf8()
+                              + " is damaged. It has been kept as " + dbFile.toUtf8() + ".damaged-"),
+                 err.constData());
+        const QStringList aside = QDir(dataDir + QStringLiteral("/._sys"))
+                                      .entryList({QStringLiteral("mydata2025e.db.damaged-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(dataDir + QStringLiteral("/._sys/") + aside.first()), damaged);
+        const QByteArray log = readAll(logPath);
+        QVERIFY2(log.contains("damaged database " + dbFile.toUtf8() + " kept as " + dbFile.toUtf8() + ".damaged-"),
+                 log.constData());
+        // The settings of the close are in the new database and read again.
+        QVERIFY(readConfigRows(dbFile).value(QStringLiteral("Width")).toInt() >= 768);
+        const RunResult next = runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, work.path(),
+                                          ownHome.path(), kScripted);
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY2(!next.err.contains("damaged"), next.err.constData());
+    }
+
+    // A database the user can read but not write: the program starts and
+    // says that settings will not be kept.
+    void readOnlyDatabaseIsSaid()
+    {
+        QTemporaryDir ownHome;
+        const QString dataDir = dataDirOf(ownHome.path(), "quillora");
+        const QString dbFile = dataDir + QStringLiteral("/._sys/mydata2025e.db");
+        QVERIFY(runProgram({QStringLiteral("printresult"), QStringLiteral("in/")}, work.path(), ownHome.path())
+                    .finished);
+        QVERIFY(QFile::exists(dbFile));
+        QVERIFY(QFile::setPermissions(dbFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QString program = QStringLiteral("quillora");
+        QStringList args{QStringLiteral("printresult"), QStringLiteral("in/")};
+        if (geteuid() == 0) {
+            // root writes any file: run as another user, who may use every
+            // folder but not write the database.
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("running as root without setpriv(1) to run as another user");
+            QDirIterator it(ownHome.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            QFile::setPermissions(ownHome.path(), QFileDevice::Permissions(0x7777));
+            while (it.hasNext())
+                QFile::setPermissions(it.next(), QFileDevice::Permissions(0x7777));
+            for (const QString& f : {dataDir + QStringLiteral("/run/log2025.txt")})
+                QFile::setPermissions(f, QFileDevice::Permissions(0x6666));
+            args = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                               QStringLiteral("--clear-groups"), programPath()} + args;
+            program = setpriv;
+        }
+        const RunResult r = runProgram(args, ownHome.path(), ownHome.path(), program.toUtf8().constData());
+        QVERIFY(r.finished);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QVERIFY2(r.err.contains("The settings database " + dbFile.toUtf8()
+                                + " can be read but not written: settings changed in this session will not be kept."),
+                 r.err.constData());
+    }
+
+    // A copy killed outright leaves its segment behind; the next copy takes
+    // it over without the "already running" warning.
+    void killedCopyLeavesNoFalseWarning()
+    {
+        QTemporaryDir ownHome;
+        QTemporaryDir sharedTmp;
+        const QString dataDir = dataDirOf(ownHome.path(), kScripted);
+        writeBytes(dataDir + QStringLiteral("/run/gr_path.ini"), "MODEDEBUG=1\nAllow2nd=0\n");
+        const QString logPath = dataDir + QStringLiteral("/run/log2025.txt");
+        QByteArray err[2];
+        for (int i = 0; i < 2; ++i) {
+            QFile::remove(logPath);
+            QProcess copy;
+            copy.setProcessEnvironment(programEnvironment(ownHome.path(), sharedTmp.path()));
+            copy.setWorkingDirectory(work.path());
+            copy.start(programPath(kScripted), QStringList());
+            QVERIFY(copy.waitForStarted());
+            QVERIFY(waitFor([&] { return readAll(logPath).contains("check 130"); }));
+            QThread::msleep(500); // past the single-instance check
+            QVERIFY(copy.state() == QProcess::Running);
+            if (i == 0) {
+                copy.kill();
+            } else {
+                copy.terminate();
+            }
+            QVERIFY(copy.waitForFinished(30000));
+            err[i] = copy.readAllStandardError();
+        }
+        QVERIFY2(!err[1].contains("is already running!"), err[1].constData());
     }
 
     // A second copy started while the first runs is warned (unless Allow2nd)

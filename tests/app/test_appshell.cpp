@@ -1,22 +1,37 @@
 #include <QDir>
+#include <QProcess>
+#include <QSharedMemory>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <csignal>
+#include <limits>
+#include <cstring>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 
 #include "AppGlobals.h"
 #include "CReturnSettings.h"
+#include "CWidgetPrompter.h"
+#include "CWebInfoUtil.h"
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 #include "PrintResultBatch.h"
+#include "ReturnFileEntriesModel.h"
+#include "QWebClient.h"
 #include "ReturnFixtureBuilder.h"
 #include "AppTestEnv.h"
 #include "FolderCopy.h"
 #include "LocalHttpServer.h"
 #include "PreferenceDlg.h"
 #include "ui_PreferenceDlg.h"
+#include "ModalDialogHelper.h"
 #include "SingleInstanceGuard.h"
 #include "TabWndApp.h"
 #include "MessageFunctions.h"
@@ -42,6 +57,18 @@ QFileDevice::Permissions unixPermissions(const QString& path)
                                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
                                          QFileDevice::ExeOther;
     return QFileInfo(path).permissions() & all;
+}
+
+// The process's peak resident size in KiB (VmHWM), 0 when unknown.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
 }
 
 // Every file below root as "relative path=content", sorted.
@@ -301,6 +328,25 @@ private slots:
         QCOMPARE(prompter.askedDefaults, QList<int>{int(QMessageBox::NoButton)});
     }
 
+    // The question with chosen buttons is shown over the parent it is given.
+    void questionButtonsShownOverItsParent()
+    {
+        CWidgetPrompter widgets;
+        gSetPrompter(&widgets);
+        QWidget parent;
+        QWidget* shownOver = nullptr;
+        ModalDialogHelper helper([&](QWidget* box) {
+            shownOver = box->parentWidget();
+            ModalDialogHelper::pressButton(box, QMessageBox::Cancel);
+        });
+        const auto answer = appMsgQuestionButtons(QStringLiteral("Save?"), &parent,
+                                                  QMessageBox::Save | QMessageBox::Cancel);
+        gSetPrompter(&prompter);
+        QVERIFY(helper.ran());
+        QCOMPARE(answer, QMessageBox::Cancel);
+        QCOMPARE(shownOver, &parent);
+    }
+
     void waitCursorPairsNest()
     {
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -332,6 +378,43 @@ private slots:
         third.release();
         SingleInstanceGuard fourth(name);
         QVERIFY(fourth.tryToRun());
+    }
+
+    // The segment names the process holding it: one whose holder is gone
+    // is taken over without a word, one whose holder lives is not.
+    void singleInstanceGuardTakesOverADeadHoldersSegment()
+    {
+        const QString name = QStringLiteral("Quillora holder %1").arg(QCoreApplication::applicationPid());
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        QVERIFY(gone.waitForFinished());
+        const qint64 deadPid = gone.processId() ? gone.processId() : 0;
+        QProcess living;
+        living.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        QVERIFY(living.waitForStarted());
+        const qint64 livePid = living.processId();
+
+        QSharedMemory left(name + QStringLiteral("_qlor"));
+        QVERIFY(left.create(8));
+        auto holdBy = [&](qint64 pid) { std::memcpy(left.data(), &pid, sizeof pid); };
+        // A pid no process has (the finished child's, or one past the limit).
+        holdBy(deadPid > 0 ? deadPid : 0x7ffffffe);
+        {
+            SingleInstanceGuard guard(name);
+            QVERIFY(!guard.isAnotherRunning());
+            QVERIFY(guard.tryToRun());
+            qint64 holder = 0;
+            std::memcpy(&holder, left.constData(), sizeof holder);
+            QCOMPARE(holder, QCoreApplication::applicationPid());
+        }
+        holdBy(livePid);
+        SingleInstanceGuard guard(name);
+        QVERIFY(guard.isAnotherRunning());
+        QVERIFY(!guard.tryToRun());
+        living.kill();
+        living.waitForFinished();
+        QVERIFY(!guard.isAnotherRunning());
+        QVERIFY(guard.tryToRun());
     }
 
     void copyDir_data()
@@ -421,6 +504,143 @@ private slots:
             QStringLiteral("The file being opened may be damaged, please verify the data after opening.")));
         QCOMPARE(printResultOfReturn(scratch.filePath(QStringLiteral("absent.r25"))),
                  CString("cannot find return file"));
+    }
+
+    // A single flipped exponent bit makes an amount NaN, infinite or absurd:
+    // such a file reads as damaged, never as a good return.
+    void batchReportsAnImpossibleAmount_data()
+    {
+        QTest::addColumn<double>("box14");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << true;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << true;
+        QTest::newRow("1e300") << 1e300 << true;
+        QTest::newRow("-1e14") << -1e14 << true;
+        QTest::newRow("largest entry") << 9999999999.99 << false;
+    }
+    void batchReportsAnImpossibleAmount()
+    {
+        QFETCH(double, box14);
+        QFETCH(bool, damaged);
+        ReturnFixtureBuilder builder(9);
+        builder.name(QStringLiteral("Ann"), QStringLiteral("Lee")).slip(1).amount(14, box14);
+        std::unique_ptr<FamilyTaxData> household(builder.build());
+        const QString path = scratch.filePath(QStringLiteral("impossible.r25"));
+        QCOMPARE(household->SaveReturnFile(path, 1), 0);
+        const CString result = printResultOfReturn(path);
+        if (damaged) {
+            QCOMPARE(result, CString("return file read error, read error -1"));
+        } else {
+            QVERIFY2(result.startsWith(QStringLiteral("[Total Income]=9999999999.99 ")), qPrintable(result));
+        }
+    }
+
+    // Return files hold social insurance numbers: a new one is the owner's
+    // alone, as are the folders the program makes; a save that fails says
+    // why in the system's words.
+    void returnFilesAreOwnerOnlyAndAFailedSaveSaysWhy()
+    {
+        for (const QString& folder : {QString(app->appDataDir), QString(app->docsDir), QString(app->config.RetPath)})
+            QCOMPARE(unixPermissions(folder), kOwnerOnlyFolder);
+        ReturnFixtureBuilder builder(9);
+        builder.name(QStringLiteral("Ann"), QStringLiteral("Lee")).slip(1).amount(14, 41000.0);
+        std::unique_ptr<FamilyTaxData> household(builder.build());
+        const QString path = app->config.RetPath + QStringLiteral("/new-return.r25");
+        QCOMPARE(household->SaveReturnFile(path, 1), 0);
+        QCOMPARE(unixPermissions(path), kOwnerOnlyFile);
+#ifdef Q_OS_UNIX
+        // A file-size limit below the return's size.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QString error;
+        const int code = household->SaveReturnFile(scratch.filePath(QStringLiteral("too-large.r25")), 1, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(code, int(FamilyTaxData::ReturnCannotSave));
+        QCOMPARE(error, QStringLiteral("File too large"));
+        QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("too-large.r25"))));
+#endif
+    }
+
+    // A reply far beyond the limit is cut off as it arrives and the request
+    // fails: the process never holds it.
+    void webReplyBeyondTheLimitIsRefused()
+    {
+        LocalHttpServer big;
+        QVERIFY(big.listen());
+        LocalHttpServer::Reply fiveMiB;
+        fiveMiB.streamedBytes = 5 * 1024 * 1024;
+        big.setReply(CWebInfoUtil::infoPagePath, fiveMiB);
+        LocalHttpServer::Reply huge;
+        huge.streamedBytes = 32 * 1024 * 1024;
+        big.setReply("/huge", huge);
+        LocalHttpServer::Reply small;
+        small.streamedBytes = 1000;
+        big.setReply("/small", small);
+
+        QWebClient client(big.url(QString::fromLatin1(CWebInfoUtil::infoPagePath)));
+        client.addQueryItem("kw1", "QT1E-2025");
+        QByteArray reply;
+        QVERIFY(!client.post(reply));
+        QCOMPARE(client.errorString(), QStringLiteral("reply larger than 1048576 bytes"));
+        QVERIFY(reply.isEmpty());
+        // The new-version check on such a site finds no newer release.
+        const CString site = app->config.QuilloraWebServer;
+        app->config.QuilloraWebServer = big.url(QString());
+        const QString message = CWebInfoUtil::newVersionMessage(app->config);
+        app->config.QuilloraWebServer = site;
+        QVERIFY(message.isEmpty());
+
+        // The reply is dropped as it comes: the peak resident size grows by
+        // a few read buffers, far less than the reply (the whole reply held
+        // would add it twice over).
+        QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+        clearRefs.close();
+        const qint64 before = peakResidentKb();
+        QWebClient hugeClient(big.url(QStringLiteral("/huge")));
+        QVERIFY(!hugeClient.post(reply));
+        if (peakReset && before > 0)
+            QVERIFY2(peakResidentKb() - before < 12 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+
+        // The limit is the caller's.
+        QWebClient limited(big.url(QStringLiteral("/small")));
+        limited.setMaxReplySize(999);
+        QVERIFY(!limited.post(reply));
+        limited.setMaxReplySize(1000);
+        QVERIFY(limited.post(reply));
+        QCOMPARE(reply, QByteArray(1000, '1'));
+    }
+
+    // Every item model of the program under Qt's model tester while it is
+    // filled, filtered, trimmed and emptied; a flat table has no children.
+    void itemModelsPassTheModelTester()
+    {
+        ReturnFileEntriesModel& model = app->recentReturns;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList paths;
+        for (const char* name : {"ann.r25", "bob.r25", "cy.r25"}) {
+            const QString path = scratch.filePath(QLatin1String(name));
+            writeFile(path, "r");
+            paths << path;
+            QVERIFY(app->updateRecentFile(QLatin1String(name), QString(), path) > 0);
+        }
+        QCOMPARE(app->loadRecentFiles(QString())->rowCount(), 3);
+        QCOMPARE(model.rowCount(model.index(0, 0)), 0);
+        QCOMPARE(model.columnCount(model.index(0, 0)), 0);
+        QCOMPARE(app->loadRecentFiles(QStringLiteral("bob"))->rowCount(), 1);
+        app->loadRecentFiles(QString());
+        app->removeRecentFile(model.index(1, 0), false);
+        QCOMPARE(model.rowCount(), 2);
+        model.clearEntries();
+        QCOMPARE(model.rowCount(), 0);
+        for (const QString& path : paths)
+            app->dbManager.deleteRecentFileByPath(path.toUtf8().constData());
     }
 
     // The dialog made by the main window's command works on the

@@ -90,6 +90,7 @@ private slots:
     void unusableFileGives103_data();
     void unusableFileGives103();
     void lockedFileGives103();
+    void damagedDatabaseIsKeptAndReplaced();
     void busyTimeoutWaitsForALock();
 
     void configRows();
@@ -188,31 +189,25 @@ void TestDatabase::freshFolderCreatesSchema()
 }
 
 // The starting state is a complete database with one row in every table,
-// then the tables named in "drop" are removed. Columns of "kept" tell which
-// tables still hold their row after opening again.
+// then the tables named in "drop" are removed. Opening again creates the
+// missing tables empty and keeps every row of the others, whatever state the
+// partner of a table is in.
 void TestDatabase::upgradeRecreatesGroups_data()
 {
     QTest::addColumn<QStringList>("drop");
-    QTest::addColumn<QStringList>("kept");
-    QTest::newRow("complete") << QStringList() << kTables;
-    QTest::newRow("no taxpayers") << QStringList{"tb_taxpayers"}
-                                  << QStringList{"tb_config", "tb_taxdata", "tb_taxnoa", "tb_history"};
-    QTest::newRow("no config") << QStringList{"tb_config"} << QStringList{"tb_history"};
-    QTest::newRow("no taxdata") << QStringList{"tb_taxdata"}
-                                << QStringList{"tb_config", "tb_taxpayers", "tb_retfile", "tb_history"};
-    QTest::newRow("no history") << QStringList{"tb_history"}
-                                << QStringList{"tb_config", "tb_taxpayers", "tb_retfile", "tb_taxdata", "tb_taxnoa"};
-    // A group is re-created when either of its tables is missing.
-    QTest::newRow("no retfile only") << QStringList{"tb_retfile"}
-                                     << QStringList{"tb_config", "tb_taxdata", "tb_taxnoa", "tb_history"};
-    QTest::newRow("no taxnoa only") << QStringList{"tb_taxnoa"}
-                                    << QStringList{"tb_config", "tb_taxpayers", "tb_retfile", "tb_history"};
+    QTest::newRow("complete") << QStringList();
+    QTest::newRow("no taxpayers") << QStringList{"tb_taxpayers"};
+    QTest::newRow("no config") << QStringList{"tb_config"};
+    QTest::newRow("no taxdata") << QStringList{"tb_taxdata"};
+    QTest::newRow("no history") << QStringList{"tb_history"};
+    QTest::newRow("no retfile only") << QStringList{"tb_retfile"};
+    QTest::newRow("no taxnoa only") << QStringList{"tb_taxnoa"};
+    QTest::newRow("no config, no taxnoa") << QStringList{"tb_config", "tb_taxnoa"};
 }
 
 void TestDatabase::upgradeRecreatesGroups()
 {
     QFETCH(QStringList, drop);
-    QFETCH(QStringList, kept);
     QTemporaryDir dir;
     createDatabase(dir);
     {
@@ -229,11 +224,12 @@ void TestDatabase::upgradeRecreatesGroups()
     CSqliteDBManager m;
     CString path = dir.path();
     QCOMPARE(m.openDatabase(path), 0);
+    QVERIFY(m.movedAside().isEmpty());
     m.closeDatabase();
 
     SideConnection side(fileIn(dir));
     for (const QString& t : kTables)
-        QCOMPARE(side.count(t), kept.contains(t) ? 1 : 0);
+        QCOMPARE(side.count(t), drop.contains(t) ? 0 : 1);
 }
 
 // A missing folder, a folder in place of the file, and a file that is not a
@@ -301,11 +297,62 @@ void TestDatabase::lockedFileGives103()
     side.exec("commit");
     QCOMPARE(side.count("tb_retfile"), 1);
 
-    // Once the lock is gone the upgrade runs.
+    // Once the lock is gone the upgrade runs; tb_retfile keeps its row.
     QCOMPARE(m.openDatabase(path = dir.path()), 0);
     m.closeDatabase();
-    QCOMPARE(side.count("tb_retfile"), 0);
+    QCOMPARE(side.count("tb_retfile"), 1);
     QCOMPARE(side.count("tb_taxpayers"), 0);
+}
+
+// The page of tb_config zeroed: page 1 still reads, the quick check does
+// not. The file is kept byte for byte under a new name and a new database
+// takes its place.
+void TestDatabase::damagedDatabaseIsKeptAndReplaced()
+{
+    QTemporaryDir dir;
+    createDatabase(dir);
+    int root = 0;
+    int pageSize = 0;
+    {
+        SideConnection side(fileIn(dir));
+        side.exec("insert into tb_config (name, value) values ('FontSize', '14')");
+        QSqlQuery q(side.db);
+        QVERIFY(q.exec("select rootpage from sqlite_master where name='tb_config'") && q.next());
+        root = q.value(0).toInt();
+        QVERIFY(q.exec("pragma page_size") && q.next());
+        pageSize = q.value(0).toInt();
+    }
+    QVERIFY(root > 1);
+    QFile f(fileIn(dir));
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(qint64(root - 1) * pageSize));
+    f.write(QByteArray(pageSize, '\0'));
+    f.seek(0);
+    const QByteArray damaged = f.readAll();
+    f.close();
+
+    CSqliteDBManager m;
+    CString path = dir.path();
+    QCOMPARE(m.openDatabase(path), 0);
+    QVERIFY(m.opened);
+    const QString aside = m.movedAside();
+    QVERIFY(aside.startsWith(fileIn(dir) + ".damaged-"));
+    QFile kept(aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+    // The new database is complete and keeps what is set in it.
+    CString value("none");
+    QCOMPARE(m.getConfigValue("FontSize", value, 0), 0);
+    QCOMPARE(m.setConfigValue("FontSize", CString("16"), 0), 0);
+    m.closeDatabase();
+    CSqliteDBManager again;
+    QCOMPARE(again.openDatabase(path = dir.path()), 0);
+    QVERIFY(again.movedAside().isEmpty());
+    QVERIFY(again.getConfigValue("FontSize", value, 0) > 0);
+    QCOMPARE(QString(value), QStringLiteral("16"));
+    for (const QString& t : kTables)
+        QVERIFY2(again.tableExists(t.toLatin1().constData()), qPrintable(t));
+    again.closeDatabase();
 }
 
 // Another program holds the file locked for a moment: the open waits for it

@@ -145,7 +145,9 @@ void TestCalcHelpers::t1032Limits()
     t1032->SetAmount(TaxData_T1032_New::TAX_DEDUCTED, taxDeducted);
     family.self->FillT1032Parties();
     family.self->ApplyT1032Split();
-    QCOMPARE(t1032->GetAmount(F::SplitAmount), split);
+    // The split is the election held to its limits; the election stays as entered.
+    QCOMPARE(t1032->GetAmount(TaxData_T1032_New::L_5344), split);
+    QCOMPARE(t1032->GetAmount(F::ElectedAmount), elected);
     QCOMPARE(t1->GetAmount(21000), split);
     QCOMPARE(t1032->GetAmount(F::PensionerPension), kept);
     QCOMPARE(t1->GetAmount(31400), std::min(2000.0, kept));
@@ -222,6 +224,7 @@ void TestCalcHelpers::t1032PensionCap()
     t1032->SetInt(F::Role, 0);
     t1032->SetAmount(F::PensionerPensionInput, 5000.0);
     t1032->SetAmount(F::SplitAmount, 1500.0);
+    t1032->SetAmount(TaxData_T1032_New::L_5344, 1500.0); // the split as worked out
     t1032->SetAmount(TaxData_T1032_New::TAX_DEDUCTED, 1000.0);
     family.self->ApplyT1032Split();
     QCOMPARE(t1032->GetAmount(F::PensionerPension), 3500.0);

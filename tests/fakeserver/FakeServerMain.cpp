@@ -7,7 +7,7 @@
 // A request "METHOD /a/b" is answered with the file FOLDER/<method>/a/b
 // (method in lower case) or else FOLDER/a/b; a folder gives its index.html.
 // A file "<reply>.status" beside a reply holds its HTTP status (200 when
-// absent). Anything else is 404. Each request is printed on one line.
+// absent). "@BASE@" in a reply stands for the server's own address. Anything else is 404. Each request is printed on one line.
 //
 // The server shows the test certificate for 127.0.0.1 and localhost; the
 // program checks it like any other, so for such a run the machine must trust
@@ -27,6 +27,7 @@
 
 namespace {
 QString g_root;
+QByteArray g_base;
 
 // The reply file for a request, or empty when there is none. Paths never
 // leave the folder.
@@ -53,7 +54,7 @@ LocalHttpServer::Reply answer(const LocalHttpServer::Request& req)
         r.status = 404;
         r.body = "not found";
     } else {
-        r.body = f.readAll();
+        r.body = f.readAll().replace("@BASE@", g_base);
         r.contentType = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toLatin1();
         QFile status(file + QStringLiteral(".status"));
         if (status.open(QIODevice::ReadOnly))
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
         err << "cannot listen on 127.0.0.1:" << port << Qt::endl;
         return 1;
     }
+    g_base = server.url(QString()).toUtf8();
     QTextStream out(stdout);
     out << "serving " << g_root << " at " << server.url(QStringLiteral("/")) << Qt::endl;
     if (!parser.isSet(plainOption))

@@ -6,6 +6,7 @@
 #include "federal/FederalTax.h"
 #include "federal/PensionPlanCalc.h"
 #include "federal/ScheduleCalc.h"
+#include "TaxData_T1New.h"
 
 // Pure 2025 federal computations, checked against figures worked by hand
 // from the agency's 2025 forms.
@@ -56,14 +57,20 @@ void TestFederal::taxOnTaxableIncome_data()
     QTest::addColumn<double>("tax");
     QTest::newRow("zero") << 0.0 << 0.0;
     QTest::newRow("negative") << -100.0 << 0.0;
-    QTest::newRow("first bracket top") << 57375.0 << 8319.38;
-    QTest::newRow("one dollar above") << 57376.0 << 8319.58;
-    QTest::newRow("single employee") << 59534.0 << 8761.97;
-    QTest::newRow("couple employee") << 78974.0 << 12747.17;
+    // Each column of Part A: line 74 = (line 70 - line 71) x line 73, to
+    // the cent, then line 75 is added.
+    QTest::newRow("first bracket top") << 57375.0 << 8319.38;     // 8,319.375 -> 8,319.38
+    QTest::newRow("one dollar above") << 57376.0 << 8319.59;      // 0.205 -> 0.21 + 8,319.38
+    QTest::newRow("60,000") << 60000.0 << 8857.51;                // 538.125 -> 538.13 + 8,319.38
+    QTest::newRow("single employee") << 59534.0 << 8761.98;       // 442.595 -> 442.60
+    QTest::newRow("couple employee") << 78974.0 << 12747.18;      // 4,427.795 -> 4,427.80
     QTest::newRow("senior") << 46000.0 << 6670.0;
-    QTest::newRow("second top") << 114750.0 << 20081.25;
-    QTest::newRow("third top") << 177882.0 << 36495.57;
-    QTest::newRow("fourth top") << 253414.0 << 58399.85;
+    QTest::newRow("second top") << 114750.0 << 20081.26;          // 11,761.875 -> 11,761.88 + 8,319.38
+    QTest::newRow("second top + 1") << 114751.0 << 20081.51;      // 0.26 + 20,081.25
+    QTest::newRow("third top") << 177882.0 << 36495.57;           // 16,414.32 + 20,081.25
+    QTest::newRow("third top + 1") << 177883.0 << 36495.86;       // 0.29 + 36,495.57
+    QTest::newRow("fourth top") << 253414.0 << 58399.85;          // 21,904.28 + 36,495.57
+    QTest::newRow("fourth top + 1") << 253415.0 << 58400.18;      // 0.33 + 58,399.85
     QTest::newRow("top bracket") << 300000.0 << 73773.23;
 }
 
@@ -100,6 +107,8 @@ void TestFederal::ageAmount_data()
     QTest::newRow("senior") << 46000.0 << 8956.3;
     QTest::newRow("nil") << 105709.0 << 0.0;
     QTest::newRow("just before nil") << 105708.0 << 0.1;
+    // Line 6 = 0.10 x 15% = 0.015, to the cent 0.02; line 7 = 9,028 - 0.02.
+    QTest::newRow("line 6 rounded first") << 45522.10 << 9027.98;
 }
 
 void TestFederal::ageAmount()
@@ -107,6 +116,8 @@ void TestFederal::ageAmount()
     QFETCH(double, net);
     QFETCH(double, amount);
     QCOMPARE(FederalTax::AgeAmount(net), amount);
+    // The same worksheet for Schedule 2's spouse age amount, over a whole year.
+    QCOMPARE(TaxData_T1New::CalculateAgeAmount(true, net, 365, 365, 9028.0, 45522.0, 0.15), amount);
 }
 
 void TestFederal::credits()
@@ -134,6 +145,11 @@ void TestFederal::credits()
     QCOMPARE(FederalTax::DividendTaxCredit(1380.0, 1150.0), 207.27 + 103.85);
     QCOMPARE(FederalTax::PoliticalCredit(400.0), 300.0);
     QCOMPARE(FederalTax::PoliticalCredit(750.0), 475.0);
+    // Column 2: line 5 = 1.01 x 50% = 0.505, 0.51; line 7 = 0.51 + 300.
+    QCOMPARE(FederalTax::PoliticalCredit(401.01), 300.51);
+    // Column 3: line 5 = 300 x 33.33% (the rate the worksheet prints) =
+    // 99.99; line 7 = 99.99 + 475 = 574.99.
+    QCOMPARE(FederalTax::PoliticalCredit(1050.0), 574.99);
     QCOMPARE(FederalTax::PoliticalCredit(5000.0), 650.0);
 }
 

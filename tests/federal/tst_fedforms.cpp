@@ -40,9 +40,12 @@ using Inputs = QList<QPair<int, double>>;
 template <class F>
 void fill(F& f, const Inputs& in)
 {
-    for (const auto& i : in)
-        if (!f.SetAmount(i.first, i.second))
+    for (const auto& i : in) {
+        if (f.values().kindOf(i.first) == FieldKind::Amount)
+            f.SetAmount(i.first, i.second);
+        else
             f.SetInt(i.first, int(i.second));
+    }
 }
 
 // The first result that differs from the expected figure, empty when all match.
@@ -51,7 +54,8 @@ QString check(const F& f, const Inputs& expected)
 {
     for (const auto& e : expected) {
         // An integer field reads as its integer.
-        const double actual = f.GetAmount(e.first) != 0.0 ? f.GetAmount(e.first) : double(f.GetInt(e.first));
+        const double actual = f.values().kindOf(e.first) == FieldKind::Amount ? f.GetAmount(e.first)
+                                                                               : double(f.GetInt(e.first));
         if (qAbs(actual - e.second) > 0.005)
             return QString("field %1 is %2, expected %3").arg(e.first).arg(actual, 0, 'f', 2).arg(e.second, 0, 'f', 2);
     }

@@ -84,8 +84,8 @@ void TestT1Calc::returns_data()
     Person single;
     single.employment = 60100; single.cppPaid = 3367.70; single.eiPaid = 985.64; single.taxDeducted = 9000;
     QTest::newRow("single employee") << single
-        << L{{15000, 60100}, {22215, 566}, {23600, 59534}, {26000, 59534}, {T1::TAX_ON_INCOME, 8761.97}, {35000, 3101.16},
-             {42900, 5660.81}, {42000, 5660.81}, {48400, 3339.19}, {48500, 0}};
+        << L{{15000, 60100}, {22215, 566}, {23600, 59534}, {26000, 59534}, {T1::TAX_ON_INCOME, 8761.98}, {35000, 3101.16},
+             {42900, 5660.82}, {42000, 5660.82}, {48400, 3339.18}, {48500, 0}};
     Person senior;
     senior.oas = 8600; senior.cppBenefit = 9000; senior.pension = 28400; senior.taxDeducted = 2400;
     senior.age65 = true;
@@ -96,7 +96,7 @@ void TestT1Calc::returns_data()
     couple.employment = 80000; couple.cppPaid = 4034.10; couple.cpp2Paid = 348; couple.eiPaid = 1077.48;
     couple.taxDeducted = 14000; couple.spouseNet = 5000;
     QTest::newRow("married employee") << couple
-        << L{{23600, 78974}, {30300, 11129}, {T1::TAX_ON_INCOME, 12747.17}, {35000, 4808.57}, {42000, 7938.60}, {48400, 6061.40}};
+        << L{{23600, 78974}, {30300, 11129}, {T1::TAX_ON_INCOME, 12747.18}, {35000, 4808.57}, {42000, 7938.61}, {48400, 6061.39}};
     Person quebec;
     quebec.qpp = true; quebec.employment = 50010; quebec.cppPaid = 2976.64; quebec.eiPaid = 655.13;
     quebec.ppip = 247.05; quebec.taxDeducted = 3500;

@@ -3,6 +3,9 @@
 #include "CFieldForm.h"
 #include "CString.h"
 #include "MyDataStream.h"
+#include "TaxData_T1New.h"
+
+#include <memory>
 
 namespace {
 
@@ -74,6 +77,7 @@ private slots:
     void accessByIdAndKind();
     void roundTripAndCompare();
     void copyAndRollForward();
+    void earlierT1AmountsMoveToTheirEntries();
 };
 
 void TestFields::accessByIdAndKind()
@@ -82,11 +86,28 @@ void TestFields::accessByIdAndKind()
     QVERIFY(f.HasField(100));
     QVERIFY(!f.HasField(99));
     QVERIFY(!f.SetAmount(99, 1));
-    QVERIFY(!f.SetAmount(103, 1)); // a text field takes no amount
-    QVERIFY(!f.SetText(100, QStringLiteral("x")));
+    // An unknown id is no fault of kind; each access of the wrong kind is
+    // reported and counted, and leaves the value as it was.
+    const int before = FieldValues::wrongKindAccesses();
     QCOMPARE(f.GetAmount(99), 0.0);
+    QCOMPARE(FieldValues::wrongKindAccesses(), before);
+    QTest::ignoreMessage(QtWarningMsg, "Field 103 is a field of kind text, accessed as amount");
+    QVERIFY(!f.SetAmount(103, 1)); // a text field takes no amount
+    QTest::ignoreMessage(QtWarningMsg, "Field 100 is a field of kind amount, accessed as text");
+    QVERIFY(!f.SetText(100, QStringLiteral("x")));
+    QVERIFY(f.SetAmount(100, 2500.75));
+    QTest::ignoreMessage(QtWarningMsg, "Field 100 is a field of kind amount, accessed as integer");
+    QCOMPARE(f.GetInt(100), 0); // an amount read as an integer
+    QTest::ignoreMessage(QtWarningMsg, "Field 104 is a field of kind date, accessed as integer");
+    QVERIFY(!f.SetInt(104, 3));
+    QCOMPARE(FieldValues::wrongKindAccesses(), before + 4);
+    QCOMPARE(f.GetAmount(100), 2500.75);
+    // Integers and flags are both integers.
     QVERIFY(f.SetInt(105, 7));
     QCOMPARE(f.GetInt(105), 1);
+    QVERIFY(f.SetFlag(102, true));
+    QCOMPARE(f.GetInt(102), 1);
+    QCOMPARE(FieldValues::wrongKindAccesses(), before + 4);
     QCOMPARE(QString(f.GetCaption()), QString());
     f.SetText(103, QStringLiteral("  Shop "));
     QCOMPARE(QString(f.GetCaption()), QStringLiteral("Shop"));
@@ -133,4 +154,38 @@ void TestFields::copyAndRollForward()
 }
 
 QTEST_GUILESS_MAIN(TestFields)
+// A T1 of an earlier release holds the typed amounts on the lines; reading it
+// moves them to the entries the calculation now takes them from. A T1 saved
+// with the entries keeps its values as they are.
+void TestFields::earlierT1AmountsMoveToTheirEntries()
+{
+    using T1 = TaxData_T1New;
+    auto reload = [](T1& from) {
+        QByteArray bytes = save(from);
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::ReadOnly);
+        MyDataStream ar(&buf, MyDataStream::Loading);
+        auto t1 = std::make_unique<T1>();
+        t1->Serialize(66098, CString("m"), ar);
+        return t1;
+    };
+    T1 earlier;
+    earlier.SetAmount(T1::L_31270, 8000);
+    earlier.SetAmount(T1::L_31800, 10138);
+    earlier.SetAmount(T1::L_32400, 5000);
+    earlier.SetAmount(T1::L_31600, 10138);
+    auto read = reload(earlier);
+    QCOMPARE(read->GetAmount(T1::OWN_31270), 8000.0);
+    QCOMPARE(read->GetAmount(T1::OWN_31800), 10138.0);
+    QCOMPARE(read->GetAmount(T1::OWN_32400), 5000.0);
+    QVERIFY(read->GetFlag(T1::DISABILITY_CLAIM));
+
+    T1 current;
+    current.SetAmount(T1::OWN_31270, 12000);
+    current.SetAmount(T1::L_31270, 10000);
+    read = reload(current);
+    QCOMPARE(read->GetAmount(T1::OWN_31270), 12000.0);
+    QVERIFY(!read->GetFlag(T1::DISABILITY_CLAIM));
+}
+
 #include "tst_fields.moc"

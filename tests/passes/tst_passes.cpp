@@ -157,15 +157,15 @@ void TestPasses::singleEmployee()
     h->CalculateReturns(-1, nullptr);
     IndividualTaxData* p = h->self;
     const QString err = compareLines(p, {{15000, 60100}, {22215, 566}, {23600, 59534}, {26000, 59534},
-                                         {30800, 2801.70}, {31200, 985.64}, {45000, 0}, {40400, 8761.97},
-                                         {35000, 3101.16}, {42900, 5660.81}, {42000, 5660.81}, {43700, 9000},
-                                         {48400, 3339.19}});
+                                         {30800, 2801.70}, {31200, 985.64}, {45000, 0}, {40400, 8761.98},
+                                         {35000, 3101.16}, {42900, 5660.82}, {42000, 5660.82}, {43700, 9000},
+                                         {48400, 3339.18}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
     QVERIFY(p->HasForm(FORM_SCH8));
     QVERIFY(p->HasForm(FORM_T2204));
     double value = 0;
     QVERIFY(p->GetAmountById(483, value));
-    QCOMPARE(value, -3339.19);
+    QCOMPARE(value, -3339.18);
 }
 
 void TestPasses::quebecEmployee()
@@ -216,10 +216,10 @@ void TestPasses::couple()
         b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
         b.slip(SLIP_T5).amount(13, 5000);
         std::unique_ptr<FamilyTaxData> h(federalOnly(b));
-        h->currentPerson = shown;
+        h->SetCurrentPerson(shown);
         h->CalculateReturns(-1, nullptr);
-        QString err = compareLines(h->self, {{23600, 78974}, {30300, 11129}, {40400, 12747.17}, {35000, 4808.57},
-                                             {42000, 7938.60}, {48400, 6061.40}});
+        QString err = compareLines(h->self, {{23600, 78974}, {30300, 11129}, {40400, 12747.18}, {35000, 4808.57},
+                                             {42000, 7938.61}, {48400, 6061.39}});
         QVERIFY2(err.isEmpty(), qPrintable(QString("shown %1: ").arg(shown) + err));
         err = compareLines(h->spouse, {{23600, 5000}, {42000, 0}});
         QVERIFY2(err.isEmpty(), qPrintable(QString("spouse, shown %1: ").arg(shown) + err));
@@ -268,7 +268,7 @@ void TestPasses::edges_data()
     QTest::addColumn<double>("expected");
     // Federal tax on taxable income (line 40400 without split income).
     QTest::newRow("tax at 57,375") << 57375.0 << 1985 << 0.0 << 40400 << 8319.38;
-    QTest::newRow("tax at 57,376") << 57376.0 << 1985 << 0.0 << 40400 << 8319.58;
+    QTest::newRow("tax at 57,376") << 57376.0 << 1985 << 0.0 << 40400 << 8319.59;
     // Basic personal amount by net income.
     QTest::newRow("BPA at 177,882") << 177882.0 << 1985 << 0.0 << 30000 << 16129.0;
     QTest::newRow("BPA at 215,648") << 215648.0 << 1985 << 0.0 << 30000 << 15333.50;
@@ -502,7 +502,7 @@ void TestPasses::provincialTaxReachesBalance()
     std::unique_ptr<FamilyTaxData> h(b.build());
     h->CalculateReturns(-1, nullptr);
     CMultiProvsTaxMgr::SetLibFileNameOverride(9, QString());
-    const QString err = compareLines(h->self, {{42800, 1000.00}, {43500, 6660.81}, {48400, 2339.19}});
+    const QString err = compareLines(h->self, {{42800, 1000.00}, {43500, 6660.82}, {48400, 2339.18}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
 }
 
@@ -520,7 +520,7 @@ void TestPasses::personWithoutT1()
     QVERIFY(!spouse->GetT1());
     spouse->FindForm(FORM_T1KS)->SetAmount(TaxData_T1KSNew::L_15000, 123);
     for (int shown : {-2, -1}) {
-        h->currentPerson = shown;
+        h->SetCurrentPerson(shown);
         h->CalculateReturns(-1, nullptr);
         QCOMPARE(h->self->GetT1()->GetAmount(15000), 60100.0);
     }
@@ -666,11 +666,11 @@ void TestPasses::creditsOfPassFive()
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
     QCOMPARE(t183->GetAmount(TaxData_T183New::TOTAL_INCOME), 60100.0);
-    QCOMPARE(t183->GetAmount(TaxData_T183New::NET_FEDERAL_TAX), 5660.81);
+    QCOMPARE(t183->GetAmount(TaxData_T183New::NET_FEDERAL_TAX), 5660.82);
     QCOMPARE(t183->GetAmount(TaxData_T183New::REFUND), h->self->GetT1()->GetAmount(48400));
     QCOMPARE(t183->GetInt(TaxData_T183New::DIRECT_DEPOSIT), 1);
     const QString err = compareLines(h->self, {{45355, 4500}, {TaxData_T1New::RENOVATION_CREDIT, 4500}, {45700, 100},
-                                               {48400, 3339.19 + 4600}});
+                                               {48400, 3339.18 + 4600}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
     QCOMPARE(gst->GetText(CTaxData_GST370::TAX_YEAR), QStringLiteral("2025"));
 }
@@ -909,7 +909,7 @@ void TestPasses::spousalRrsp()
         }
         std::unique_ptr<FamilyTaxData> h(federalOnly(b));
         if (couple)
-            h->currentPerson = shown;
+            h->SetCurrentPerson(shown);
         for (int run = 1; run <= 2; ++run) {
             h->CalculateReturns(-1, nullptr);
             const QString tag = QString("shown %1, run %2: ").arg(shown).arg(run);

@@ -265,7 +265,7 @@ void TestProvReturns::wholeReturns_data()
     // tax reduction is 562 less 3.56% of net income above 25,020, nil from 40,807.
     row("BC T4 35,000", BC, Employee35000,
         employee(form(0.0506).tax(34685 * 0.0506), 12932, cpp35, ei35)
-            .reduce(L_TaxReduction, 562 - 0.0356 * (34685 - 25020)));
+            .reduce(L_BcTaxReduction, 562 - 0.0356 * (34685 - 25020)));
     row("BC T4 60,100", BC, Employee60100,
         employee(form(0.0506).tax(2493.52 + (59534 - 49279) * 0.077), 12932, cpp60, ei60));
     row("BC T4 150,000", BC, Employee150000,
@@ -366,7 +366,8 @@ void TestProvReturns::wholeReturns_data()
                                         cents((12747 + cpp150 + ei150) * 0.0505));
         row("ON T4 150,000", ON, Employee150000,
             employee(form(0.0505).tax(7510.09 + (148926 - 105775) * 0.1116), 12747, cpp150, ei150)
-                .surtax(0.20 * (ontarioTax - 5710) + 0.36 * (ontarioTax - 7307))
+                // Lines 66 and 67 each to the cent: 1,149.62 + 1,494.40.
+                .surtax(cents(0.20 * (ontarioTax - 5710)) + cents(0.36 * (ontarioTax - 7307)))
                 .add(L_HealthPremium, 750)); // 72,600 to 200,000
     }
     row("ON pensioner 70", ON, Pensioner70,
@@ -399,18 +400,18 @@ void TestProvReturns::wholeReturns_data()
     row("SK pensioner 70", SK, Pensioner70,
         form(0.105).tax(46000 * 0.105).amount(L_BasicPersonal, 19491)
             .amount(L_Age, 5785 - 0.15 * (46000 - 45522))
-            .amount(L_OwnAmounts, 2028)
+            .amount(L_SkSeniorSupplement, 2028)
             .amount(L_Pension, 1000));
 
     // ---- Yukon: the federal brackets' limits at 6.4%, 9%, 10.9%, 12.8%, 15%;
     // the federal credit amounts, the Canada employment amount included.
     row("YT T4 35,000", YT, Employee35000,
-        employee(form(0.064).tax(34685 * 0.064), 16129, cpp35, ei35).amount(L_OwnAmounts, 1471));
+        employee(form(0.064).tax(34685 * 0.064), 16129, cpp35, ei35).amount(L_YtEmployment, 1471));
     row("YT T4 60,100", YT, Employee60100,
-        employee(form(0.064).tax(3672 + (59534 - 57375) * 0.09), 16129, cpp60, ei60).amount(L_OwnAmounts, 1471));
+        employee(form(0.064).tax(3672 + (59534 - 57375) * 0.09), 16129, cpp60, ei60).amount(L_YtEmployment, 1471));
     row("YT T4 150,000", YT, Employee150000,
         employee(form(0.064).tax(8835.75 + (148926 - 114750) * 0.109), 16129, cpp150, ei150)
-            .amount(L_OwnAmounts, 1471));
+            .amount(L_YtEmployment, 1471));
     row("YT pensioner 70", YT, Pensioner70,
         form(0.064).tax(46000 * 0.064).amount(L_BasicPersonal, 16129)
             .amount(L_Age, 9028 - 0.15 * (46000 - 45522))

@@ -426,7 +426,7 @@ void TestProvTax2025::wholeReturns_data()
     row("ON T4 150,000", 9, Employee150000, 0.0505,
         7510.09 + (148926 - 105775) * 0.1116,
         12747 + 3356.1 + 1077.48,
-        0.2 * (11458.12 - 5710) + 0.36 * (11458.12 - 7307) + 750); // surtax, health premium
+        1149.62 + 1494.40 + 750); // surtax (lines 66 and 67), health premium
     row("ON pensioner 70", 9, Pensioner70, 0.0505,
         46000 * 0.0505,
         12747 + 6223 + 1762,
@@ -517,6 +517,10 @@ void TestProvTax2025::ontarioSurtax_data()
     QTest::newRow("at 7,307") << 7307.0 << cents(0.20 * (7307 - 5710));
     QTest::newRow("7,308") << 7308.0 << cents(0.20 * (7308 - 5710) + 0.36 * 1);
     QTest::newRow("10,000") << 10000.0 << cents(0.20 * (10000 - 5710) + 0.36 * (10000 - 7307));
+    // Line 66: 5,748.12 x 20% = 1,149.624 -> 1,149.62; line 67: 4,151.12 x
+    // 36% = 1,494.4032 -> 1,494.40; line 68 = 2,644.02 (rounded once, the
+    // sum would be 2,644.03).
+    QTest::newRow("parts round apart") << 11458.12 << 2644.02;
 }
 
 void TestProvTax2025::ontarioSurtax()
@@ -605,7 +609,7 @@ void TestProvTax2025::bcTaxReduction()
     QVERIFY(ProvTax2025::Compute(2, in, *bc428));
     const double afterCredits = bc428->GetAmount(L_TaxAfterCredits);
     QVERIFY(afterCredits > reduction); // the whole reduction applies
-    QCOMPARE(bc428->GetAmount(L_TaxReduction), reduction);
+    QCOMPARE(bc428->GetAmount(L_BcTaxReduction), reduction);
     QCOMPARE(bc428->GetAmount(L_ProvincialTax), cents(afterCredits - reduction));
 }
 
@@ -718,7 +722,7 @@ void TestProvTax2025::creditLines_data()
     QTest::newRow("NL spouse") << 5 << "spouse" << int(L_Spouse) << 9948.0 - 3000;
     // Saskatchewan's senior supplement and Alberta's age amount at 50,000:
     // 6,221 - 15% x (50,000 - 46,298).
-    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_OwnAmounts) << 2028.0;
+    QTest::newRow("SK senior supplement") << 12 << "senior" << int(L_SkSeniorSupplement) << 2028.0;
     QTest::newRow("AB age") << 1 << "senior" << int(L_Age) << cents(6221 - 0.15 * (50000 - 46298));
 }
 
@@ -1278,6 +1282,9 @@ void TestProvTax2025::creditsFormLines()
         {"BC renter, 70,000", 2, 70000, 1985, {{BC_RentMonths, 8}}, {{BC_Renter, 295.28}}, 295.28},
         {"BC renter, 84,764", 2, 84764, 1985, {{BC_RentMonths, 12}}, {{BC_Renter, 0}}, 0},
         {"BC no months of rent", 2, 50000, 1985, {}, {{BC_Renter, 0}}, 0},
+        // Rent paid for fewer than six months of the year gives no credit.
+        {"BC renter, 5 months", 2, 50000, 1985, {{BC_RentMonths, 5}}, {{BC_Renter, 0}}, 0},
+        {"BC renter, 6 months", 2, 50000, 1985, {{BC_RentMonths, 6}}, {{BC_Renter, 400}}, 400},
         // Home renovation: 10% of the expenses, at most 10,000 of them.
         {"BC home renovation", 2, 50000, 1955, {{BC_HomeRenovationExpenses, 12000}}, {{BC_HomeRenovation, 1000}},
          1000},
@@ -1366,8 +1373,8 @@ void TestProvTax2025::childAmountOnOneReturn()
     QScopedPointer<CTaxData_Form> mine(c.self.NewProvForm(FORM_SK428, true));
     QScopedPointer<CTaxData_Form> theirs(c.spouse.NewProvForm(FORM_SK428, true));
     c.run();
-    QCOMPARE(mine->GetAmount(L_OwnAmounts), 0.0);
-    QCOMPARE(theirs->GetAmount(L_OwnAmounts), 7704.0);
+    QCOMPARE(mine->GetAmount(L_SkChildAmount), 0.0);
+    QCOMPARE(theirs->GetAmount(L_SkChildAmount), 7704.0);
 }
 
 // The checks of the credits forms' entries.

@@ -12,6 +12,9 @@
 //   provrec.<p>.creditsUsed     the non-refundable credits answer (bool)
 //   provrec.<p>.amount.<code>   an amount by code
 //   provrec.<p>.thresholds      income thresholds (a list of numbers)
+//   provrec.<p>.newForm         the form type NewForm makes an object for (a
+//                               recorded form that logs its print-file writers)
+//   provrec.<p>.javaResult      what the recorded form's Java print writer returns
 // When the library is unloaded, "unload" is appended to the log. Texts that
 // leave the library are built at run time (no static string data), so they
 // stay valid after it is unloaded.
@@ -51,11 +54,49 @@ struct UnloadLogger
     ~UnloadLogger() { logLine(QString::fromLatin1("unload")); }
 } unloadLogger;
 
+// A form that only records the calls of its print-file writers and its end.
+class RecordedForm final : public CTaxData_Form
+{
+public:
+    RecordedForm(int province, int type, int javaResult)
+        : CTaxData_Form(KindForm, quint16(type)), m_province(province), m_javaResult(javaResult)
+    {
+    }
+    ~RecordedForm() override { rec("formDeleted", {n(getFormType())}); }
+    int writeBlankFormXml(const QString&, const QString& constName, const QString& fileName, int) const override
+    {
+        rec("writeBlankFormXml", {constName, fileName});
+        return 0;
+    }
+    int writeJavaPrintSource(const QString&, const QString& constName, int mode) const override
+    {
+        rec("writeJavaPrintSource", {constName, n(mode)});
+        return m_javaResult;
+    }
+    int writePrintXmlTemplate(const QString&, const QString& constName, const QString& fileName, int) const override
+    {
+        rec("writePrintXmlTemplate", {constName, fileName});
+        return 0;
+    }
+
+private:
+    void rec(const char* op, const QStringList& args) const
+    {
+        logLine(QString::fromLatin1("%1:%2(%3)").arg(m_province).arg(QLatin1String(op), args.join(QLatin1Char(','))));
+    }
+    int m_province;
+    int m_javaResult;
+};
+
 class RecordingManager final : public CProvincialTaxManager
 {
 public:
     explicit RecordingManager(int province) : CProvincialTaxManager(province) { rec("ctor", {}); }
-    ~RecordingManager() override { rec("dtor", {}); }
+    ~RecordingManager() override
+    {
+        rec("dtor", {});
+        qDeleteAll(m_kept);
+    }
 
     QVariant script(const char* key) const
     {
@@ -75,12 +116,19 @@ public:
     CTaxData_Form* NewForm(int type, bool append) override
     {
         rec("NewForm", {n(type), b(append)});
-        return nullptr;
+        const QVariant made = script("newForm");
+        if (!made.isValid() || made.toInt() != type)
+            return nullptr;
+        return new RecordedForm(m_province, type, script("javaResult").toInt());
     }
     bool IsOwnedForm(CTaxData_Form* form, bool removing) override
     {
         rec("IsOwnedForm", {f(form), b(removing)});
-        return script("owns").toInt() == (form ? form->getFormType() : -1);
+        const bool owns = script("owns").toInt() == (form ? form->getFormType() : -1);
+        // A recorded form the manager keeps is deleted with the manager.
+        if (owns && dynamic_cast<RecordedForm*>(form) && !m_kept.contains(form))
+            m_kept.append(form);
+        return owns;
     }
     int GetFormValue(int type, int v1, int v2) override
     {
@@ -206,6 +254,9 @@ public:
         const QVariant v = script("creditsUsed");
         return v.isValid() ? v.toBool() : true;
     }
+
+private:
+    QList<CTaxData_Form*> m_kept;
 };
 
 } // namespace

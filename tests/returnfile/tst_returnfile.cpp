@@ -13,6 +13,7 @@
 #include <CReservedArea.h>
 #include <CReturnSettings.h>
 #include <CTaxData_Form.h>
+#include <EfileServices.h>
 #include <CWizData_Dependant.h>
 #include <CWizData_MedExp.h>
 #include <DependantInfoStruct.h>
@@ -926,13 +927,20 @@ void TestReturnFile::writeFuzzSeeds()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), qint64(bytes.size()));
     };
+    // The current files carry their barcode pages: valid SINs and the
+    // archive writer of the filing library.
+    installEfileServices();
     Household single(singleHousehold());
     single->self->AddForm(102, 0, true, 0, false)->object->SetAmount(TaxData_T1MNew::CARRY_AMOUNT, 75);
+    single->self->GetT1()->SetText(TaxData_T1New::SIN, QStringLiteral("527000145"));
     save("single.r25", write(*single));
     Household coupled(coupledHousehold());
+    coupled->self->GetT1()->SetText(TaxData_T1New::SIN, QStringLiteral("527000145"));
+    coupled->spouse->GetT1()->SetText(TaxData_T1New::SIN, QStringLiteral("123456782"));
     save("coupled-password.r25", write(*coupled));
     coupled->self->password.Empty();
     save("coupled.r25", write(*coupled));
+    CReturnSettings::setBarcodeArchiveHook(nullptr);
     for (int version : { 65716, 65776, 65855, 65856, 65866, 65989, 66033, 66063, 66064 }) {
         LegacyOptions options;
         options.version = version;

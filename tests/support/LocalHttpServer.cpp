@@ -1,5 +1,7 @@
 #include "LocalHttpServer.h"
 
+#include <memory>
+
 #include "TestCertificates.h"
 
 #include <QFile>
@@ -129,6 +131,26 @@ void LocalHttpWorker::onReadyRead(QTcpSocket* socket)
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
+    if (reply.streamedBytes > 0) {
+        out += "Connection: close\r\n\r\n";
+        socket->write(out);
+        auto left = std::make_shared<qint64>(reply.streamedBytes);
+        auto more = [socket, left] {
+            const qint64 piece = 64 * 1024;
+            while (*left > 0 && socket->bytesToWrite() < piece) {
+                const qint64 n = qMin(piece, *left);
+                socket->write(QByteArray(int(n), '1'));
+                *left -= n;
+            }
+            if (*left == 0) {
+                *left = -1;
+                socket->disconnectFromHost();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     out += "Content-Length: " + QByteArray::number(reply.declaredLength >= 0 ? reply.declaredLength : reply.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += reply.body;

@@ -56,6 +56,10 @@ public:
         // When not negative, the Content-Length sent instead of the body's
         // size: a larger one makes a reply cut short.
         int declaredLength = -1;
+        // Above 0: in place of body, that many bytes of '1', sent without a
+        // length header in pieces of 64 KiB as the client takes them, so the
+        // server never holds more than a piece.
+        qint64 streamedBytes = 0;
     };
 
     // The requests received so far, readable from any thread. Elements are

@@ -51,9 +51,10 @@ public:
     // Hands the household over; the builder is empty afterwards.
     FamilyTaxData* build();
 
-    // A coupled household with about n forms and slips over both persons,
-    // with amounts filled in: the standard load for speed measurements.
-    static FamilyTaxData* largeCoupledHousehold(int n = 60);
+    // The standard load for speed measurements, a household as a preparer
+    // enters it: a married couple, both born, Ontario; T4s with all their
+    // boxes, T5s, a T4A(P), OAS, a T2125, a T776, Schedules 2, 5, 7, 9 and 11.
+    static FamilyTaxData* largeCoupledHousehold();
 
 private:
     void startPerson(IndividualTaxData* p, int province);

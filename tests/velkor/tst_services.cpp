@@ -7,8 +7,6 @@
 #include "QServerSocket.h"
 #include "SHA1.h"
 #include "SHA256.h"
-#include "TempHome.h"
-#include "TemplateFiller.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -36,9 +34,6 @@ class TestServices : public QObject
 private slots:
     void hashes();
     void encodings();
-    void templateFilling_data();
-    void templateFilling();
-    void templateFiles();
     void xmlHandles();
     void serverSocket();
     void workerThread();
@@ -78,53 +73,6 @@ void TestServices::encodings()
     QCOMPARE(urlEncode(QStringLiteral("/gol-ged/awsc/tdd/ws a+b")), QByteArray("%2Fgol-ged%2Fawsc%2Ftdd%2Fws%20a%2Bb"));
     QCOMPARE(urlDecode("a%20b+c%2Fd%zz"), QStringLiteral("a b+c/d%zz"));
     QCOMPARE(urlDecode(urlEncode(QString::fromUtf8("\xc3\xa9t\xc3\xa9"))), QString::fromUtf8("\xc3\xa9t\xc3\xa9"));
-}
-
-void TestServices::templateFilling_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("rc");
-    QTest::newRow("plain") << "<a>$$(firstname)</a>\n" << "<a>Jane</a>\n" << 0;
-    QTest::newRow("two on a line") << "$$(firstname) $$(lastname)" << "Jane Doe" << 0;
-    QTest::newRow("optional present") << "<g>$$(givenname0)</g>\n" << "<g>Janet</g>\n" << 0;
-    QTest::newRow("optional absent drops the line") << "<x>\n<m>$$(middle0)</m>\n</x>\n" << "<x>\n</x>\n" << 0;
-    QTest::newRow("block markers") << "<e>$$(esigned_needed0)\n<in/>\n</e>$$(esigned_needed0)\n" << "<in/>\n" << 0;
-    QTest::newRow("required absent is empty") << "[$$(nothing)]" << "[]" << 0;
-    QTest::newRow("unclosed") << "$$(firstname" << "" << 2;
-    QTest::newRow("no placeholder") << "$(x) $$ )" << "$(x) $$ )" << 0;
-}
-
-void TestServices::templateFilling()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QFETCH(int, rc);
-    CStringKeyMap keys;
-    keys["firstname"] = "Jane";
-    keys["lastname"] = "Doe";
-    keys["givenname"] = "Janet";
-    QString out = QStringLiteral("kept:");
-    QCOMPARE(fillTemplateText(out, text, keys), rc);
-    QCOMPARE(out, rc == 0 ? QStringLiteral("kept:") + expected : QStringLiteral("kept:"));
-}
-
-void TestServices::templateFiles()
-{
-    TempHome home;
-    const QString path = home.filePath(QStringLiteral("part1.xmt"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("<t1:Name>$$(name)</t1:Name>\r\n");
-    f.close();
-    CStringKeyMap keys;
-    keys["name"] = QString::fromUtf8("Ren\xc3\xa9");
-    QByteArray bytes("<head/>");
-    QCOMPARE(processTemplatePartInString(bytes, path, keys, 64), 0);
-    QCOMPARE(bytes, QByteArray("<head/><t1:Name>Ren\xc3\xa9</t1:Name>\r\n"));
-    CString text;
-    QVERIFY(processTemplatePartInString(text, home.filePath(QStringLiteral("missing.xmt")), keys, 1) != 0);
-    QVERIFY(text.IsEmpty());
 }
 
 void TestServices::xmlHandles()

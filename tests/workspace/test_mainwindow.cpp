@@ -1,4 +1,7 @@
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@
 #include "AppGlobals.h"
 #include "AppTestEnv.h"
 #include "COneQOneChkboxDialog.h"
+#include "CWidgetPrompter.h"
 #include "LocalHttpServer.h"
 #include "MainWindow.h"
 #include "ModalDialogHelper.h"
@@ -344,6 +348,49 @@ private slots:
         QCOMPARE(prompter.texts().last(),
                  QStringLiteral("The return file could not be deleted: ") + QDir::toNativeSeparators(path));
         page()->findChild<QLineEdit*>(QStringLiteral("edtFilter"))->clear();
+    }
+
+    // The real confirmation: a warning icon, the box unchecked at first, its
+    // state handed back with Ok; Cancel confirms nothing.
+    void checkboxDialogOnScreen_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("ticked Ok") << true << int(QDialogButtonBox::Ok) << 1 << true;
+        QTest::newRow("unticked Ok") << false << int(QDialogButtonBox::Ok) << 1 << false;
+        QTest::newRow("ticked Cancel") << true << int(QDialogButtonBox::Cancel) << 0 << false;
+    }
+    void checkboxDialogOnScreen()
+    {
+        QFETCH(bool, tick);
+        QFETCH(int, button);
+        QFETCH(int, result);
+        QFETCH(bool, checked);
+        CWidgetPrompter widgets;
+        gSetPrompter(&widgets);
+        bool startedUnchecked = false;
+        bool hasIcon = false;
+        ModalDialogHelper h([&](QWidget* dlg) {
+            auto* box = dlg->findChild<QCheckBox*>();
+            startedUnchecked = box && !box->isChecked();
+            for (QLabel* l : dlg->findChildren<QLabel*>())
+                hasIcon = hasIcon || !l->pixmap(Qt::ReturnByValue).isNull();
+            if (box)
+                box->setChecked(tick);
+            ModalDialogHelper::pressButton(dlg, button);
+        });
+        bool state = !checked;
+        QCOMPARE(COneQOneChkboxDialog::showDialog(nullptr, QStringLiteral("t"), QStringLiteral("q?"),
+                                                  QStringLiteral("also"), state),
+                 result);
+        gSetPrompter(nullptr);
+        QVERIFY(h.ran());
+        QCOMPARE(h.title(), QStringLiteral("t"));
+        QVERIFY(startedUnchecked);
+        QVERIFY(hasIcon);
+        QCOMPARE(state, checked);
     }
 
     void preferenceIsModal()

@@ -204,6 +204,21 @@ private slots:
         page->closePagesAndForget();
     }
 
+    // Closing the pages for good forgets the shown object: a font change
+    // rebuilds nothing, and the same object can be shown again.
+    void forgetShownObject()
+    {
+        Form_Return* page = open(singleWithT4());
+        CTaxData_Form* t1 = page->shownObject();
+        auto* tabs = child<QTabWidget>(page, "tabForm");
+        const int count = tabs->count();
+        page->closePagesAndForget();
+        QVERIFY(!page->shownObject());
+        page->setFontSize(page->fontSize() + 2);
+        QCOMPARE(tabs->count(), 0);
+        QCOMPARE(page->showForm(0, t1), count);
+    }
+
     void householdWithoutT1()
     {
         auto* h = new FamilyTaxData(0);
