@@ -17,7 +17,7 @@
 #include "TaxData_Sch9.h"
 #include "TaxData_T1032_New.h"
 #include "TaxData_T1New.h"
-#include "WaitCursor.h"
+#include "CReturnSettings.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void FamilyTaxData::OptimizeCoupleAmounts(const DataShareAmtDlg& d)
 {
     if (!IsCoupled())
         return;
-    beginWaitCursor();
+    const CReturnSettings::WaitCursorScope waiting;
     IndividualTaxData* s = GetSelf();
     IndividualTaxData* p = GetSpouse();
     CTaxData_Form* t1s = s->GetForm(FORM_T1);
@@ -192,7 +192,6 @@ void FamilyTaxData::OptimizeCoupleAmounts(const DataShareAmtDlg& d)
     }
 
     thresholds.Clear();
-    endWaitCursor();
 }
 
 void FamilyTaxData::OptimizePensionSplit(double maxSplit, double& best)

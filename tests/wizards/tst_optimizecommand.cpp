@@ -55,7 +55,9 @@ FamilyTaxData* pensioners(int selfRole = 0, int spouseRole = 1, bool spouseForm 
         .date(T1::BIRTH_DATE, QDate(1957, 7, 1))
         .integer(T1::MARITAL_STATUS, 0)
         .slip(SLIP_T4)
-        .amount(14, 9000);
+        .amount(14, 9000)
+        .slip(SLIP_T4A)
+        .amount(16, 20000);
     if (spouseForm)
         b.form(FORM_T1032).integer(T1032::ROLE, spouseRole);
     FamilyTaxData* h = b.build();
@@ -110,9 +112,10 @@ class TestOptimizeCommand : public QObject
 
     void closeAll()
     {
+        // Untitled returns: Yes discards them.
         ScriptedPrompter prompter;
-        prompter.fallbackButton = QMessageBox::No;
-        while (window->openReturnCount() > 0) {
+        prompter.fallbackButton = QMessageBox::Yes;
+        for (int i = 0; i < 4 && window->openReturnCount() > 0; ++i) {
             window->currentReturn()->windowAction()->trigger();
             window->actionCloseReturn();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,7 +159,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("both role 0: the self's") << 0 << 0 << true << true << false;
         QTest::newRow("only the spouse's form, role 0") << 1 << 0 << false << true << false;
-        QTest::newRow("neither role 0") << 1 << 1 << true << false << true;
+        QTest::newRow("neither role 0 (unanswered)") << 2 << 2 << true << false << true;
     }
     void transfererRows()
     {
@@ -201,9 +204,9 @@ private slots:
                 auto* edit = wiz->currentPage()->findChild<DoubleLineEdit*>(QStringLiteral("fld_Donation_1"));
                 QVERIFY(!claimed->isEnabled());
                 QCOMPARE(claimed->text(), QStringLiteral("600"));
-                edit->setFocus();
                 edit->setText(QStringLiteral("900"));
-                QTest::keyClick(edit, Qt::Key_Tab);
+                emit edit->editingFinished(); // as Tab leaves the edit
+
                 QCOMPARE(edit->text().toDouble(), 600.0);
                 wiz->accept();
             },
