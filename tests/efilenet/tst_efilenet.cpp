@@ -399,8 +399,8 @@ void TestEfileNet::efileReplies()
         agency.stop();
     else if (setup == QLatin1String("throw"))
         QWebClient::throwOnNextPost("no network");
-    else if (!setup.isEmpty())
-        agency.setEfileReply(setup);
+    else if (!setup.isEmpty()) // a fault comes with the status of a server error
+        agency.setEfileReply(setup, setup.contains(QLatin1String("fault")) ? 500 : 200);
 
     CStringKeyMap keys = fullEfileKeys();
     keys.erase("origip");
