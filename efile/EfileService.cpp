@@ -24,7 +24,8 @@ void readProcessingError(const TiXmlElement* p, FilingResultInfo& result)
         result.errorText += text;
         result.messagesHtml += QLatin1String("<br/>Error code: (") + text + QLatin1String(")<br/>");
     }
-    if (const TiXmlElement* m = replyPath(p, {"t1rsp:ErrorCodeDescription", "t1rsp:EnglishMessage", "t1rsp:MessageText"})) {
+    if (const TiXmlElement* m =
+            replyPath(p, {"t1rsp:ErrorCodeDescription", "t1rsp:EnglishMessage", "t1rsp:MessageText"})) {
         result.messagesHtml += QLatin1String("<br/>Error Message:<br/>");
         for (const TiXmlElement* e = m; e; e = e->NextSiblingElement()) {
             if (e != m)
@@ -61,14 +62,14 @@ void readFilingRefusal(const TiXmlElement* f, bool clueCodesOnly, FilingResultIn
 int parseEfileResponse(QIODevice* file, const QByteArray& reply, int mode, FilingResultInfo& result)
 {
     TiXmlDocument doc;
-    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error()) {
+    if (!parseReplyDocument(doc, reply, TIXML_ENCODING_UNKNOWN)) {
         result.resultCode = QStringLiteral("-1");
         result.errorText = QStringLiteral("response error");
         return 113;
     }
     const TiXmlElement* body = replyChild(doc.RootElement(), "soapenv:Body");
-    const TiXmlElement* r = replyChild(body, mode == 101 ? "FrrmsEfileReturnResponse" : "t1ersp:EfileReturnResponse");
+    const TiXmlElement* r =
+        replyChild(body, mode == 101 ? "FrrmsEfileReturnResponse" : "t1ersp:EfileReturnResponse");
     if (r) {
         result.messagesHtml.clear();
         result.resultCode = replyElementText(replyChild(r, "ResultCode"));
@@ -77,8 +78,10 @@ int parseEfileResponse(QIODevice* file, const QByteArray& reply, int mode, Filin
             result.accepted = true;
             result.confirmation = replyElementText(replyChild(r, "TransmissionNumber"));
             result.cvIndicator = replyElementText(replyChild(r, "t1ersp:CvIndicator"));
-            result.messagesHtml += replyElementText(replyPath(c, {"t1rsp:EnglishMessage", "t1rsp:MessageText"}));
-            appendHyperlinksHtml(result.messagesHtml, replyPath(c, {"t1rsp:EnglishMessage", "t1rsp:Hyperlink"}));
+            result.messagesHtml +=
+                replyElementText(replyPath(c, {"t1rsp:EnglishMessage", "t1rsp:MessageText"}));
+            appendHyperlinksHtml(result.messagesHtml,
+                                 replyPath(c, {"t1rsp:EnglishMessage", "t1rsp:Hyperlink"}));
         } else {
             result.accepted = false;
             readFilingRefusal(f, result.hasClueCodes(), result);
@@ -93,8 +96,9 @@ int parseEfileResponse(QIODevice* file, const QByteArray& reply, int mode, Filin
         rc = 190;
     } else if (const TiXmlElement* frrms = replyChild(body, "FrrmsEfileReturnResponse")) {
         result.resultCode = replyElementText(replyChild(frrms, "ResultCode"));
-        result.messagesHtml = replyElementText(
-            replyPath(frrms, {"t1rsp:FileReturnResponse", "t1rsp:Rejection", "t1rsp:EnglishMessage", "t1rsp:MessageText"}));
+        result.messagesHtml =
+            replyElementText(replyPath(frrms, {"t1rsp:FileReturnResponse", "t1rsp:Rejection",
+                                               "t1rsp:EnglishMessage", "t1rsp:MessageText"}));
     } else if (const TiXmlElement* eol = replyChild(body, "pfeo:EolResponse")) {
         result.resultCode = replyElementText(replyChild(eol, "resultCode"));
         result.messagesHtml = QStringLiteral("132 means EFile system is not operational at this time.");

@@ -4,10 +4,17 @@
 
 #include <initializer_list>
 
+class QByteArray;
+class TiXmlDocument;
 class TiXmlElement;
 class TiXmlNode;
 
 // Readers of the message and hyperlink elements of the agency's replies.
+
+// Parses a reply into doc with the given TinyXML encoding; true when it is
+// well-formed. The parser may step over a multi-byte character cut short at
+// the end of the text, so it reads a copy padded with zero bytes.
+bool parseReplyDocument(TiXmlDocument& doc, const QByteArray& reply, int encoding);
 
 // The first child element with exactly that (prefixed) name; null without
 // a parent or such a child.

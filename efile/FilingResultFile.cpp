@@ -15,7 +15,8 @@ FilingResultFile::FilingResultFile(bool append)
     QString path;
     app->getEfileLogPath(path, true);
     m_file.setFileName(path);
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate)))
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Text |
+                    (append ? QIODevice::Append : QIODevice::Truncate)))
         makeFilePrivate(path);
 }
 
@@ -49,12 +50,14 @@ bool filingFullLog()
     return c && c->FullLog;
 }
 
-FilingPost postFilingRequest(const QString& host, const char* path, const QByteArray& request, QByteArray& reply)
+FilingPost postFilingRequest(const QString& host, const char* path, const QByteArray& request,
+                             QByteArray& reply)
 {
     try {
         QWebClient client(QStringLiteral("https://") + host + QLatin1String(path), false);
-        return client.postSoapXML(request, "text/xml; charset=UTF-8", nullptr, nullptr, reply) ? FilingPost::Replied
-                                                                                              : FilingPost::Failed;
+        return client.postSoapXML(request, "text/xml; charset=UTF-8", nullptr, nullptr, reply)
+                   ? FilingPost::Replied
+                   : FilingPost::Failed;
     } catch (...) {
         return FilingPost::Threw;
     }

@@ -24,9 +24,15 @@ private:
 };
 
 // How a filing request's post ended.
-enum class FilingPost { Replied, Failed, Threw };
+enum class FilingPost
+{
+    Replied,
+    Failed,
+    Threw
+};
 // Posts the SOAP request to https://host+path and waits for the reply.
-FilingPost postFilingRequest(const QString& host, const char* path, const QByteArray& request, QByteArray& reply);
+FilingPost postFilingRequest(const QString& host, const char* path, const QByteArray& request,
+                             QByteArray& reply);
 
 // The application's configuration, or null without an application object.
 const CT1AppConfig* filingConfig();

@@ -57,8 +57,8 @@ int confirmNetfileTerms(int& agreement, bool refile, QWidget* parent)
         return rc;
     }
     DlgFilingTerm dlg(refile ? 1 : 0, parent);
-    dlg.setContent(terms.messagesHtml, refile ? netfileRefileTermsLink() : QString(terms.errorText), terms.confirmation,
-                   ":/net/net/netfileterm.txt");
+    dlg.setContent(terms.messagesHtml, refile ? netfileRefileTermsLink() : QString(terms.errorText),
+                   terms.confirmation, ":/net/net/netfileterm.txt");
     if (dlg.exec() == QDialog::Accepted) {
         agreement = 1;
         return 0;
@@ -76,8 +76,8 @@ int requestNetfileTerms(FilingResultInfo& result, bool refile)
     file.flush();
 
     QByteArray request;
-    if (buildNetfileTermsRequest(request,
-                                 refile ? "RefileTermsAndConditionsRequest" : "TermsAndConditionsRequest") != 0) {
+    if (buildNetfileTermsRequest(request, refile ? "RefileTermsAndConditionsRequest"
+                                                 : "TermsAndConditionsRequest") != 0) {
         result.errorText += QLatin1String(" cannot assemble request of Netfile Term and Agreement.\n");
         file.write(result.errorText.toUtf8());
         return -9;
@@ -113,14 +113,13 @@ int parseNetfileTermsResponse(const QByteArray& reply, FilingResultInfo& result)
 {
     int rc = 0;
     TiXmlDocument doc;
-    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error()) {
+    if (!parseReplyDocument(doc, reply, TIXML_ENCODING_UNKNOWN)) {
         result.accepted = false;
         result.errorText = QStringLiteral("response error");
         rc = -1;
     }
-    const TiXmlElement* t = replyPath(doc.RootElement(), {"soapenv:Body", "t1rsp:TermsAndConditionsResponse",
-                                                     "t1rsp:TermsAndConditions"});
+    const TiXmlElement* t = replyPath(
+        doc.RootElement(), {"soapenv:Body", "t1rsp:TermsAndConditionsResponse", "t1rsp:TermsAndConditions"});
     if (!t) {
         result.accepted = false;
         result.errorText = QStringLiteral("unknown response error");
@@ -180,8 +179,7 @@ int sendNetfileReturn(CStringKeyMap& keys, const QByteArray& t1ReturnXml, Filing
 int parseNetfileResponse(QIODevice* file, const QByteArray& reply, FilingResultInfo& result)
 {
     TiXmlDocument doc;
-    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!parseReplyDocument(doc, reply, TIXML_ENCODING_UTF8)) {
         result.accepted = false;
         result.errorText = QStringLiteral("response error");
         if (file)
@@ -203,7 +201,8 @@ int parseNetfileResponse(QIODevice* file, const QByteArray& reply, FilingResultI
     } else {
         result.accepted = false;
         const TiXmlElement* fault = replyPath(body, {"soapenv:Fault", "faultstring"});
-        result.messagesHtml = fault ? replyElementText(fault) : CString("Error: no T1 return response and Fault");
+        result.messagesHtml =
+            fault ? replyElementText(fault) : CString("Error: no T1 return response and Fault");
     }
     if (file && !filingModeDebug())
         file->write(result.messagesHtml.toUtf8() + "\n\n");

@@ -28,8 +28,8 @@ QByteArray cutElement(bool isT1Return, const QByteArray& builtXml)
     return builtXml.mid(from, to + end.size() - from);
 }
 
-int buildEnvelope(QByteArray& request, const CStringKeyMap& keys, const QByteArray& element, const char* opening,
-                  const char* closing)
+int buildEnvelope(QByteArray& request, const CStringKeyMap& keys, const QByteArray& element,
+                  const char* opening, const char* closing)
 {
     const CStringKeyMap filled = templateKeys(keys);
     if (processTemplatePartInString(request, QString::fromLatin1(opening), filled, 1) != 0)
@@ -70,7 +70,8 @@ int buildEfileEnvelope(QByteArray& request, const CStringKeyMap& keys, const QBy
     return buildEnvelope(request, keys, element, ":/net/net/ewspart1.xmt", ":/net/net/ewspartend.xmt");
 }
 
-int buildEfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml, QByteArray& request)
+int buildEfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml,
+                      QByteArray& request)
 {
     return buildRequest(isT1Return, keys, builtXml, request, &buildEfileEnvelope);
 }
@@ -81,7 +82,8 @@ int buildNetfileEnvelope(QByteArray& request, const CStringKeyMap& keys, const Q
     return buildEnvelope(request, keys, element, ":/net/net/nwspart1.xmt", ":/net/net/nwspartend.xmt");
 }
 
-int buildNetfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml, QByteArray& request)
+int buildNetfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml,
+                        QByteArray& request)
 {
     return buildRequest(isT1Return, keys, builtXml, request, &buildNetfileEnvelope);
 }
@@ -102,7 +104,8 @@ int buildNetfileTermsRequest(QByteArray& request, const char* termRequestKeyword
 {
     CStringKeyMap keys;
     keys["termrequestkw"] = CString(termRequestKeyword);
-    return processTemplatePartInString(request, QStringLiteral(":/net/net/nwsreq.xmt"), templateKeys(keys), 1);
+    return processTemplatePartInString(request, QStringLiteral(":/net/net/nwsreq.xmt"), templateKeys(keys),
+                                       1);
 }
 
 CStringKeyMap escapedRequestKeys(const CStringKeyMap& keys)
@@ -120,12 +123,23 @@ CStringKeyMap escapedRequestKeys(const CStringKeyMap& keys)
         value.reserve(kv.second.size());
         for (const QChar c : kv.second) {
             switch (c.unicode()) {
-            case '&': value += QLatin1String("&amp;"); break;
-            case '<': value += QLatin1String("&lt;"); break;
-            case '>': value += QLatin1String("&gt;"); break;
-            case '"': value += QLatin1String("&quot;"); break;
-            case '\'': value += QLatin1String("&apos;"); break;
-            default: value += c;
+            case '&':
+                value += QLatin1String("&amp;");
+                break;
+            case '<':
+                value += QLatin1String("&lt;");
+                break;
+            case '>':
+                value += QLatin1String("&gt;");
+                break;
+            case '"':
+                value += QLatin1String("&quot;");
+                break;
+            case '\'':
+                value += QLatin1String("&apos;");
+                break;
+            default:
+                value += c;
             }
         }
         escaped[name] = value;

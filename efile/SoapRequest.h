@@ -18,10 +18,12 @@ extern const char* const agencyNamespaceBase;
 int buildEfileEnvelope(QByteArray& request, const CStringKeyMap& keys, const QByteArray& element);
 // Cuts the first t1:T1Return element (isT1Return) or T1135 statement out
 // of builtXml and builds the EFILE request around it.
-int buildEfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml, QByteArray& request);
+int buildEfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml,
+                      QByteArray& request);
 // The same for the NETFILE request.
 int buildNetfileEnvelope(QByteArray& request, const CStringKeyMap& keys, const QByteArray& element);
-int buildNetfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml, QByteArray& request);
+int buildNetfileRequest(bool isT1Return, const CStringKeyMap& keys, const QByteArray& builtXml,
+                        QByteArray& request);
 // The T1013 (isT1013) or pre-authorised debit request around formXml; 0, or
 // the template filler's failure value.
 int buildT1013PadEnvelope(bool isT1013, const CStringKeyMap& keys, const QString& formXml, CString& request);

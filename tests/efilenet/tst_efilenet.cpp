@@ -32,26 +32,42 @@ const char kStamp[] = "2026-03-02 10:15:00";
 
 CStringKeyMap fullEfileKeys()
 {
-    return {{"efilerID", "R1234"},        {"efpasd", "s3cret&pw"},       {"dcn", "D0000001"},
-            {"discounterRegNum", "DS99"}, {"preparerRepresent", "Y"},    {"preparerRepresentExpDate", "2026-12-31"},
-            {"precntctcode", "1"},        {"postcntctcode", "2"},        {"esigned_needed", " "},
-            {"esigned", "Y"},             {"esigndate", "2026-03-01"},   {"esigntime", "09:30:00"},
-            {"rc71_needed", " "},         {"rc71signed", "Y"},           {"rc71signdate", "2026-03-01"},
-            {"rc71signtime", "09:31:00"}, {"repID", "REP1234"},          {"firsttime", "0"},
-            {"testcaseID", "12"},         {"origip", "0.0.0.0"},         {"givenname", "Ann & <Bo>"},
-            {"secondname", "Q"},          {"familyname", "O'Hara"}};
+    return {{"efilerID", "R1234"},
+            {"efpasd", "s3cret&pw"},
+            {"dcn", "D0000001"},
+            {"discounterRegNum", "DS99"},
+            {"preparerRepresent", "Y"},
+            {"preparerRepresentExpDate", "2026-12-31"},
+            {"precntctcode", "1"},
+            {"postcntctcode", "2"},
+            {"esigned_needed", " "},
+            {"esigned", "Y"},
+            {"esigndate", "2026-03-01"},
+            {"esigntime", "09:30:00"},
+            {"rc71_needed", " "},
+            {"rc71signed", "Y"},
+            {"rc71signdate", "2026-03-01"},
+            {"rc71signtime", "09:31:00"},
+            {"repID", "REP1234"},
+            {"firsttime", "0"},
+            {"testcaseID", "12"},
+            {"origip", "0.0.0.0"},
+            {"givenname", "Ann & <Bo>"},
+            {"secondname", "Q"},
+            {"familyname", "O'Hara"}};
 }
 
 CStringKeyMap minimalEfileKeys()
 {
-    return {{"efilerID", "R1234"},  {"efpasd", "s3cret&pw"}, {"dcn", "D0000001"},  {"precntctcode", "1"},
+    return {{"efilerID", "R1234"},  {"efpasd", "s3cret&pw"}, {"dcn", "D0000001"},   {"precntctcode", "1"},
             {"postcntctcode", "2"}, {"firsttime", "1"},      {"origip", "0.0.0.0"}, {"familyname", "Smith"}};
 }
 
 CStringKeyMap netfileKeys()
 {
-    return {{"sin", "046454286"},  {"bod", "1980-05-17"},      {"agreement", "1"},       {"firsttime", "0"},
-            {"accesscode", "AB12CD34"}, {"givenname", "Ann & <Bo>"}, {"familyname", "Smith"}};
+    return {{"sin", "046454286"},   {"bod", "1980-05-17"},      {"agreement", "1"},
+            {"firsttime", "0"},     {"accesscode", "AB12CD34"}, {"givenname", "Ann & <Bo>"},
+            {"familyname", "Smith"}};
 }
 
 QByteArray readData(const QString& relative)
@@ -226,7 +242,8 @@ void TestEfileNet::goldenRequests()
         QFile out(QDir::temp().filePath(QFileInfo(golden).fileName() + QStringLiteral(".actual")));
         if (out.open(QIODevice::WriteOnly))
             out.write(request);
-        QFAIL(qPrintable(QStringLiteral("request differs from %1; written to %2").arg(golden, out.fileName())));
+        QFAIL(
+            qPrintable(QStringLiteral("request differs from %1; written to %2").arg(golden, out.fileName())));
     }
     QVERIFY(isWellFormed(request));
     // The closing part ends with the three end tags on one line.
@@ -261,15 +278,21 @@ void TestEfileNet::escapedOnce()
 
 void TestEfileNet::padAndT1013Envelopes()
 {
-    const QString form = QStringLiteral("<pad:PadAgreement><pad:Amount>12.50</pad:Amount></pad:PadAgreement>");
-    const CStringKeyMap keys = {{"efilerid", "R1234"}, {"password", "pw<1>"}, {"softwarecode", "0815P"},
-                                {"revdate", "2026-02-19"}, {"sin", "046454286"}};
+    const QString form =
+        QStringLiteral("<pad:PadAgreement><pad:Amount>12.50</pad:Amount></pad:PadAgreement>");
+    const CStringKeyMap keys = {{"efilerid", "R1234"},
+                                {"password", "pw<1>"},
+                                {"softwarecode", "0815P"},
+                                {"revdate", "2026-02-19"},
+                                {"sin", "046454286"}};
     CString request;
     QCOMPARE(buildT1013PadEnvelope(false, keys, form, request), 0);
     QVERIFY(!request.startsWith(QLatin1String("<?xml")));
     QVERIFY(isWellFormed(request.toUtf8()));
-    QVERIFY(request.contains(QLatin1String("<padrq:PasswordIdentifier>pw&lt;1&gt;</padrq:PasswordIdentifier>")));
-    const QString closing = QStringLiteral("</padrq:PadCreateRequest>\r\n</soap-env:Body>\r\n</soap-env:Envelope>\r\n");
+    QVERIFY(
+        request.contains(QLatin1String("<padrq:PasswordIdentifier>pw&lt;1&gt;</padrq:PasswordIdentifier>")));
+    const QString closing =
+        QStringLiteral("</padrq:PadCreateRequest>\r\n</soap-env:Body>\r\n</soap-env:Envelope>\r\n");
     QVERIFY(request.endsWith(form + closing));
     CString other;
     QCOMPARE(buildT1013PadEnvelope(false, {{"efilerid", "X"}, {"revdate", "closing"}}, form, other), 0);
@@ -305,13 +328,14 @@ void TestEfileNet::clueCodes()
 void TestEfileNet::htmlHelpers()
 {
     TiXmlDocument doc;
-    doc.Parse("<m><one><t1rsp:Hyperlink><t1rsp:HyperlinkTarget>T</t1rsp:HyperlinkTarget></t1rsp:Hyperlink></one>"
-              "<n><t1rsp:MessageText>M</t1rsp:MessageText><t1rsp:Hyperlink><t1rsp:HyperlinkText>x"
-              "</t1rsp:HyperlinkText></t1rsp:Hyperlink></n>"
-              "<two><a><t1rsp:HyperlinkText>A\xc3\xa9</t1rsp:HyperlinkText><t1rsp:HyperlinkTarget>ta"
-              "</t1rsp:HyperlinkTarget></a><b><t1rsp:HyperlinkText>B</t1rsp:HyperlinkText></b></two>"
-              "<q><t1rsp:MessageText>It\xe2\x80\x99s</t1rsp:MessageText><x/><y>late</y></q></m>",
-              nullptr, TIXML_ENCODING_UTF8);
+    doc.Parse(
+        "<m><one><t1rsp:Hyperlink><t1rsp:HyperlinkTarget>T</t1rsp:HyperlinkTarget></t1rsp:Hyperlink></one>"
+        "<n><t1rsp:MessageText>M</t1rsp:MessageText><t1rsp:Hyperlink><t1rsp:HyperlinkText>x"
+        "</t1rsp:HyperlinkText></t1rsp:Hyperlink></n>"
+        "<two><a><t1rsp:HyperlinkText>A\xc3\xa9</t1rsp:HyperlinkText><t1rsp:HyperlinkTarget>ta"
+        "</t1rsp:HyperlinkTarget></a><b><t1rsp:HyperlinkText>B</t1rsp:HyperlinkText></b></two>"
+        "<q><t1rsp:MessageText>It\xe2\x80\x99s</t1rsp:MessageText><x/><y>late</y></q></m>",
+        nullptr, TIXML_ENCODING_UTF8);
     QVERIFY(!doc.Error());
     TiXmlElement* root = doc.RootElement();
 
@@ -326,7 +350,8 @@ void TestEfileNet::htmlHelpers()
 
     html.clear();
     appendHyperlinksHtml(html, root->FirstChildElement("two")->FirstChildElement());
-    QCOMPARE(QString(html), QString::fromUtf8("<br/><a href='ta'>A\xc3\xa9</a><br/><br/><a href=''>B</a><br/>"));
+    QCOMPARE(QString(html),
+             QString::fromUtf8("<br/><a href='ta'>A\xc3\xa9</a><br/><br/><a href=''>B</a><br/>"));
 
     html = CString("earlier");
     setMessagesHtml(html, root->FirstChildElement("n")->FirstChildElement("t1rsp:MessageText"));
@@ -353,39 +378,71 @@ void TestEfileNet::efileReplies_data()
     QTest::addColumn<QString>("messages");
     QTest::addColumn<QByteArray>("fileTail"); // after the host and time lines
 
-    const QByteArray firewall = "Please try again, make sure Quillora is permitted by firewall to use Internet.\n";
-    QTest::newRow("accepted") << "" << 0 << true << "0" << "A7Q3K9" << "1" << "" << QString(kAcceptedMessages)
-                              << kAcceptedMessages + '\n';
+    const QByteArray firewall =
+        "Please try again, make sure Quillora is permitted by firewall to use Internet.\n";
+    QTest::newRow("accepted") << "" << 0 << true << "0"
+                              << "A7Q3K9"
+                              << "1"
+                              << "" << QString(kAcceptedMessages) << kAcceptedMessages + '\n';
     QTest::newRow("confirmation without message")
-        << "efile/reply-efile-confirm-nomessage.xml" << 0 << true << "0" << "TX0042" << "2" << "" << "" << QByteArray("\n");
-    const QString clue = QStringLiteral("Processing error.<br/><br/>Error code: (00233)<br/><br/>Error Message:<br/>"
-                                        "The taxpayer's birth date does not match.");
+        << "efile/reply-efile-confirm-nomessage.xml" << 0 << true << "0"
+        << "TX0042"
+        << "2"
+        << ""
+        << "" << QByteArray("\n");
+    const QString clue =
+        QStringLiteral("Processing error.<br/><br/>Error code: (00233)<br/><br/>Error Message:<br/>"
+                       "The taxpayer's birth date does not match.");
     QTest::newRow("1840 reads the processing error only")
-        << "efile/reply-efile-1840.xml" << 0 << false << "1840" << "" << "" << "00233" << clue << clue.toUtf8() + '\n';
+        << "efile/reply-efile-1840.xml" << 0 << false << "1840"
+        << ""
+        << ""
+        << "00233" << clue << clue.toUtf8() + '\n';
     const QString rejected = QStringLiteral("Rejected: the return has an error.<br/><br/><br/>"
                                             "<a href='https://example.invalid/codes'>Error codes</a><br/>");
-    QTest::newRow("1500 reads the rejection only")
-        << "efile/reply-efile-1500.xml" << 0 << false << "1500" << "" << "" << "" << rejected
-        << rejected.toUtf8() + '\n';
+    QTest::newRow("1500 reads the rejection only") << "efile/reply-efile-1500.xml" << 0 << false << "1500"
+                                                   << ""
+                                                   << ""
+                                                   << "" << rejected << rejected.toUtf8() + '\n';
     const QString two =
         QStringLiteral("Processing error.<br/><br/>Error code: (00917)<br/><br/>Error Message:<br/>A<br/>B");
-    QTest::newRow("two error messages")
-        << "efile/reply-efile-two-errors.xml" << 0 << false << "1840" << "" << "" << "00917" << two << two.toUtf8() + '\n';
+    QTest::newRow("two error messages") << "efile/reply-efile-two-errors.xml" << 0 << false << "1840"
+                                        << ""
+                                        << ""
+                                        << "00917" << two << two.toUtf8() + '\n';
     QTest::newRow("fault wins over the fallback")
-        << "efile/reply-efile-fault-frrms.xml" << 190 << false << "-100" << "" << "" << ""
+        << "efile/reply-efile-fault-frrms.xml" << 190 << false << "-100"
+        << ""
+        << ""
+        << ""
         << "Internal error 42% done" << QByteArray("Internal error 42% done\n");
-    QTest::newRow("not operational")
-        << "efile/reply-efile-eol.xml" << 0 << false << "132" << "" << "" << ""
-        << "132 means EFile system is not operational at this time."
-        << QByteArray("132 means EFile system is not operational at this time.\n");
-    QTest::newRow("fallback response")
-        << "efile/reply-efile-frrms-only.xml" << 0 << false << "1500" << "" << "" << "" << "Statement rejected."
-        << QByteArray("Statement rejected.\n");
-    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 113 << false << "-1" << "" << "" << "response error" << ""
-                             << QByteArray();
-    QTest::newRow("fake stopped") << "stopped" << 106 << false << "-100" << "" << "" << "" << ""
-                                  << QByteArray("EFile web service failed.\n");
-    QTest::newRow("post throws") << "throw" << 200 << false << "-100" << "" << "" << "" << "" << firewall;
+    QTest::newRow("not operational") << "efile/reply-efile-eol.xml" << 0 << false << "132"
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "132 means EFile system is not operational at this time."
+                                     << QByteArray(
+                                            "132 means EFile system is not operational at this time.\n");
+    QTest::newRow("fallback response") << "efile/reply-efile-frrms-only.xml" << 0 << false << "1500"
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "Statement rejected." << QByteArray("Statement rejected.\n");
+    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 113 << false << "-1"
+                             << ""
+                             << ""
+                             << "response error"
+                             << "" << QByteArray();
+    QTest::newRow("fake stopped") << "stopped" << 106 << false << "-100"
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "" << QByteArray("EFile web service failed.\n");
+    QTest::newRow("post throws") << "throw" << 200 << false << "-100"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "" << firewall;
 }
 
 void TestEfileNet::efileReplies()
@@ -454,8 +511,9 @@ void TestEfileNet::efileResultFile()
     QCOMPARE(sent.count("<ef:PasswordID>s3cret&amp;pw</ef:PasswordID>"), 2);
     QByteArray masked = sent;
     masked.replace("<ef:PasswordID>s3cret&amp;pw</ef:PasswordID>", "<ef:PasswordID>********</ef:PasswordID>");
-    const QByteArray reply = readData(FakeAgency::replyFolder() + QLatin1String("/post") +
-                                      QLatin1String(FakeAgency::efilePath) + QStringLiteral("/EfileReturnRequest.xml"));
+    const QByteArray reply =
+        readData(FakeAgency::replyFolder() + QLatin1String("/post") + QLatin1String(FakeAgency::efilePath) +
+                 QStringLiteral("/EfileReturnRequest.xml"));
     QByteArray expected;
     if (!debug && !fullLog)
         expected = defaultHead(agency) + kAcceptedMessages + '\n';
@@ -485,7 +543,8 @@ void TestEfileNet::t1135Reply()
     QCOMPARE(QString(none.resultCode), QStringLiteral("-1"));
     QCOMPARE(QString(none.messagesHtml), QStringLiteral("Efile error, no response, nor fault error"));
     FilingResultInfo bare(1);
-    QCOMPARE(parseEfileResponse(nullptr, "<a><soapenv:Body><soapenv:Fault/></soapenv:Body></a>", 1, bare), 190);
+    QCOMPARE(parseEfileResponse(nullptr, "<a><soapenv:Body><soapenv:Fault/></soapenv:Body></a>", 1, bare),
+             190);
     QCOMPARE(QString(bare.messagesHtml), QStringLiteral("XML fault error, no details."));
 }
 
@@ -497,16 +556,20 @@ void TestEfileNet::termsDialog_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QByteArray>("element");
     QTest::newRow("first filing")
-        << false << "Read the terms below.\r\nYou must agree before filing.\r\nThank you for using NETFILE.\r\n"
+        << false
+        << "Read the terms below.\r\nYou must agree before filing.\r\nThank you for using NETFILE.\r\n"
         << "NETFILE terms and conditions"
-        << "https://www.canada.ca/en/revenue-agency/services/e-services/e-services-individuals/netfile-overview/"
+        << "https://www.canada.ca/en/revenue-agency/services/e-services/e-services-individuals/"
+           "netfile-overview/"
            "terms-conditions-privacy-notice.html"
         << QByteArray("TermsAndConditionsRequest");
     // The reply names another page; a re-file always links the fixed one.
-    QTest::newRow("re-file") << true << "Read the ReFILE terms below.\r\n" << "ReFILE terms and conditions"
-                             << "https://www.canada.ca/en/revenue-agency/services/e-services/e-services-individuals/"
-                                "netfile-overview/refile-terms-conditions-privacy-notice.html"
-                             << QByteArray("RefileTermsAndConditionsRequest");
+    QTest::newRow("re-file")
+        << true << "Read the ReFILE terms below.\r\n"
+        << "ReFILE terms and conditions"
+        << "https://www.canada.ca/en/revenue-agency/services/e-services/e-services-individuals/"
+           "netfile-overview/refile-terms-conditions-privacy-notice.html"
+        << QByteArray("RefileTermsAndConditionsRequest");
 }
 
 void TestEfileNet::termsDialog()
@@ -561,8 +624,9 @@ void TestEfileNet::termsNotRecognised()
     int agreement = -7;
     QCOMPARE(confirmNetfileTerms(agreement, false, nullptr), 51);
     QCOMPARE(agreement, -7);
-    QCOMPARE(prompter.texts(), QStringList{QStringLiteral("Msg: unknown response error parses Netfile Term failed.\n; "
-                                                          "Code: 51.")});
+    QCOMPARE(prompter.texts(),
+             QStringList{QStringLiteral("Msg: unknown response error parses Netfile Term failed.\n; "
+                                        "Code: 51.")});
 
     // A post that fails or throws never reaches the dialog either.
     agency.stop();
@@ -601,7 +665,8 @@ void TestEfileNet::userAgreesAndFiles()
     QCOMPARE(QString(result.errorText), QStringLiteral("0"));
     QCOMPARE(QString(result.resultCode), QStringLiteral("-100"));
     // Acceptance keeps the agency's typographic apostrophes.
-    const QString messages = QString::fromUtf8("We\xe2\x80\x99ve received your return.\r\nKeep your confirmation number.\r\n");
+    const QString messages =
+        QString::fromUtf8("We\xe2\x80\x99ve received your return.\r\nKeep your confirmation number.\r\n");
     QCOMPARE(QString(result.messagesHtml), messages);
     QCOMPARE(resultFileText(), defaultHead(agency) + messages.toUtf8() + "\n\n");
 
@@ -634,18 +699,21 @@ void TestEfileNet::netfileReplies_data()
     QTest::newRow("result code only") << "efile/reply-netfile-code-only.xml" << 0 << "1200"
                                       << "Error: no T1 return response and Fault"
                                       << QByteArray("Error: no T1 return response and Fault\n\n");
-    const QString refused = QStringLiteral("Processing error.<br/><br/>Error code: (00233)<br/><br/>Error Message:<br/>"
-                                           "The taxpayer's name does not match.");
+    const QString refused =
+        QStringLiteral("Processing error.<br/><br/>Error code: (00233)<br/><br/>Error Message:<br/>"
+                       "The taxpayer's name does not match.");
     QTest::newRow("clue code follows the result code")
         << "efile/reply-netfile-processing.xml" << 0 << "184000233" << refused << refused.toUtf8() + "\n\n";
-    QTest::newRow("fault") << "efile/reply-efile-fault-frrms.xml" << 0 << "" << "Internal error 42% done"
-                           << QByteArray("Internal error 42% done\n\n");
-    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 1 << "response error" << ""
-                             << QByteArray("response error\n\n");
-    QTest::newRow("fake stopped") << "stopped" << -20 << " Online filing failed.\n" << "" << QByteArray("\n\n");
-    QTest::newRow("post throws") << "throw" << -99 << " Exception occurred.\n" << ""
-                                 << QByteArray(" Exception occurred.\n");
-    QTest::newRow("no element") << "no element" << -10 << " cannot assemble Netfile request.\n" << "" << QByteArray();
+    QTest::newRow("fault") << "efile/reply-efile-fault-frrms.xml" << 0 << ""
+                           << "Internal error 42% done" << QByteArray("Internal error 42% done\n\n");
+    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 1 << "response error"
+                             << "" << QByteArray("response error\n\n");
+    QTest::newRow("fake stopped") << "stopped" << -20 << " Online filing failed.\n"
+                                  << "" << QByteArray("\n\n");
+    QTest::newRow("post throws") << "throw" << -99 << " Exception occurred.\n"
+                                 << "" << QByteArray(" Exception occurred.\n");
+    QTest::newRow("no element") << "no element" << -10 << " cannot assemble Netfile request.\n"
+                                << "" << QByteArray();
 }
 
 void TestEfileNet::netfileReplies()
@@ -671,7 +739,8 @@ void TestEfileNet::netfileReplies()
     QTEST(QString(result.errorText), "errorText");
     QTEST(QString(result.messagesHtml), "messages");
     QFETCH(QByteArray, fileTail);
-    QCOMPARE(resultFileText(), rc == -10 ? fileTail + result.errorText.toUtf8() : defaultHead(agency) + fileTail);
+    QCOMPARE(resultFileText(),
+             rc == -10 ? fileTail + result.errorText.toUtf8() : defaultHead(agency) + fileTail);
 }
 
 void TestEfileNet::netfileDebugLog_data()

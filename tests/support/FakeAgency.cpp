@@ -27,9 +27,10 @@ FakeAgency::FakeAgency()
 {
     const QString folder = replyFolder() + QStringLiteral("/post");
     m_efile = xmlReply(folder + QLatin1String(efilePath) + QStringLiteral("/EfileReturnRequest.xml"), 200);
-    m_terms = xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/TermsAndConditionsRequest.xml"), 200);
-    m_refileTerms =
-        xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/RefileTermsAndConditionsRequest.xml"), 200);
+    m_terms =
+        xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/TermsAndConditionsRequest.xml"), 200);
+    m_refileTerms = xmlReply(
+        folder + QLatin1String(netfilePath) + QStringLiteral("/RefileTermsAndConditionsRequest.xml"), 200);
     m_netfile = xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/FileReturnRequest.xml"), 200);
     const auto handler = [this](const LocalHttpServer::Request& r) { return answer(r); };
     m_server.setRoute("POST", efilePath, handler);
@@ -101,8 +102,12 @@ void FakeAgency::clearReceived()
 
 QByteArray FakeAgency::requestElement(const QByteArray& body, bool* wellFormed)
 {
+    // Padded: the parser may step over a multi-byte character cut short at
+    // the end of the text.
+    QByteArray padded = body;
+    padded.append(8, '\0');
     TiXmlDocument doc;
-    doc.Parse(body.constData(), nullptr, TIXML_ENCODING_UTF8);
+    doc.Parse(padded.constData(), nullptr, TIXML_ENCODING_UTF8);
     const bool ok = !doc.Error() && doc.RootElement();
     if (wellFormed)
         *wellFormed = ok;
@@ -135,9 +140,10 @@ LocalHttpServer::Reply FakeAgency::answer(const LocalHttpServer::Request& reques
         LocalHttpServer::Reply fault;
         fault.status = 500;
         fault.contentType = "text/xml; charset=utf-8";
-        fault.body = "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
-                     "<soapenv:Fault><faultcode>soapenv:Client</faultcode><faultstring>request is not well-formed"
-                     "</faultstring></soapenv:Fault></soapenv:Body></soapenv:Envelope>";
+        fault.body =
+            "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+            "<soapenv:Fault><faultcode>soapenv:Client</faultcode><faultstring>request is not well-formed"
+            "</faultstring></soapenv:Fault></soapenv:Body></soapenv:Envelope>";
         return fault;
     }
     if (request.path == efilePath)

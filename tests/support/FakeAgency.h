@@ -21,7 +21,8 @@ public:
     static const char* const netfilePath;
 
     // What the fake received.
-    struct Received {
+    struct Received
+    {
         QByteArray path;
         QByteArray element; // the request element's name without its prefix
         QByteArray body;
