@@ -14,6 +14,11 @@
 // with canned reply files under tests/data/, telling the NETFILE terms
 // request from the return by the request's element. Every request is checked
 // for well-formed XML and logged; one that is not XML gets a SOAP fault.
+//
+// The runnable fake serves the same default replies, choosing the file by
+// the request's element:
+//   quillora_fakeserver tests/data/efile/reply-agency
+// with EOLSERVER and NETFILESERVER set to "127.0.0.1:<port>" in gr_path.ini.
 class FakeAgency
 {
 public:
