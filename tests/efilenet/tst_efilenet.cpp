@@ -382,67 +382,41 @@ void TestEfileNet::efileReplies_data()
         "Please try again, make sure Quillora is permitted by firewall to use Internet.\n";
     QTest::newRow("accepted") << "" << 0 << true << "0"
                               << "A7Q3K9"
-                              << "1"
-                              << "" << QString(kAcceptedMessages) << kAcceptedMessages + '\n';
+                              << "1" << "" << QString(kAcceptedMessages) << kAcceptedMessages + '\n';
     QTest::newRow("confirmation without message")
         << "efile/reply-efile-confirm-nomessage.xml" << 0 << true << "0"
         << "TX0042"
-        << "2"
-        << ""
-        << "" << QByteArray("\n");
+        << "2" << "" << "" << QByteArray("\n");
     const QString clue =
         QStringLiteral("Processing error.<br/><br/>Error code: (00233)<br/><br/>Error Message:<br/>"
                        "The taxpayer's birth date does not match.");
     QTest::newRow("1840 reads the processing error only")
-        << "efile/reply-efile-1840.xml" << 0 << false << "1840"
-        << ""
-        << ""
+        << "efile/reply-efile-1840.xml" << 0 << false << "1840" << "" << ""
         << "00233" << clue << clue.toUtf8() + '\n';
     const QString rejected = QStringLiteral("Rejected: the return has an error.<br/><br/><br/>"
                                             "<a href='https://example.invalid/codes'>Error codes</a><br/>");
-    QTest::newRow("1500 reads the rejection only") << "efile/reply-efile-1500.xml" << 0 << false << "1500"
-                                                   << ""
-                                                   << ""
-                                                   << "" << rejected << rejected.toUtf8() + '\n';
+    QTest::newRow("1500 reads the rejection only") << "efile/reply-efile-1500.xml" << 0 << false << "1500" << ""
+                                                   << "" << "" << rejected << rejected.toUtf8() + '\n';
     const QString two =
         QStringLiteral("Processing error.<br/><br/>Error code: (00917)<br/><br/>Error Message:<br/>A<br/>B");
-    QTest::newRow("two error messages") << "efile/reply-efile-two-errors.xml" << 0 << false << "1840"
-                                        << ""
-                                        << ""
+    QTest::newRow("two error messages") << "efile/reply-efile-two-errors.xml" << 0 << false << "1840" << "" << ""
                                         << "00917" << two << two.toUtf8() + '\n';
     QTest::newRow("fault wins over the fallback")
-        << "efile/reply-efile-fault-frrms.xml" << 190 << false << "-100"
-        << ""
-        << ""
-        << ""
+        << "efile/reply-efile-fault-frrms.xml" << 190 << false << "-100" << "" << "" << ""
         << "Internal error 42% done" << QByteArray("Internal error 42% done\n");
-    QTest::newRow("not operational") << "efile/reply-efile-eol.xml" << 0 << false << "132"
-                                     << ""
-                                     << ""
-                                     << ""
+    QTest::newRow("not operational") << "efile/reply-efile-eol.xml" << 0 << false << "132" << "" << "" << ""
                                      << "132 means EFile system is not operational at this time."
                                      << QByteArray(
                                             "132 means EFile system is not operational at this time.\n");
-    QTest::newRow("fallback response") << "efile/reply-efile-frrms-only.xml" << 0 << false << "1500"
-                                       << ""
-                                       << ""
-                                       << ""
+    QTest::newRow("fallback response") << "efile/reply-efile-frrms-only.xml" << 0 << false << "1500" << "" << "" << ""
                                        << "Statement rejected." << QByteArray("Statement rejected.\n");
-    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 113 << false << "-1"
-                             << ""
-                             << ""
-                             << "response error"
-                             << "" << QByteArray();
-    QTest::newRow("fake stopped") << "stopped" << 106 << false << "-100"
-                                  << ""
-                                  << ""
-                                  << ""
-                                  << "" << QByteArray("EFile web service failed.\n");
-    QTest::newRow("post throws") << "throw" << 200 << false << "-100"
-                                 << ""
-                                 << ""
-                                 << ""
-                                 << "" << firewall;
+    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 113 << false << "-1" << "" << ""
+                             << "response error" << "" << QByteArray();
+    QTest::newRow("fake stopped") << "stopped" << 106 << false << "-100" << "" << "" << "" << ""
+                                  << QByteArray("EFile web service failed.\n");
+    QTest::newRow("post throws") << "throw" << 200 << false << "-100" << "" << "" << "" << "" << firewall;
+    QTest::newRow("no element") << "no element" << 104 << false << "-100" << "" << "" << "" << ""
+                                << QByteArray("Efile request creation failed.\n");
 }
 
 void TestEfileNet::efileReplies()
@@ -452,17 +426,20 @@ void TestEfileNet::efileReplies()
     FakeAgency agency;
     QVERIFY(agency.start());
     useAgency(agency);
+    QByteArray xml = kBuiltXml;
     if (setup == QLatin1String("stopped"))
         agency.stop();
     else if (setup == QLatin1String("throw"))
         QWebClient::throwOnNextPost("no network");
+    else if (setup == QLatin1String("no element"))
+        xml = "<t1:T1Return>";
     else if (!setup.isEmpty()) // a fault comes with the status of a server error
         agency.setEfileReply(setup, setup.contains(QLatin1String("fault")) ? 500 : 200);
 
     CStringKeyMap keys = fullEfileKeys();
     keys.erase("origip");
     FilingResultInfo result(1);
-    QCOMPARE(sendEfileReturn(keys, kBuiltXml, result), rc);
+    QCOMPARE(sendEfileReturn(keys, xml, result), rc);
     QCOMPARE(QString(keys["origip"]), QStringLiteral("0.0.0.0"));
     QTEST(result.accepted, "accepted");
     QTEST(QString(result.resultCode), "code");
@@ -471,10 +448,10 @@ void TestEfileNet::efileReplies()
     QTEST(QString(result.errorText), "errorText");
     QTEST(QString(result.messagesHtml), "messages");
     QFETCH(QByteArray, fileTail);
-    QCOMPARE(resultFileText(), defaultHead(agency) + fileTail);
+    QCOMPARE(resultFileText(), rc == 104 ? fileTail : defaultHead(agency) + fileTail);
 
     const QList<FakeAgency::Received> got = agency.received();
-    if (setup == QLatin1String("stopped") || setup == QLatin1String("throw")) {
+    if (setup == QLatin1String("stopped") || setup == QLatin1String("throw") || rc == 104) {
         QVERIFY(got.isEmpty());
         return;
     }
@@ -706,14 +683,12 @@ void TestEfileNet::netfileReplies_data()
         << "efile/reply-netfile-processing.xml" << 0 << "184000233" << refused << refused.toUtf8() + "\n\n";
     QTest::newRow("fault") << "efile/reply-efile-fault-frrms.xml" << 0 << ""
                            << "Internal error 42% done" << QByteArray("Internal error 42% done\n\n");
-    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 1 << "response error"
-                             << "" << QByteArray("response error\n\n");
-    QTest::newRow("fake stopped") << "stopped" << -20 << " Online filing failed.\n"
-                                  << "" << QByteArray("\n\n");
-    QTest::newRow("post throws") << "throw" << -99 << " Exception occurred.\n"
-                                 << "" << QByteArray(" Exception occurred.\n");
-    QTest::newRow("no element") << "no element" << -10 << " cannot assemble Netfile request.\n"
-                                << "" << QByteArray();
+    QTest::newRow("not XML") << "efile/reply-not-xml.txt" << 1 << "response error" << ""
+                             << QByteArray("response error\n\n");
+    QTest::newRow("fake stopped") << "stopped" << -20 << " Online filing failed.\n" << "" << QByteArray("\n\n");
+    QTest::newRow("post throws") << "throw" << -99 << " Exception occurred.\n" << ""
+                                 << QByteArray(" Exception occurred.\n");
+    QTest::newRow("no element") << "no element" << -10 << " cannot assemble Netfile request.\n" << "" << QByteArray();
 }
 
 void TestEfileNet::netfileReplies()
