@@ -5,7 +5,9 @@
 //   quillora_fakeserver [--port N] [--plain] FOLDER
 //
 // A request "METHOD /a/b" is answered with the file FOLDER/<method>/a/b
-// (method in lower case) or else FOLDER/a/b; a folder gives its index.html.
+// (method in lower case) or else FOLDER/a/b; a folder gives the file named
+// after the SOAP request's element ("<element>.xml", as the fake agency's
+// replies are kept), or else its index.html.
 // A file "<reply>.status" beside a reply holds its HTTP status (200 when
 // absent). "@BASE@" in a reply stands for the server's own address. Anything else is 404. Each request is printed on one line.
 //
@@ -14,6 +16,7 @@
 // the test authority printed at start, e.g. on Debian:
 //   cp <printed ca.pem> /usr/local/share/ca-certificates/quillora-test.crt
 //   update-ca-certificates
+#include "FakeAgency.h"
 #include "LocalHttpServer.h"
 #include "TestCertificates.h"
 
@@ -37,8 +40,12 @@ QString replyFile(const LocalHttpServer::Request& req)
     for (const QString& candidate :
          {g_root + QLatin1Char('/') + QString::fromLatin1(req.method.toLower()) + path, g_root + path}) {
         QFileInfo info(candidate);
-        if (info.isDir())
-            info.setFile(candidate + QStringLiteral("/index.html"));
+        if (info.isDir()) {
+            const QByteArray element = FakeAgency::requestElement(req.body);
+            const QString byElement = candidate + QLatin1Char('/') + QString::fromUtf8(element) + QStringLiteral(".xml");
+            info.setFile(!element.isEmpty() && QFileInfo(byElement).isFile() ? byElement
+                                                                            : candidate + QStringLiteral("/index.html"));
+        }
         if (info.isFile())
             return info.absoluteFilePath();
     }

@@ -1,0 +1,154 @@
+#include "FakeAgency.h"
+
+#include "TestCertificates.h"
+
+#include <tinyxml.h>
+
+#include <QMutexLocker>
+
+const char* const FakeAgency::efilePath = "/ebci/pfeo/ws/services/FileReturnService";
+const char* const FakeAgency::netfilePath = "/ebci/pfno/ws/services/FileReturnService";
+
+namespace {
+LocalHttpServer::Reply xmlReply(const QString& dataFile, int status)
+{
+    return LocalHttpServer::fileReply(dataFile, status, "text/xml; charset=utf-8");
+}
+
+QByteArray withoutPrefix(const char* name)
+{
+    const QByteArray n(name);
+    const int colon = n.indexOf(':');
+    return colon < 0 ? n : n.mid(colon + 1);
+}
+} // namespace
+
+FakeAgency::FakeAgency()
+{
+    const QString folder = replyFolder() + QStringLiteral("/post");
+    m_efile = xmlReply(folder + QLatin1String(efilePath) + QStringLiteral("/EfileReturnRequest.xml"), 200);
+    m_terms =
+        xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/TermsAndConditionsRequest.xml"), 200);
+    m_refileTerms = xmlReply(
+        folder + QLatin1String(netfilePath) + QStringLiteral("/RefileTermsAndConditionsRequest.xml"), 200);
+    m_netfile = xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/FileReturnRequest.xml"), 200);
+    const auto handler = [this](const LocalHttpServer::Request& r) { return answer(r); };
+    m_server.setRoute("POST", efilePath, handler);
+    m_server.setRoute("POST", netfilePath, handler);
+}
+
+FakeAgency::~FakeAgency()
+{
+    m_server.close();
+}
+
+bool FakeAgency::start()
+{
+    TestCertificates::trustTestAuthority();
+    if (!m_server.listen(0, true))
+        return false;
+    m_port = m_server.port();
+    return true;
+}
+
+void FakeAgency::stop()
+{
+    m_server.close();
+}
+
+QString FakeAgency::host() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+void FakeAgency::setReply(LocalHttpServer::Reply& reply, const QString& dataFile, int status)
+{
+    const LocalHttpServer::Reply r = xmlReply(dataFile, status);
+    QMutexLocker lock(&m_mutex);
+    reply = r;
+}
+
+void FakeAgency::setEfileReply(const QString& dataFile, int status)
+{
+    setReply(m_efile, dataFile, status);
+}
+
+void FakeAgency::setTermsReply(const QString& dataFile, int status)
+{
+    setReply(m_terms, dataFile, status);
+}
+
+void FakeAgency::setRefileTermsReply(const QString& dataFile, int status)
+{
+    setReply(m_refileTerms, dataFile, status);
+}
+
+void FakeAgency::setNetfileReply(const QString& dataFile, int status)
+{
+    setReply(m_netfile, dataFile, status);
+}
+
+QList<FakeAgency::Received> FakeAgency::received() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_received;
+}
+
+void FakeAgency::clearReceived()
+{
+    QMutexLocker lock(&m_mutex);
+    m_received.clear();
+}
+
+QByteArray FakeAgency::requestElement(const QByteArray& body, bool* wellFormed)
+{
+    // Padded: the parser may step over a multi-byte character cut short at
+    // the end of the text.
+    QByteArray padded = body;
+    padded.append(8, '\0');
+    TiXmlDocument doc;
+    doc.Parse(padded.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const bool ok = !doc.Error() && doc.RootElement();
+    if (wellFormed)
+        *wellFormed = ok;
+    if (!ok)
+        return QByteArray();
+    const TiXmlElement* root = doc.RootElement();
+    for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (withoutPrefix(e->Value()) == "Body") {
+            const TiXmlElement* request = e->FirstChildElement();
+            return request ? withoutPrefix(request->Value()) : QByteArray();
+        }
+    }
+    return QByteArray();
+}
+
+QString FakeAgency::replyFolder()
+{
+    return QStringLiteral("efile/reply-agency");
+}
+
+LocalHttpServer::Reply FakeAgency::answer(const LocalHttpServer::Request& request)
+{
+    Received r;
+    r.path = request.path;
+    r.body = request.body;
+    r.element = requestElement(request.body, &r.wellFormed);
+    QMutexLocker lock(&m_mutex);
+    m_received.append(r);
+    if (!r.wellFormed) {
+        LocalHttpServer::Reply fault;
+        fault.status = 500;
+        fault.contentType = "text/xml; charset=utf-8";
+        fault.body =
+            "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+            "<soapenv:Fault><faultcode>soapenv:Client</faultcode><faultstring>request is not well-formed"
+            "</faultstring></soapenv:Fault></soapenv:Body></soapenv:Envelope>";
+        return fault;
+    }
+    if (request.path == efilePath)
+        return m_efile;
+    if (r.element == "RefileTermsAndConditionsRequest")
+        return m_refileTerms;
+    return r.element == "TermsAndConditionsRequest" ? m_terms : m_netfile;
+}
