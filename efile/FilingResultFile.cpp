@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "QWebClient.h"
 #include "TabWndApp.h"
+#include "VelkorUtils.h"
 
 const char* const filingFirewallText =
     "Please try again, make sure Quillora is permitted by firewall to use Internet.\n";
@@ -17,7 +18,7 @@ FilingResultFile::FilingResultFile(bool append)
     m_file.setFileName(path);
     if (m_file.open(QIODevice::WriteOnly | QIODevice::Text |
                     (append ? QIODevice::Append : QIODevice::Truncate)))
-        makeFilePrivate(path);
+        makePrivateFile(path);
 }
 
 void FilingResultFile::write(const QByteArray& bytes)
