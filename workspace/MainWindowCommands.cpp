@@ -128,8 +128,12 @@ void MainWindow::on_actionChange_Tax_Province_triggered()
 
 void MainWindow::on_actionDe_Couple_Return_1to2_triggered()
 {
-    if (Form_Return* page = returnForCommand())
-        page->deCoupleReturn();
+    Form_Return* page = returnForCommand();
+    if (!page)
+        return;
+    page->deCoupleReturn();
+    // The title names the now unsaved return; the result lines lose the spouse.
+    refreshWindowState();
 }
 
 void MainWindow::actionQuit()
@@ -291,7 +295,7 @@ void MainWindow::on_actionOptimize_triggered()
 void MainWindow::on_actionValidate_Return_triggered()
 {
     if (Form_Return* page = returnForCommand())
-        page->validateReturn(appEdition, 0);
+        page->validateReturn(appEdition, true, false);
 }
 
 void MainWindow::on_actionInternetFiling_triggered()
