@@ -75,6 +75,10 @@ void DlgValidationMsgs::addPersonTab(const QString& name, const QList<Validation
     QFont font = list->font();
     font.setPointSize(12);
     list->setFont(font);
+    // Long messages wrap instead of running out of view.
+    list->setWordWrap(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
 
     if (groups.isEmpty()) {
         list->addItem(tr("There are no validation errors found in this return, Please check spouse's side."));
