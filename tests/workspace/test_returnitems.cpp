@@ -902,7 +902,7 @@ private slots:
             QCOMPARE(prompter.records[0].text, QStringLiteral("DlgMsgWithLink"));
             QCOMPARE(prompter.records[0].rows,
                      (QStringList{"Tax Slips Summary", "click this link to view the tax slips summary for", "Dana Smith",
-                                  QUrl::fromLocalFile(path).toString()}));
+                                  QUrl::fromLocalFile(path).toString(), ""}));
         }
     }
 
