@@ -2,6 +2,9 @@
 // real display. QUILLORA_DEMO picks the scene:
 //   couple  a coupled household opened through openReturnTab (default)
 //   two     a return saved as <returns folder>/Smith.r25 and an unsaved one
+//   find-files
+//           "Find Return Files" after a search of this year's returns in a
+//           few files made under HOME
 //   add-form, validation, form-order
 //           the couple with "Add a Tax Form" ("T2" typed, the list open),
 //           "Validation Result" or the form order dialog in front
@@ -11,9 +14,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "CTaxData_Form.h"
@@ -82,9 +89,23 @@ void showWithDemo(TabWndApp* app)
     const char* command = scene == "add-form"     ? "actionAdd_a_Tax_Form"
                           : scene == "validation" ? "actionValidate_Return"
                           : scene == "form-order" ? "actionArrange_Order_of_Tax_Forms"
+                          : scene == "find-files" ? "actionFind_Return_Files"
                                                   : nullptr;
     if (!command)
         return;
+    if (scene == "find-files") {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+        for (const QString& path : {documents + QStringLiteral("/quillora/2025/Lee_Ann.r25"),
+                                    documents + QStringLiteral("/quillora/2025/Smith_Dana.r25"),
+                                    home + QStringLiteral("/clients/2025/Young_Carl.r25"),
+                                    home + QStringLiteral("/clients/2024/Young_Carl.r24")}) {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("demo");
+        }
+    }
     if (scene == "validation") {
         // Ann's identification complete but for the city and postal code.
         CTaxData_Form* t1 = page->household()->GetForm(1);
@@ -109,6 +130,10 @@ void showWithDemo(TabWndApp* app)
             }
             if (auto* list = dlg->findChild<QListWidget*>(QStringLiteral("listFormsWgt")))
                 list->setCurrentRow(2);
+            if (auto* year = dlg->findChild<QRadioButton*>(QStringLiteral("radCurYear"))) {
+                year->setChecked(true);
+                dlg->findChild<QPushButton*>(QStringLiteral("btnSearch"))->click();
+            }
         });
         window->findChild<QAction*>(QLatin1String(command))->trigger();
     });
