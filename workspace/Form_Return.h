@@ -17,6 +17,7 @@ class QFileInfo;
 class QItemSelection;
 class QResizeEvent;
 class QShowEvent;
+struct TaxFormEntry;
 
 namespace Ui {
 class Form_Return;
@@ -155,6 +156,9 @@ private:
     QString backgroundColour() const;
     // Stores the current person's tree position in the view state.
     void storeViewState();
+    // The selected form (kind 0) or slip (kind 1) entry with its type; null
+    // when the selection is not of that kind or has no object.
+    TaxFormEntry* selectedEntry(int kind, int& type) const;
     // The representative settings into the shown T1013 form.
     void fillT1013FromSettings();
     // After an in-place rebuild of the forms branch: when the selected item

@@ -22,6 +22,13 @@ namespace {
 enum SelectionKind { SelForm = 0, SelSlip = 1, SelNote = 3, SelResult = 99 };
 } // namespace
 
+TaxFormEntry* Form_Return::selectedEntry(int kind, int& type) const
+{
+    int selectedKind = -1, id = 0;
+    auto* entry = static_cast<TaxFormEntry*>(ui->treeFolderView->getSelection(selectedKind, type, id));
+    return selectedKind == kind && entry && entry->object ? entry : nullptr;
+}
+
 void Form_Return::gotoForm(int formType)
 {
     if (formType == 0)
@@ -66,9 +73,9 @@ int Form_Return::shareSelectedForm()
         appMsgInformation(tr("Sharing tax form/slip can only be processed in a coupled return file."));
         return 0;
     }
-    int kind = -1, type = 0, id = 0;
-    auto* entry = static_cast<TaxFormEntry*>(ui->treeFolderView->getSelection(kind, type, id));
-    if (kind != SelForm || !entry || !entry->object)
+    int type = 0;
+    TaxFormEntry* entry = selectedEntry(SelForm, type);
+    if (!entry)
         return 0;
     if (!IsFormSharable(type)) {
         appMsgInformation(tr("This tax form cannot be shared."));
@@ -91,9 +98,9 @@ int Form_Return::unshareSelectedForm()
 {
     if (!m_household->IsCoupled())
         return 0;
-    int kind = -1, type = 0, id = 0;
-    auto* entry = static_cast<TaxFormEntry*>(ui->treeFolderView->getSelection(kind, type, id));
-    if (kind != SelForm || !entry || !m_household->IsFormShared(entry->object))
+    int type = 0;
+    TaxFormEntry* entry = selectedEntry(SelForm, type);
+    if (!entry || !m_household->IsFormShared(entry->object))
         return 0;
     CTaxData_Form* form = entry->object;
     m_household->UnshareForm(form);
@@ -109,9 +116,9 @@ int Form_Return::shareSelectedSlip()
         appMsgInformation(tr("Sharing tax form/slip can only be done in a coupled return file."));
         return 0;
     }
-    int kind = -1, type = 0, id = 0;
-    auto* entry = static_cast<TaxFormEntry*>(ui->treeFolderView->getSelection(kind, type, id));
-    if (kind != SelSlip || !entry || !entry->object)
+    int type = 0;
+    TaxFormEntry* entry = selectedEntry(SelSlip, type);
+    if (!entry)
         return 0;
     if (!IsSlipSharable(type) || entry->shareLink > 0) {
         appMsgInformation(tr("This tax slip cannot be shared."));
@@ -132,9 +139,9 @@ int Form_Return::unshareSelectedSlip()
         appMsgInformation(tr("Sharing tax form/slip can only be done in a coupled return file."));
         return 0;
     }
-    int kind = -1, type = 0, id = 0;
-    auto* entry = static_cast<TaxFormEntry*>(ui->treeFolderView->getSelection(kind, type, id));
-    if (kind != SelSlip || !entry || !m_household->IsSlipShared(entry->object))
+    int type = 0;
+    TaxFormEntry* entry = selectedEntry(SelSlip, type);
+    if (!entry || !m_household->IsSlipShared(entry->object))
         return 0;
     CTaxData_Form* slip = entry->object;
     m_household->UnshareSlip(slip);

@@ -17,6 +17,7 @@
 #include "ScriptedPrompter.h"
 #include "TabWndApp.h"
 #include "ThreadFindFiles.h"
+#include "WorkspaceTestSupport.h"
 
 namespace {
 QString home()
@@ -80,9 +81,8 @@ private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        QCOMPARE(app->init(), 0);
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
+        window = makeTestWindow(app, false);
+        QVERIFY(window);
         CString path;
         app->getTddLogPath(path, 2);
         listPath = path;

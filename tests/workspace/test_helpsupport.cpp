@@ -19,6 +19,7 @@
 #include "TabWndApp.h"
 #include "TaxData_T1New.h"
 #include "TestCertificates.h"
+#include "WorkspaceTestSupport.h"
 
 namespace {
 const char* const kUploadPath = "/php/fileupload2.php";
@@ -64,24 +65,14 @@ class TestHelpSupport : public QObject
     FixedTestClock clock{QDateTime(QDate(2026, 2, 19), QTime(15, 30, 12))};
 
     QAction* action(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
-    void closeAll()
-    {
-        ScriptedPrompter prompter;
-        prompter.fallbackButton = QMessageBox::Yes;
-        while (window->openReturnCount() > 0) {
-            window->actionCloseReturn();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void closeAll() { closeAllReturns(window); }
 
 private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        QCOMPARE(app->init(), 0);
-        QVERIFY(QDir().mkpath(app->config.RetPath));
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
+        window = makeTestWindow(app, false);
+        QVERIFY(window);
         gSetClock(&clock);
         TestCertificates::trustTestAuthority();
     }

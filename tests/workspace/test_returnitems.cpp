@@ -36,6 +36,7 @@
 #include "TreeItem.h"
 #include "TypeTables.h"
 #include "WorkspaceHooks.h"
+#include "WorkspaceTestSupport.h"
 
 #include <validation/ValidationMsgStruct.h>
 
@@ -146,34 +147,14 @@ class TestReturnItems : public QObject
         QVERIFY(item);
         t->setCurrentItem(item);
     }
-    void closeAll()
-    {
-        ScriptedPrompter prompter;
-        while (window->openReturnCount() > 0) {
-            Form_Return* page = window->currentReturn();
-            if (!page) {
-                page = window->findChild<Form_Return*>();
-                page->windowAction()->trigger();
-            }
-            const int before = window->openReturnCount();
-            prompter.script.clear();
-            prompter.answerButton(QMessageBox::Yes);
-            window->actionCloseReturn();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(window->openReturnCount() < before);
-        }
-    }
+    void closeAll() { closeAllReturns(window); }
 
 private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        app->config.MODEDEBUG = true;
-        QCOMPARE(app->init(), 0);
-        QVERIFY(QDir().mkpath(app->config.RetPath));
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
-        window->resize(1200, 700);
+        window = makeTestWindow(app, true);
+        QVERIFY(window);
         window->show();
     }
     void cleanupTestCase()
@@ -706,6 +687,37 @@ private slots:
         if (!handled)
             QVERIFY(!h->IsDifferentFrom(before));
         before.Clear();
+    }
+
+    void pageButtons_data()
+    {
+        QTest::addColumn<int>("formType");
+        QTest::addColumn<QList<int>>("events");
+        QTest::newRow("T1") << int(FORM_T1) << QList<int>{5000, 5001, 1235};
+        QTest::newRow("T2125") << int(FORM_T2125) << QList<int>{1873};
+        QTest::newRow("T1013") << int(FORM_T1013) << QList<int>{1013};
+        QTest::newRow("T183") << int(FORM_T183) << QList<int>{1831, 1832};
+        QTest::newRow("RC71") << int(FORM_RC71) << QList<int>{1871, 1872};
+        QTest::newRow("Schedule 9") << int(FORM_SCH9) << QList<int>{};
+    }
+    void pageButtons()
+    {
+        QFETCH(int, formType);
+        QFETCH(QList<int>, events);
+        std::unique_ptr<CTaxData_Form> form(IndividualTaxData::CreateForm(formType));
+        QVERIFY(form);
+        QWidget target;
+        QList<BaseTaxPage*> pages;
+        form->BuildPages(pages, &target);
+        QList<int> found;
+        for (BaseTaxPage* page : pages) {
+            QCOMPARE(page->eventTarget(), &target);
+            for (QPushButton* b : page->findChildren<QPushButton*>())
+                if (b->objectName().startsWith(QLatin1String("btnEvent_")))
+                    found << b->objectName().mid(9).toInt();
+        }
+        QCOMPARE(found, events);
+        qDeleteAll(pages);
     }
 
     void eSignatureEvents()
