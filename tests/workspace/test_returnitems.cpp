@@ -537,6 +537,37 @@ private slots:
         QVERIFY(!none.ran());
     }
 
+    // A return without errors: the warnings question only; No ends it.
+    void validateWithoutErrors()
+    {
+        FamilyTaxData* h = single();
+        CTaxData_Form* t1 = h->GetForm(FORM_T1);
+        t1->SetText(T1::SIN, QStringLiteral("046454286"));
+        t1->SetDate(T1::BIRTH_DATE, QDate(1980, 3, 4));
+        t1->SetText(T1::MAIL_STREET, QStringLiteral("12 Elm St"));
+        t1->SetText(T1::MAIL_CITY, QStringLiteral("Kingston"));
+        t1->SetInt(T1::MAIL_PROVINCE, 9);
+        t1->SetText(T1::MAIL_POSTCODE, QStringLiteral("K7L 3N6"));
+        slipOf(h->GetSelf(), SLIP_T4)->SetText(900, QStringLiteral("Acme Ltd"));
+        h->CalculateReturns();
+        Form_Return* page = open(h);
+        QList<ValidationMsgStruct*> groups;
+        CString name;
+        const int errors = h->ValidatePerson(2, groups, name, false, false);
+        QStringList texts;
+        for (const ValidationMsgStruct* g : groups)
+            texts << g->messages;
+        ValidationMsgStruct::FreeList(groups);
+        QVERIFY2(errors == 0, qPrintable(texts.join(QLatin1Char('|'))));
+        ScriptedPrompter prompter;
+        ModalDialogHelper none([](QWidget* d) { ModalDialogHelper::pressButton(d, QDialogButtonBox::Cancel); }, 300);
+        QCOMPARE(page->validateReturn(2, true, false), 0);
+        QCOMPARE(prompter.texts(), QStringList{"This tax return passes validation check, there are no errors found.\n\n"
+                                               "Do you want to view the warning message?"});
+        QTest::qWait(350);
+        QVERIFY(!none.ran());
+    }
+
     // ---- form order ----
 
     void formOrder_data()
