@@ -191,6 +191,31 @@ void TabWndApp::getTddLogPath(CString& path, int type) const
     path = QDir::toNativeSeparators(p);
 }
 
+int TabWndApp::writeSupportLog(QString& path) const
+{
+    path = runDir + separator + QStringLiteral("supportlog.txt");
+    QString logText;
+    QFile log(logPath);
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text))
+        logText = QString::fromUtf8(log.readAll());
+    for (const CString* secret : {&config.BusinessEFileNum, &config.BusinessEFilePassword, &config.SealbookPswd}) {
+        const QString value = QString(*secret).trimmed();
+        if (!value.isEmpty())
+            logText.replace(value, QStringLiteral("********"));
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    const QString head = QStringLiteral("Release: %1\nEdition: %2\nDate: %3\n\n")
+                             .arg(QLatin1String(CWebInfoUtil::releaseDate), gMsgGetTitle(appEdition),
+                                  gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    out.write((head + logText).toUtf8());
+    if (!out.commit())
+        return 2;
+    makeFilePrivate(path);
+    return 0;
+}
+
 void TabWndApp::getMainWindowRect(QRect& rect) const
 {
     rect = QRect(config.LeftX, config.LeftY, config.Width, config.Height);
@@ -343,29 +368,4 @@ void TabWndApp::publishReturnSettings()
         CReturnSettings::setValue(QString::fromLatin1(t.key), *t.value);
     CReturnSettings::setValue(QStringLiteral("PreAssessment"), QString::number(config.PreAssessment));
     CReturnSettings::setValue(QStringLiteral("PostAssessment"), QString::number(config.PostAssessment));
-}
-
-int TabWndApp::writeSupportLog(QString& path) const
-{
-    path = runDir + separator + QStringLiteral("supportlog.txt");
-    QString logText;
-    QFile log(logPath);
-    if (log.open(QIODevice::ReadOnly | QIODevice::Text))
-        logText = QString::fromUtf8(log.readAll());
-    for (const CString* secret : {&config.BusinessEFileNum, &config.BusinessEFilePassword, &config.SealbookPswd}) {
-        const QString value = QString(*secret).trimmed();
-        if (!value.isEmpty())
-            logText.replace(value, QStringLiteral("********"));
-    }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
-    const QString head = QStringLiteral("Release: %1\nEdition: %2\nDate: %3\n\n")
-                             .arg(QLatin1String(CWebInfoUtil::releaseDate), gMsgGetTitle(appEdition),
-                                  gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    out.write((head + logText).toUtf8());
-    if (!out.commit())
-        return 2;
-    makeFilePrivate(path);
-    return 0;
 }
