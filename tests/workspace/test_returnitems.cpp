@@ -504,6 +504,15 @@ private slots:
         }
         QCOMPARE(listLines(tabs->widget(1)->findChild<QListWidget*>()),
                  QStringList{"There are no validation errors found in this return, Please check spouse's side."});
+
+        // A person whose only group is the couple group without texts: an empty tab.
+        QList<ValidationMsgStruct*> coupleOnly{group(ValidationMsgStruct::KindCouple, 0, {})};
+        DlgValidationMsgs other(nullptr);
+        other.setMsgLists(QStringLiteral("Bob Lee"), coupleOnly, false, QString(), {});
+        ValidationMsgStruct::FreeList(coupleOnly);
+        auto* otherTabs = other.findChild<QTabWidget*>(QStringLiteral("tabPeople"));
+        QCOMPARE(otherTabs->count(), 1);
+        QCOMPARE(otherTabs->widget(0)->findChild<QListWidget*>()->count(), 0);
     }
 
     void validateCoupleShownOnSpouse()
