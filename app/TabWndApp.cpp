@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include "AppGlobals.h"
 #include "CPrompter.h"
 #include "CReturnSettings.h"
+#include "CClock.h"
 #include "CUserSettings.h"
 #include "CWebInfoUtil.h"
 #include "FamilyTaxData.h"
@@ -209,6 +211,31 @@ void TabWndApp::getTddLogPath(CString& path, int type) const
     if (type >= 0 && type <= 2)
         p += QLatin1String(names[type]);
     path = QDir::toNativeSeparators(p);
+}
+
+int TabWndApp::writeSupportLog(QString& path) const
+{
+    path = runDir + separator + QStringLiteral("supportlog.txt");
+    QString logText;
+    QFile log(logPath);
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text))
+        logText = QString::fromUtf8(log.readAll());
+    for (const CString* secret : {&config.BusinessEFileNum, &config.BusinessEFilePassword, &config.SealbookPswd}) {
+        const QString value = QString(*secret).trimmed();
+        if (!value.isEmpty())
+            logText.replace(value, QStringLiteral("********"));
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    const QString head = QStringLiteral("Release: %1\nEdition: %2\nDate: %3\n\n")
+                             .arg(QLatin1String(CWebInfoUtil::releaseDate), gMsgGetTitle(appEdition),
+                                  gNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    out.write((head + logText).toUtf8());
+    if (!out.commit())
+        return 2;
+    makeFilePrivate(path);
+    return 0;
 }
 
 void TabWndApp::getMainWindowRect(QRect& rect) const

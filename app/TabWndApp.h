@@ -52,6 +52,11 @@ public:
     int writeFilingResult(const QString& name, const QString& result, const CString& confirmation,
                           const QString& msg);
     void getTddLogPath(CString& path, int type) const;
+    // Writes "supportlog.txt" in the run folder for the support team: the
+    // program's release, edition and date, then the application log's text
+    // with every password and EFILER credential of the settings masked.
+    // 0 with the file's path, non-zero when it could not be written.
+    int writeSupportLog(QString& path) const;
 
     // Window and single instance.
     void getMainWindowRect(QRect& rect) const;

@@ -2,6 +2,7 @@
 
 #include "CString.h"
 #include "FieldTablePage.h"
+#include "FormPageButtons.h"
 #include "MyDataStream.h"
 
 CFieldForm::CFieldForm(int kind, quint16 type, const FieldTable& table, const char* title)
@@ -37,6 +38,7 @@ QList<CFieldForm::PageSection> CFieldForm::pageSections() const
 int CFieldForm::BuildPages(QList<BaseTaxPage*>& pages, QWidget* parent)
 {
     int made = 0;
+    int index = 0;
     for (const PageSection& section : pageSections()) {
         auto* page = new FieldTablePage(this, section.title, parent);
         for (const FieldDef& f : fieldTable())
@@ -44,8 +46,10 @@ int CFieldForm::BuildPages(QList<BaseTaxPage*>& pages, QWidget* parent)
                 page->addField(f);
         if (page->bindingCount() == 0) {
             delete page;
+            ++index;
             continue;
         }
+        FormPageButtons::addTo(*this, index++, page);
         pages.append(page);
         ++made;
     }

@@ -25,6 +25,15 @@ public:
         SOFTWARE_CODE = 29,
         FIRST_NAME = 30,
         LAST_NAME = 31,
+        // The representative's details, filled from the settings.
+        REP_FIRST_NAME = 7111,
+        REP_LAST_NAME = 7112,
+        REP_GROUP_ID = 7113,
+        REP_GROUP_NAME = 7114,
+        REP_BUSINESS_NUMBER = 7115,
+        REP_BUSINESS_NAME = 7116,
+        REP_MAIL_ADDRESS = 7117,
+        REP_PHONE = 7118,
     };
 
     TaxData_T1013New();

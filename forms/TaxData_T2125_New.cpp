@@ -14,6 +14,8 @@ const FieldTable& TaxData_T2125_New::Fields()
         QF_FIELD(POSTCODE, Text, FieldComputed, "Postal code"),
         QF_TEXT(ADDRESS, "Address"),
         QF_TEXT(BUSINESS_NAME, "Business name"),
+        QF_TEXT(BUSINESS_CITY, "City of the business address"),
+        QF_CHOICE(BUSINESS_PROVINCE, "Province or territory of the business address", "None|Alberta|British Columbia|Manitoba|New Brunswick|Newfoundland and Labrador|Nova Scotia|Northwest Territories|Nunavut|Ontario|Prince Edward Island|Quebec|Saskatchewan|Yukon"),
         FieldDef{BUSINESS_OR_PROFESSIONAL, FieldKind::Int, quint8(FieldEntered), "Kind of income", "Business|Professional|Commission", nullptr, 0.0},
         QF_TEXT(INDUSTRY_CODE, "Industry code"),
         QF_DATE(FISCAL_START, "Fiscal period start"),

@@ -12,6 +12,10 @@ public:
         SIN = 3,
         POSTCODE = 8,
         ADDRESS = 5,
+        // The business address's city and province code (the address line
+        // and the postal code are ADDRESS and POSTCODE).
+        BUSINESS_CITY = 7101,
+        BUSINESS_PROVINCE = 7102,
         BUSINESS_NAME = 20,
         BUSINESS_OR_PROFESSIONAL = 21,
         INDUSTRY_CODE = 22,

@@ -3,13 +3,16 @@
 #include "CT1ComboBox.h"
 #include "CTaxData_Form.h"
 #include "DoubleLineEdit.h"
+#include "EventForwardEdit.h"
 #include "StringLineEdit.h"
 #include "StyledCheckBox.h"
 #include "StyledDateEdit.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -123,7 +126,7 @@ private:
 } // namespace
 
 BaseTaxPage::BaseTaxPage(CTaxData_Form* form, const QString& title, QWidget* parent)
-    : QWidget(parent), m_form(form), m_title(title)
+    : QWidget(parent), m_form(form), m_title(title), m_eventTarget(parent)
 {
     // The workspace may queue signalCalc; its arguments must be known types.
     qRegisterMetaType<CTaxData_Form*>("CTaxData_Form*");
@@ -191,6 +194,27 @@ void BaseTaxPage::addRow(const QString& caption, QWidget* widget)
 void BaseTaxPage::addBinding(CPageBinding* binding)
 {
     m_bindings.append(binding);
+}
+
+void BaseTaxPage::postToTarget(QEvent* event) const
+{
+    if (m_eventTarget)
+        QCoreApplication::postEvent(m_eventTarget, event);
+    else
+        delete event;
+}
+
+QPushButton* BaseTaxPage::addEventButton(const QString& text, int eventType, int formType)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QStringLiteral("btnEvent_%1").arg(eventType));
+    button->setAutoDefault(false);
+    const int row = m_grid->rowCount();
+    m_grid->addWidget(button, row, 1);
+    connect(button, &QPushButton::clicked, this, [this, eventType, formType] {
+        postToTarget(formType != 0 ? new EventForwardEdit(formType) : new MyEvent(eventType));
+    });
+    return button;
 }
 
 namespace {

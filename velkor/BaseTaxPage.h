@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +11,8 @@
 
 class CT1ComboBox;
 class DoubleLineEdit;
+class QEvent;
+class QPushButton;
 class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
@@ -72,6 +75,18 @@ public:
     void addBinding(CPageBinding* binding);
     int bindingCount() const { return m_bindings.size(); }
 
+    // ---- asking the workspace ----
+    // The widget the page was built for (its parent at construction), which
+    // receives the page's requests even after the page was placed elsewhere.
+    QObject* eventTarget() const { return m_eventTarget; }
+    // Posts the event to the event target (never sends it: the target may
+    // rebuild the pages while handling it); the event is freed when there
+    // is no target.
+    void postToTarget(QEvent* event) const;
+    // A button in a row of its own that posts an event of the type, or an
+    // EventForwardEdit for the form type when formType is not 0.
+    QPushButton* addEventButton(const QString& text, int eventType, int formType = 0);
+
 signals:
     // An edit changed the object; the return needs recalculating. The field
     // is not named (null).
@@ -87,6 +102,7 @@ private:
     QGridLayout* m_grid;
     QList<CPageBinding*> m_bindings;
     bool m_loading = false;
+    QPointer<QObject> m_eventTarget;
 };
 
 Q_DECLARE_METATYPE(CField*)

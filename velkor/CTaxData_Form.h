@@ -43,6 +43,11 @@ public:
     quint32 getFlags() const { return m_flags; }
     void setFlags(quint32 flags) { m_flags = flags; }
 
+    // A form the user may not remove (needed by other forms or slips); kept
+    // in memory only, set by the program.
+    bool isNoRemoval() const { return m_noRemoval; }
+    void setNoRemoval(bool noRemoval) { m_noRemoval = noRemoval; }
+
     // ---- virtual operations, in slot order ----
     // Appends newly made pages of this object (children of parent) to pages;
     // returns the number of pages made.
@@ -111,4 +116,5 @@ private:
     bool m_coupled = false;
     int m_mainProvince = 0;
     quint32 m_flags = 0;
+    bool m_noRemoval = false;
 };

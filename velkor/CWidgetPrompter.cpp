@@ -24,12 +24,13 @@ QWidget* parentWindow()
     return w ? w : QApplication::activeWindow();
 }
 
-QLabel* addLabel(QVBoxLayout* layout, const QString& text, bool link)
+QLabel* addLabel(QVBoxLayout* layout, const QString& text, bool link, const QString& linkText = QString())
 {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     if (link) {
-        label->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(text.toHtmlEscaped()));
+        label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                           .arg(text.toHtmlEscaped(), (linkText.isEmpty() ? text : linkText).toHtmlEscaped()));
         label->setTextFormat(Qt::RichText);
         label->setOpenExternalLinks(true);
     }
@@ -40,7 +41,7 @@ QLabel* addLabel(QVBoxLayout* layout, const QString& text, bool link)
 // A dialog of text rows [first, last) (empty rows skipped), an optional link
 // row, an optional line edit and the given buttons. Returns 1 when accepted.
 int showRows(QStringList& rows, int first, int last, int linkRow, int inputRow, bool password,
-             QDialogButtonBox::StandardButtons buttons)
+             QDialogButtonBox::StandardButtons buttons, int linkTextRow = -1)
 {
     QDialog dlg(parentWindow());
     dlg.setWindowTitle(rows.value(0));
@@ -49,7 +50,7 @@ int showRows(QStringList& rows, int first, int last, int linkRow, int inputRow, 
         if (!rows[i].isEmpty())
             addLabel(layout, rows[i], false);
     if (linkRow >= 0 && !rows.value(linkRow).isEmpty())
-        addLabel(layout, rows[linkRow], true);
+        addLabel(layout, rows[linkRow], true, linkTextRow >= 0 ? rows.value(linkTextRow) : QString());
     QLineEdit* edit = nullptr;
     if (inputRow >= 0) {
         edit = new QLineEdit(rows.value(inputRow));
@@ -141,7 +142,7 @@ int CWidgetPrompter::dialog(const QString& name, QStringList& rows)
         return showCheckboxQuestion(rows);
     if (name == QLatin1String(DlgMsgWithLink::Name))
         return showRows(rows, DlgMsgWithLink::RowMsg1, DlgMsgWithLink::RowLink, DlgMsgWithLink::RowLink, -1, false,
-                        QDialogButtonBox::Ok);
+                        QDialogButtonBox::Ok, DlgMsgWithLink::RowLinkText);
     // A dialog this prompter does not know: its rows as a plain message.
     return showRows(rows, 1, rows.size(), -1, -1, false, QDialogButtonBox::Ok);
 }

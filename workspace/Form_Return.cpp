@@ -10,6 +10,7 @@
 
 #include "ActionShowReturn.h"
 #include "BaseTaxPage.h"
+#include "BusyCursor.h"
 #include "CString.h"
 #include "CTaxData_Form.h"
 #include "FamilyTaxData.h"
@@ -23,16 +24,6 @@
 #include "TreeItem.h"
 #include "TreeViewDelegate.h"
 #include "TypeTables.h"
-#include "WaitCursor.h"
-
-namespace {
-// Sets the wait cursor for the life of the object.
-struct BusyCursor
-{
-    BusyCursor() { beginWaitCursor(); }
-    ~BusyCursor() { endWaitCursor(); }
-};
-} // namespace
 
 Form_Return::Form_Return(const QFileInfo* file, FamilyTaxData* household, MainWindow* mainWindow, QWidget* parent,
                          int returnNumber, int fontSize)
@@ -390,11 +381,6 @@ bool Form_Return::getStringById(int id, CString& text) const
     const bool found = m_household->GetStringById(id, value);
     text = value;
     return found;
-}
-
-bool Form_Return::event(QEvent* e)
-{
-    return QWidget::event(e);
 }
 
 void Form_Return::resizeEvent(QResizeEvent* e)

@@ -17,6 +17,7 @@ class QFileInfo;
 class QItemSelection;
 class QResizeEvent;
 class QShowEvent;
+struct TaxFormEntry;
 
 namespace Ui {
 class Form_Return;
@@ -90,18 +91,26 @@ public:
     bool closeReturn();
 
     // ---- forms, slips and notes of the shown return ----
+    // Finds or makes the form (after its provincial counterpart) and selects it.
+    void gotoForm(int formType);
     void removeSelectedItem();
-    void shareSelectedSlip();
-    void unshareSelectedSlip();
-    void shareSelectedForm();
-    void unshareSelectedForm();
-    void addSlip(int slipTypeCode);
+    int shareSelectedSlip();
+    int unshareSelectedSlip();
+    int shareSelectedForm();
+    int unshareSelectedForm();
+    int addSlip(int slipTypeCode);
     void addTaxNote();
     void addTaxForm();
-    void changeFormOrder();
+    int changeFormOrder();
     void deCoupleReturn();
-    void validateReturn(unsigned char edition, int flags);
+    // Validates the household and shows the messages; the number of errors.
+    // offerWarnings: with no errors, offer the pre-filing warnings; askFirst:
+    // with errors, ask before showing them.
+    int validateReturn(unsigned char edition, bool offerWarnings, bool askFirst);
     void showSlipSummary();
+    // Copies the T1's address into a T2125: 0 done, -1 no object, -10 no T1,
+    // -100 the object is not a T2125.
+    int fillT2125FromT1(CTaxData_Form* object);
 
     // ---- later subsystems (filled through the installed command tables) ----
     void fileReturnOnline();
@@ -147,6 +156,11 @@ private:
     QString backgroundColour() const;
     // Stores the current person's tree position in the view state.
     void storeViewState();
+    // The selected form (kind 0) or slip (kind 1) entry with its type; null
+    // when the selection is not of that kind or has no object.
+    TaxFormEntry* selectedEntry(int kind, int& type) const;
+    // The representative settings into the shown T1013 form.
+    void fillT1013FromSettings();
     // After an in-place rebuild of the forms branch: when the selected item
     // no longer stands for the shown object, select the shown object again.
     void reselectShownForm();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPair>
 
 class FamilyTaxData;
 class Form_Return;
@@ -74,6 +76,14 @@ public:
     // Adds the existing actions of a tree item's context menu (menu types 0,
     // 1, 10, 11, 20, 21).
     void fillContextMenu(int menuType, QMenu* menu);
+
+    // The report of the recent returns whose T1 is not filed online, written
+    // to path: 0 with the number of files examined and of files reported,
+    // non-zero when the report could not be written.
+    static int writeNotFiledReport(const QString& path, int& scanned, int& notFiled);
+    // An address on the maker's web site: its host (with "https://" unless
+    // the setting names a scheme) followed by path.
+    QString makerSiteAddress(const QString& path) const;
 
     // The workspace in view, null with the start page in view.
     Form_Return* currentReturn() const;
@@ -176,6 +186,12 @@ private:
     // Makes the folder exist; else shows message and answers false.
     bool checkFolder(const QString& folder, const QString& message);
     bool checkRunFolder();
+    // Support uploads: asks for the e-mail address and the message (false
+    // when cancelled or left without an address), posts the file with the
+    // items in order (true when the site answered), tells the outcome.
+    bool askHelpDetails(const QString& title, QString& email, QString& message);
+    bool postToSupport(const QString& filePath, const QList<QPair<QString, QString>>& items);
+    void tellSupportUpload(bool sent, const QString& email);
 
     TabWndApp* m_app;
     Ui::MainWindow* ui;

@@ -84,8 +84,6 @@ void MainWindow::on_actionPreference_triggered()
     dlg.exec();
 }
 
-void MainWindow::on_actionFind_Return_Files_triggered() {}
-
 void MainWindow::on_actionSet_Return_for_ReFile_triggered()
 {
     Form_Return* page = returnForCommand();
@@ -128,8 +126,12 @@ void MainWindow::on_actionChange_Tax_Province_triggered()
 
 void MainWindow::on_actionDe_Couple_Return_1to2_triggered()
 {
-    if (Form_Return* page = returnForCommand())
-        page->deCoupleReturn();
+    Form_Return* page = returnForCommand();
+    if (!page)
+        return;
+    page->deCoupleReturn();
+    // The title names the now unsaved return; the result lines lose the spouse.
+    refreshWindowState();
 }
 
 void MainWindow::actionQuit()
@@ -204,9 +206,7 @@ void MainWindow::on_actionAdd_T5008_slip_triggered()
     dlg.setMsg1(tr("T5008 tax slip is NOT used directly in tax return."));
     dlg.setMsg2(tr("Capital gain is calculated from Schedule 3, you need to enter T5008 data into schedule 3.\nRead "
                    "the following FAQ link:"));
-    const QString site = m_app ? QString(m_app->config.QuilloraWebServer) : QString();
-    const QString base = site.contains(QStringLiteral("://")) ? site : QStringLiteral("https://") + site;
-    dlg.setLink(base + QStringLiteral("/faq/index.php?action=artikel&cat=8&id=48&artlang=en&highlight=t5008"));
+    dlg.setLink(makerSiteAddress(QStringLiteral("/faq/index.php?action=artikel&cat=8&id=48&artlang=en&highlight=t5008")));
     dlg.exec();
 }
 
@@ -291,7 +291,7 @@ void MainWindow::on_actionOptimize_triggered()
 void MainWindow::on_actionValidate_Return_triggered()
 {
     if (Form_Return* page = returnForCommand())
-        page->validateReturn(appEdition, 0);
+        page->validateReturn(appEdition, true, false);
 }
 
 void MainWindow::on_actionInternetFiling_triggered()
@@ -300,8 +300,6 @@ void MainWindow::on_actionInternetFiling_triggered()
     if (page && checkRunFolder())
         page->fileReturnOnline();
 }
-
-void MainWindow::on_actionFind_Returns_Not_Filed_Online_triggered() {}
 
 void MainWindow::on_actionGenerate_Print_pdf_Files_triggered()
 {
@@ -337,13 +335,7 @@ void MainWindow::on_SendRC71ESignature()
         page->sendFormForESignature(kFormRC71);
 }
 
-void MainWindow::on_actionFind_Industry_Code_triggered() {}
-void MainWindow::on_HelpDirectDepositForm() {}
-void MainWindow::onSendReturnFile() {}
-void MainWindow::onSendLogFile() {}
 void MainWindow::onBuySealbookPoints() {}
-void MainWindow::actionAbout() {}
-void MainWindow::on_actionUpdate_Quillora_triggered() {}
 
 void MainWindow::actionGeneratePrintFiles()
 {

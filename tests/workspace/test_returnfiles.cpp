@@ -29,6 +29,7 @@
 #include "TaxFormEntry.h"
 #include "ViewIntroduction.h"
 #include "WorkspaceHooks.h"
+#include "WorkspaceTestSupport.h"
 
 namespace {
 // The answers of the file dialogs and what they were asked.
@@ -103,34 +104,15 @@ class TestReturnFiles : public QObject
     QAction* action(const char* name) { return window->findChild<QAction*>(QLatin1String(name)); }
     QString statusMessage() { return window->statusBar()->currentMessage(); }
     Form_Return* open(FamilyTaxData* h) { return window->openReturnTab(nullptr, h); }
-    void closeAll()
-    {
-        ScriptedPrompter prompter;
-        prompter.fallbackButton = QMessageBox::No;
-        while (window->openReturnCount() > 0) {
-            Form_Return* page = window->findChild<Form_Return*>();
-            page->windowAction()->trigger();
-            const int before = window->openReturnCount();
-            prompter.script.clear();
-            prompter.answerButton(page->hasFilePath() ? int(QMessageBox::No) : int(QMessageBox::Yes));
-            window->actionCloseReturn();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY(window->openReturnCount() < before);
-        }
-    }
+    void closeAll() { closeAllReturns(window); }
 
 private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        app->config.MODEDEBUG = true;
-        QCOMPARE(app->init(), 0);
-        app->config.MODEDEBUG = true;
+        window = makeTestWindow(app, true);
+        QVERIFY(window);
         retPath = app->config.RetPath;
-        QVERIFY(QDir().mkpath(retPath));
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
-        window->resize(1200, 700);
         window->show();
         MainWindow::setFileDialog(&scriptedDialog);
     }

@@ -1,0 +1,5 @@
+#include "EventForwardEdit.h"
+
+EventForwardEdit::EventForwardEdit(int type) : MyEvent(GotoForm), formType(type) {}
+
+EventForwardEdit::~EventForwardEdit() = default;
