@@ -234,7 +234,7 @@ int TabWndApp::writeSupportLog(QString& path) const
     out.write((head + logText).toUtf8());
     if (!out.commit())
         return 2;
-    makeFilePrivate(path);
+    makePrivateFile(path);
     return 0;
 }
 
