@@ -47,7 +47,7 @@ inline QByteArray sinHash(const QByteArray& sin)
 // The full taxpayer item with the identifier and the slips given.
 inline QByteArray fullItem(const QByteArray& identifier, const QByteArray& slips = allSlips())
 {
-    QByteArray item = read(QStringLiteral("item-full.xml"));
+    QByteArray item = read(QStringLiteral("item-full.xml")).trimmed();
     item.replace("@ID@", identifier);
     item.replace("@SLIPS@", slips);
     return item;
