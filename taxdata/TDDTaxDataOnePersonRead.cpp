@@ -17,9 +17,9 @@ TiXmlElement* child(TiXmlElement* parent, const char* name)
     return MyTiXmlHandle(parent).FirstChildElement(name).ToElement();
 }
 
-QByteArray text(TiXmlElement* parent, const char* name)
+QByteArray text(TiXmlElement* parent, const QByteArray& name)
 {
-    return getElementSubEleStringText(parent, name).toUtf8();
+    return getElementSubEleStringText(parent, name.constData()).toUtf8();
 }
 
 QByteArray ownText(const TiXmlElement* e)
@@ -56,9 +56,9 @@ TextPair yearAmount(TiXmlElement* e)
     return {QByteArray(year ? year : ""), ownText(e)};
 }
 
-TiXmlElement* firstIn(TiXmlElement* parent, const char* container, const char* name)
+TiXmlElement* firstIn(TiXmlElement* parent, const QByteArray& container, const char* name)
 {
-    return MyTiXmlHandle(parent).FirstChildElement(container).FirstChildElement(name).ToElement();
+    return MyTiXmlHandle(parent).FirstChildElement(container.constData()).FirstChildElement(name).ToElement();
 }
 
 // A carry-over list: every child element of the container, whatever its name.
@@ -125,23 +125,22 @@ int TDDTaxDataOnePerson::ReadFromXml(TiXmlNode* node)
         foreignPropertyDeclared = flag(summary, "ForeignPropertyDeclaredIndicator");
         electronicCorrespondence = text(summary, "ElectronicCorrespondenceIndicator");
 
-        TiXmlElement* hbp = child(summary, "HomeBuyerPlan");
-        hbpRepayments.clear();
-        readList(hbpRepayments, firstIn(hbp, "HomeBuyerPlanRequiredRepaymentAmount", "RequiredRepayment"),
-                 MaxRepayments, yearAmount);
-        hbpRepayableBalance = text(hbp, "HomeBuyerPlanRepayableBalanceAmount");
-        hbpRemainingRepayment = text(hbp, "HomeBuyerPlanRequiredRepaymentRemainingAmount");
-        hbpRepaymentToDate = text(hbp, "HomeBuyerPlanRepaymentToDateAmount");
-        hbpUpdateDate = text(hbp, "updateDate");
-
-        TiXmlElement* llp = child(summary, "LifeLongLearningPlan");
-        llpRepayments.clear();
-        readList(llpRepayments, firstIn(llp, "LifeLongLearningPlanRequiredRepaymentAmount", "RequiredRepayment"),
-                 MaxRepayments, yearAmount);
-        llpRepayableBalance = text(llp, "LifeLongLearningPlanRepayableBalanceAmount");
-        llpRemainingRepayment = text(llp, "LifeLongLearningPlanRequiredRepaymentRemainingAmount");
-        llpRepaymentToDate = text(llp, "LifeLongLearningPlanRepaymentToDateAmount");
-        llpUpdateDate = text(llp, "updateDate");
+        // The two plans share their layout; their element names begin with the plan's name.
+        const auto readPlan = [summary](const QByteArray& plan, QList<TextPair>& repayments, QByteArray& balance,
+                                        QByteArray& remaining, QByteArray& toDate, QByteArray& updated) {
+            TiXmlElement* e = child(summary, plan.constData());
+            repayments.clear();
+            readList(repayments, firstIn(e, plan + "RequiredRepaymentAmount", "RequiredRepayment"), MaxRepayments,
+                     yearAmount);
+            balance = text(e, plan + "RepayableBalanceAmount");
+            remaining = text(e, plan + "RequiredRepaymentRemainingAmount");
+            toDate = text(e, plan + "RepaymentToDateAmount");
+            updated = text(e, "updateDate");
+        };
+        readPlan("HomeBuyerPlan", hbpRepayments, hbpRepayableBalance, hbpRemainingRepayment, hbpRepaymentToDate,
+                 hbpUpdateDate);
+        readPlan("LifeLongLearningPlan", llpRepayments, llpRepayableBalance, llpRemainingRepayment, llpRepaymentToDate,
+                 llpUpdateDate);
 
         if (TiXmlElement* rrsp = child(summary, "RegisteredRetirementSavingsPlan")) {
             rrspUpdateDate = getElementSubEleStringAttribute(summary, "RegisteredRetirementSavingsPlan", "updateDate").toUtf8();
