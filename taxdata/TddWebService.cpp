@@ -1,19 +1,60 @@
 #include "TddWebService.h"
 
+#include "DlgTDDProgressWait.h"
+#include "TddProtocol.h"
+#include "TddSoapReply.h"
+
 #include <taxdata/TDDTaxDataOnePerson.h>
 
+#include <CClock.h>
 #include <MyTiXmlHandle.h>
+#include <QWebClient.h>
 #include <SHA256.h>
 #include <TabWndApp.h>
+#include <TemplateFiller.h>
+#include <TextEncoding.h>
+#include <VelkorUtils.h>
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QHash>
+#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QTextStream>
 #include <QThread>
+#include <QUrl>
+
+#include <memory>
 
 namespace {
 
 const char* const DbConnection = "TDD_DB_Connection";
+// The longest callback token taken.
+constexpr int MaxTokenLength = 2048;
+std::atomic<int> retryPauseMs{4000};
+
+const TabWndApp* app()
+{
+    return TabWndApp::instance();
+}
+
+QString endpoint(int slot)
+{
+    return app() ? app()->config.taxDataEndpoint(slot) : QString();
+}
+
+// A log file of the run folder opened for appending text; null when it cannot be opened.
+std::unique_ptr<QFile> openLog(int type)
+{
+    if (!app())
+        return nullptr;
+    CString path;
+    app()->getTddLogPath(path, type);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return nullptr;
+    return file;
+}
 
 bool endsName(char c)
 {
@@ -82,10 +123,213 @@ void TddWebService::setTaxYearAndKind(const QString& year, int k)
 
 void TddWebService::reportProgress(int step, int code)
 {
-    if (!owner)
+    DlgTDDProgressWait* dialog = owner;
+    if (!dialog)
         return;
-    Q_UNUSED(step);
-    Q_UNUSED(code);
+    // Queued to the dialog's thread; dropped when the dialog has gone by then.
+    QMetaObject::invokeMethod(
+        dialog,
+        [dialog, step, code] {
+            if (dialog->isEnabled())
+                dialog->setProgress(step, code);
+        },
+        Qt::QueuedConnection);
+}
+
+void TddWebService::setRetryPause(int ms)
+{
+    retryPauseMs = ms;
+}
+
+bool TddWebService::setCallbackToken(const QByteArray& raw)
+{
+    QByteArray token = raw.size() > MaxTokenLength * 3 ? QByteArray() : urlDecode(raw).toUtf8();
+    if (token.size() > MaxTokenLength)
+        token.clear();
+    QMutexLocker lock(&tokenMutex);
+    callbackToken = token;
+    return callbackToken.size() < 6;
+}
+
+QByteArray TddWebService::getCallbackToken() const
+{
+    QMutexLocker lock(&tokenMutex);
+    return callbackToken;
+}
+
+int TddWebService::fillRequest(const char* templateName, const QString& year, const char* tagKey, const char* tag,
+                               const QByteArray* token, QByteArray& out)
+{
+    QByteArray serviceId, credential;
+    getServiceIdAndCredential(kind, serviceId, credential);
+    CString created;
+    getXMLDateTimeString(true, created);
+    QByteArray digest;
+    makePasswordDigest(credential, created.toUtf8(), TddNonce, digest);
+    CStringKeyMap keys;
+    keys["username"] = QString::fromUtf8(serviceId);
+    keys["timestamp"] = created;
+    keys["nonce"] = QString::fromLatin1(Base64encode(QByteArray(TddNonce)));
+    keys["digest"] = QString::fromLatin1(digest);
+    keys["taxyear"] = year;
+    keys[tagKey] = QString::fromLatin1(tag);
+    if (token)
+        keys["tokenA"] = QString::fromUtf8(*token);
+    return processTemplatePartInString(out, QStringLiteral(":/tdd/tdd/") + QLatin1String(templateName), keys, 0);
+}
+
+int TddWebService::buildStageRequest(const QString& year, int k, QByteArray& out)
+{
+    kind = qint16(k);
+    return fillRequest(k == 1 ? "tdd001.xmt" : "noa001.xmt", year, "tagstage", k == 1 ? "StageTDDEFile" : "StageNOA",
+                       nullptr, out);
+}
+
+int TddWebService::buildGetRequest(const QString& year, int k, const QByteArray& token, QByteArray& out)
+{
+    kind = qint16(k);
+    return fillRequest(k == 1 ? "tdd004.xmt" : "noa004.xmt", year, "tagdata", k == 1 ? "GetTDDEFile" : "GetNOA",
+                       &token, out);
+}
+
+int TddWebService::postRequest(const QByteArray& request, QByteArray& response)
+{
+    std::unique_ptr<QFile> file = openLog(0);
+    QTextStream log(file.get());
+    const bool fullLog = app() && app()->config.FullLog;
+    if (file) {
+        log << "\n\n" << gNow().toString(Qt::TextDate) << "\n";
+        if (fullLog && app()->config.MODEDEBUG)
+            log << QString::fromUtf8(request);
+        log << "\n\n";
+    }
+    const QString address = QStringLiteral("https://") + endpoint(9) + endpoint(10) + taxYearText +
+                            endpoint(kind == 1 ? 11 : 12);
+    qDebug("url: %s", qPrintable(address));
+    try {
+        QWebClient client(address, false);
+        if (!client.postSoapXML(request, "text/xml; charset=UTF-8", nullptr, nullptr, response)) {
+            if (file)
+                log << "TDD web service step failed.\n";
+            return -20;
+        }
+        if (file && fullLog)
+            log << QString::fromUtf8(response);
+        return 0;
+    } catch (...) {
+        if (file)
+            log << "Please try again, make sure Quillora is permitted by firewall to use Internet.\n";
+        return -99;
+    }
+}
+
+int TddWebService::stageRequest()
+{
+    if (!owner) {
+        reportProgress(1000, -5);
+        return -5;
+    }
+    reportProgress(5, 0);
+    QByteArray request;
+    if (buildStageRequest(taxYearText, kind, request) != 0) {
+        reportProgress(1000, -10);
+        return -10;
+    }
+    for (const QString& sin : sinList)
+        request += "<Sin>" + sin.toUtf8() + "</Sin>";
+    request += kind == 1 ? "</StageTDDEFile></S:Body></S:Envelope>" : "</StageNOA></S:Body></S:Envelope>";
+    QByteArray response;
+    const int posted = postRequest(request, response);
+    if (posted != 0) {
+        reportProgress(1000, posted);
+        return posted;
+    }
+    reportProgress(10, 0);
+    TddSoapReply reply;
+    parseSoapResponse(response, kind == 1 ? "StageTDDEFileResponse" : "StageNOAResponse", "TokenIdentifier", reply);
+    if (reply.returnCode != QLatin1String("0")) {
+        reportProgress(1000, 100);
+        return 100;
+    }
+    reportProgress(15, 0);
+    stageToken = reply.value;
+    return 0;
+}
+
+QString TddWebService::buildAuthUrl() const
+{
+    QByteArray serviceId, credential;
+    getServiceIdAndCredential(kind, serviceId, credential);
+    const QByteArray timestamp = QByteArray::number(gNow().toSecsSinceEpoch());
+    const QByteArray authPath =
+        urlEncode(kind == 1 ? QStringLiteral("/gol-ged/awsc/tdd/ws") : QStringLiteral("/gol-ged/awsc/tdd/ws/noa"));
+    const QByteArray language = "en";
+    const QByteArray tokenYear = urlEncode(QString::fromUtf8(stageToken) + taxYearText);
+    QByteArray key;
+    makeAuthUrlKey(kind, key, timestamp, authPath, language, tokenYear);
+    const QByteArray items = "spID=" + serviceId + "&timestamp=" + timestamp + "&auth=" + authPath + "&key=" + key +
+                             "&t=" + urlEncode(QString::fromUtf8(stageToken)) + "&lang=" + language +
+                             "&swtaxyear=" + taxYearText.toUtf8();
+    return QStringLiteral("https://") + endpoint(13) + endpoint(14) + QLatin1Char('?') + QString::fromLatin1(items);
+}
+
+int TddWebService::openAuthUrl()
+{
+    const QString address = buildAuthUrl();
+    reportProgress(20, 0);
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode)) ? 0 : 99;
+}
+
+int TddWebService::fetchDataLoop()
+{
+    std::unique_ptr<QFile> file = openLog(1);
+    QTextStream log(file.get());
+    QTextStream* logPtr = file ? &log : nullptr;
+    const auto fail = [this](int code, int result) {
+        reportProgress(1000, code);
+        return result;
+    };
+    QByteArray token = getCallbackToken();
+    for (int base : {56, 66, 76}) {
+        QByteArray request;
+        if (buildGetRequest(taxYearText, kind, token, request) != 0)
+            return fail(-10, -10);
+        reportProgress(base - 6, 0);
+        QByteArray response;
+        const int posted = postRequest(request, response);
+        if (posted != 0)
+            return fail(posted, posted);
+        reportProgress(base - 1, 0);
+        TddSoapReply reply;
+        parseSoapResponse(response, kind == 1 ? "GetTDDEFileResponse" : "GetNOAResponse", "TokenIdentifier", reply);
+        const int code = int(myStringToDouble(reply.returnCode));
+        if (code == 20) {
+            int count = 0;
+            try {
+                count = kind == 1 ? parseTaxDataResponse(logPtr, response) : 0;
+            } catch (...) {
+                count = 0;
+            }
+            if (count < 0)
+                count = 0;
+            if (owner)
+                owner->savedCount = count;
+            if (logPtr)
+                log.flush();
+            reportProgress(99, count + 1000);
+            return 20;
+        }
+        if (code != 0)
+            return fail(code, code);
+        token = reply.value;
+        if (logPtr && token.size() <= 6) {
+            log << "token is short\n";
+            log.flush();
+        }
+        QThread::msleep(static_cast<unsigned long>(retryPauseMs.load()));
+        reportProgress(base, 0);
+    }
+    return fail(NoDataAfterTries, 0);
 }
 
 int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& reply)
@@ -99,7 +343,7 @@ int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& repl
     reportProgress(80, 0);
     // Gives the owner dialog time to show the step.
     if (owner)
-        QThread::msleep(1000);
+        QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
 
     TiXmlDocument doc;
     doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QMutex>
+
 #include <atomic>
 
 class DlgTDDProgressWait;
@@ -35,12 +37,51 @@ public:
 
     // Set while a worker runs a step of this download.
     void setBusy() { busy = true; }
+    // Sets the flag when it was clear; false when another step sequence holds it.
+    bool tryBusy()
+    {
+        bool expected = false;
+        return busy.compare_exchange_strong(expected, true);
+    }
     bool isBusy() const { return busy; }
     void clearBusy() { busy = false; }
 
+    // The progress dialog of the current download (not owned).
+    void setOwner(DlgTDDProgressWait* dialog) { owner = dialog; }
+    DlgTDDProgressWait* getOwner() const { return owner; }
+
     // Hands (step, code) to the owner dialog on the GUI thread; dropped when
-    // the download has no owner.
+    // the download has no owner or the owner is disabled.
     void reportProgress(int step, int code);
+
+    // Stores the URL-decoded token of the browser's callback; true when it is
+    // not usable (shorter than 6 characters, or longer than 2048).
+    bool setCallbackToken(const QByteArray& raw);
+    QByteArray getCallbackToken() const;
+    const QByteArray& getStageToken() const { return stageToken; }
+
+    // The Stage step: 0, or -5 (no owner), -10 (template), -20 / -99 (post),
+    // 100 (the agency refused). Reports its steps.
+    int stageRequest();
+    // Opens the signed authorisation address in the browser: 0, or 99 when
+    // the desktop refused it.
+    int openAuthUrl();
+    // The authorisation address for the current stage token.
+    QString buildAuthUrl() const;
+    // Up to three Get requests until the data arrives: 20 with the data
+    // parsed and stored, 0 after three "not ready" answers, 10, -10, -20,
+    // -99 or the agency's other code. Every end but 20 reports (1000, code).
+    int fetchDataLoop();
+    int buildStageRequest(const QString& year, int kind, QByteArray& out);
+    int buildGetRequest(const QString& year, int kind, const QByteArray& token, QByteArray& out);
+    // One POST to the service of the kind: 0, -20 when it failed, -99.
+    int postRequest(const QByteArray& request, QByteArray& response);
+
+    // The failure code reported after three "not ready" answers.
+    enum { NoDataAfterTries = -30 };
+
+    // The wait between two Get requests (4000 ms); tests shorten it.
+    static void setRetryPause(int ms);
 
     // Reads the agency's data reply: one record per taxpayer item; the items
     // of the requested taxpayers (matched by the SHA-256 of their S.I.N.) are
@@ -50,8 +91,12 @@ public:
     int parseTaxDataResponse(QTextStream* log, const QByteArray& reply);
 
 private:
+    int fillRequest(const char* templateName, const QString& year, const char* tagKey, const char* tag,
+                    const QByteArray* token, QByteArray& out);
+
     std::atomic<bool> busy{false};
     QByteArray stageToken;
+    mutable QMutex tokenMutex; // the callback token: set on the GUI thread, read by the fetch
     QByteArray callbackToken;
     DlgTDDProgressWait* owner = nullptr;
     qint16 kind = 1;
