@@ -129,6 +129,8 @@ void DlgTDDProgressWait::finish()
         server->stopServer();
     const auto workers = findChildren<QThread*>();
     for (QThread* w : workers)
+        w->requestInterruption();
+    for (QThread* w : workers)
         w->wait();
 }
 

@@ -16,6 +16,7 @@
 #include <VelkorUtils.h>
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QMutexLocker>
@@ -326,7 +327,13 @@ int TddWebService::fetchDataLoop()
             log << "token is short\n";
             log.flush();
         }
-        QThread::msleep(static_cast<unsigned long>(retryPauseMs.load()));
+        // The pause ends early when the dialog asks the worker to stop.
+        QElapsedTimer paused;
+        paused.start();
+        while (paused.elapsed() < retryPauseMs && !QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(20);
+        if (QThread::currentThread()->isInterruptionRequested())
+            return 0;
         reportProgress(base, 0);
     }
     return fail(NoDataAfterTries, 0);

@@ -1,6 +1,6 @@
 // The download protocol: signing, the Stage and Get exchanges against a
 // local TLS fake of the agency, and the local callback server.
-#include "TaxDataFixtures.h"
+#include "AgencyFake.h"
 
 #include <CReturnSettings.h>
 #include <DlgTDDProgressWait.h>
@@ -31,10 +31,7 @@ using Report = QPair<int, int>;
 
 namespace {
 
-const char* const Credential2 = "Cred2Cred2Cred2Cred2Cred2Cred2C2";
-const char* const Credential4 = "Cred4Cred4Cred4Cred4Cred4Cred4C4";
-const char* const Credential6 = "Cred6Cred6Cred6Cred6Cred6Cred6C6";
-const char* const Credential8 = "Cred8Cred8Cred8Cred8Cred8Cred8C8";
+using namespace fake;
 
 // A progress dialog that records every report it receives.
 class RecordingDialog : public DlgTDDProgressWait
@@ -48,37 +45,6 @@ public:
     }
     QList<QPair<int, int>> reports;
 };
-
-QByteArray envelope(const QByteArray& inner)
-{
-    return "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>" + inner +
-           "</soapenv:Body></soapenv:Envelope>";
-}
-
-QByteArray response(const char* element, const QByteArray& code, const QByteArray& token)
-{
-    return envelope("<ns2:" + QByteArray(element) + "><ReturnCode>" + code + "</ReturnCode><TokenIdentifier>" + token +
-                    "</TokenIdentifier></ns2:" + QByteArray(element) + ">");
-}
-
-QByteArray between(const QByteArray& text, const QByteArray& open, const QByteArray& close)
-{
-    const int a = text.indexOf(open);
-    const int b = text.indexOf(close, a + open.size());
-    return a < 0 || b < 0 ? QByteArray() : text.mid(a + open.size(), b - a - open.size());
-}
-
-// True when the request's WS-Security digest is the one the credential gives.
-bool digestHolds(const QByteArray& body, const QByteArray& credential)
-{
-    const QByteArray created = between(body, "<wsu:Created>", "</wsu:Created>");
-    const QByteArray nonce = QByteArray::fromBase64(between(body, "EncodingType=\"http://docs.oasis-open.org/wss/2004/01/"
-                                                                  "oasis-200401-wss-soap-message-security-1.0#Base64Binary\">",
-                                                            "</wsse:Nonce>"));
-    const QByteArray sent = between(body, "#PasswordDigest\">", "</wsse:Password>");
-    return !created.isEmpty() && nonce == "brimvaletorn7304" &&
-           sent == QCryptographicHash::hash(nonce + created + credential, QCryptographicHash::Sha1).toBase64();
-}
 
 QByteArray pct(const QByteArray& s)
 {
@@ -115,72 +81,22 @@ private:
     void deliver() { QCoreApplication::processEvents(); }
 
     std::unique_ptr<TempHome> home;
-    LocalHttpServer fake;
-    QString fakeHost;
-    QList<QByteArray> getAnswers; // the codes the fake's Get route answers in turn
-    QList<QByteArray> getTokens;  // the tokens the Get requests carried
-    QByteArray stageBody;
-    QByteArray stageAnswer;
-    QByteArray dataReply;
+    Agency agency;
 };
 
 void TestDownload::initTestCase()
 {
     CReturnSettings::setEdition(1);
     home = std::make_unique<TempHome>();
-    TabWndApp* app = TabWndApp::instance();
-    app->runDir = home->path();
-    app->separator = QStringLiteral("/");
-    CString folder = home->path();
-    QCOMPARE(app->dbManager.openDatabase(folder), 0);
-    app->dbPath = folder;
-    QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
-    QVERIFY(fake.listen(0, true));
-    fakeHost = QStringLiteral("127.0.0.1:%1").arg(fake.port());
-    static QByteArray host = fakeHost.toLatin1();
-    auto& e = app->config.taxDataEndpoints;
-    e[1] = Credential2;
-    e[3] = Credential4;
-    e[5] = Credential6;
-    e[7] = Credential8;
-    e[8] = host.constData();
-    e[9] = "/ebci/awsc/tdd/ws/";
-    e[10] = "/TaxDataDeliveryService";
-    e[11] = "/NoticeOfAssessmentService";
-    e[12] = "signin.example";
-    e[13] = "/gol-ged/awsc/tdd/auth/start";
-    e[14] = "https://signin.example/gol-ged/awsc/tdd/auth/pub/js/cra.js";
-    setSoftwareCode("097");
+    QVERIFY(fake::useTemporaryHome(home->path()));
+    QVERIFY(agency.install());
     TddWebService::setRetryPause(10);
-
-    dataReply = fixtures::reply({fixtures::bareItem(fixtures::sinHash("046454286")),
-                                 fixtures::bareItem(fixtures::sinHash("123456782"))});
-    fake.setHandler([this](const LocalHttpServer::Request& r) {
-        LocalHttpServer::Reply reply;
-        reply.contentType = "text/xml; charset=UTF-8";
-        if (r.path != "/ebci/awsc/tdd/ws/2025/TaxDataDeliveryService" || !digestHolds(r.body, Credential4)) {
-            reply.status = 500;
-            reply.body = envelope("<soapenv:Fault><faultstring>refused</faultstring></soapenv:Fault>");
-            return reply;
-        }
-        if (r.body.contains("<StageTDDEFile")) {
-            stageBody = r.body;
-            reply.body = stageAnswer;
-            return reply;
-        }
-        getTokens << between(r.body, "<TokenIdentifier>", "</TokenIdentifier>");
-        const QByteArray code = getAnswers.isEmpty() ? QByteArray("99") : getAnswers.takeFirst();
-        reply.body = code == "20" ? dataReply
-                                  : response("GetTDDEFileResponse", code, "tok-" + QByteArray::number(getTokens.size()));
-        return reply;
-    });
 }
 
 void TestDownload::init()
 {
     QSqlQuery(TabWndApp::instance()->dbManager.db).exec(QStringLiteral("delete from tb_taxdata"));
-    getTokens.clear();
-    stageBody.clear();
+    agency.stageBody.clear();
 }
 
 void TestDownload::setSoftwareCode(const char* code)
@@ -203,10 +119,10 @@ void TestDownload::serviceIds_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("id");
     QTest::addColumn<QByteArray>("credential");
-    QTest::newRow("095 data") << "095" << 1 << QByteArray("095J") << QByteArray(Credential2);
-    QTest::newRow("095 notices") << "095" << 2 << QByteArray("095T") << QByteArray(Credential6);
-    QTest::newRow("097 data") << "097" << 1 << QByteArray("097J") << QByteArray(Credential4);
-    QTest::newRow("097 notices") << "097" << 2 << QByteArray("097T") << QByteArray(Credential8);
+    QTest::newRow("095 data") << "095" << 1 << QByteArray("095J") << QByteArray(credential(2));
+    QTest::newRow("095 notices") << "095" << 2 << QByteArray("095T") << QByteArray(credential(6));
+    QTest::newRow("097 data") << "097" << 1 << QByteArray("097J") << QByteArray(credential(4));
+    QTest::newRow("097 notices") << "097" << 2 << QByteArray("097T") << QByteArray(credential(8));
 }
 
 void TestDownload::serviceIds()
@@ -232,7 +148,7 @@ void TestDownload::authAddress()
     QList<QByteArray> sins;
     RecordingDialog dialog(&sins);
     service.setOwner(&dialog);
-    stageAnswer = response("StageTDDEFileResponse", "0", "ST/1+x");
+    agency.stageAnswer = response("StageTDDEFileResponse", "0", "ST/1+x");
     QCOMPARE(service.stageRequest(), 0);
     const QUrl url(service.buildAuthUrl(), QUrl::TolerantMode);
     QCOMPARE(url.host(), QStringLiteral("signin.example"));
@@ -256,10 +172,10 @@ void TestDownload::authAddress()
                                    pct("/gol-ged/awsc/tdd/ws") + "en" + pct(token + "2025");
         return pct(QMessageAuthenticationCode::hash(message, credential, QCryptographicHash::Sha256).toBase64());
     };
-    QCOMPARE(items["key"], keyOf(items["timestamp"], "ST/1+x", Credential4));
-    QVERIFY(items["key"] != keyOf(items["timestamp"], "ST/1+y", Credential4));
-    QVERIFY(items["key"] != keyOf(items["timestamp"] + "1", "ST/1+x", Credential4));
-    QVERIFY(items["key"] != keyOf(items["timestamp"], "ST/1+x", Credential8));
+    QCOMPARE(items["key"], keyOf(items["timestamp"], "ST/1+x", credential(4)));
+    QVERIFY(items["key"] != keyOf(items["timestamp"], "ST/1+y", credential(4)));
+    QVERIFY(items["key"] != keyOf(items["timestamp"] + "1", "ST/1+x", credential(4)));
+    QVERIFY(items["key"] != keyOf(items["timestamp"], "ST/1+x", credential(8)));
     QByteArray other;
     makeAuthUrlKey(2, other, items["timestamp"], pct("/gol-ged/awsc/tdd/ws"), "en", pct("ST/1+x2025"));
     QVERIFY(other != items["key"]);
@@ -311,17 +227,17 @@ void TestDownload::stageRequests()
     RecordingDialog dialog(&sins);
     service.setOwner(&dialog);
 
-    stageAnswer = response("StageTDDEFileResponse", "0", "");
+    agency.stageAnswer = response("StageTDDEFileResponse", "0", "");
     QCOMPARE(service.stageRequest(), 0);
-    QVERIFY(stageBody.contains("<TaxYear>2025</TaxYear>\r\n</StageTDDEFile></S:Body></S:Envelope>"));
-    QVERIFY(!stageBody.contains("<Sin>"));
-    QVERIFY(stageBody.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    QVERIFY(agency.stageBody.contains("<TaxYear>2025</TaxYear>\r\n</StageTDDEFile></S:Body></S:Envelope>"));
+    QVERIFY(!agency.stageBody.contains("<Sin>"));
+    QVERIFY(agency.stageBody.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
 
     service.setSinList({QStringLiteral("046454286"), QStringLiteral("123456782")});
     QCOMPARE(service.stageRequest(), 0);
-    QVERIFY(stageBody.contains("</TaxYear>\r\n<Sin>046454286</Sin><Sin>123456782</Sin></StageTDDEFile>"));
+    QVERIFY(agency.stageBody.contains("</TaxYear>\r\n<Sin>046454286</Sin><Sin>123456782</Sin></StageTDDEFile>"));
 
-    stageAnswer = envelope("<soapenv:Fault><faultstring>nope</faultstring></soapenv:Fault>");
+    agency.stageAnswer = envelope("<soapenv:Fault><faultstring>nope</faultstring></soapenv:Fault>");
     QCOMPARE(service.stageRequest(), 100);
     deliver();
     QCOMPARE(dialog.reports, (QList<QPair<int, int>>{{5, 0}, {10, 0}, {15, 0}, {5, 0}, {10, 0}, {15, 0},
@@ -362,12 +278,12 @@ void TestDownload::fetch()
     RecordingDialog dialog(&sins);
     service.setOwner(&dialog);
     QVERIFY(!service.setCallbackToken("cb%2Dtoken"));
-    getAnswers = answers;
+    agency.setGetAnswers(answers);
     if (stopFake)
-        fake.close();
+        agency.server.close();
     const int r = service.fetchDataLoop();
     if (stopFake)
-        QVERIFY(fake.listen(fake.port(), true));
+        QVERIFY(agency.server.listen(agency.server.port(), true));
     deliver();
     QCOMPARE(r, result);
     QList<int> got;
@@ -377,7 +293,7 @@ void TestDownload::fetch()
     QCOMPARE(dialog.reports.last(), last);
     if (result == 20) {
         // Each Get carries the token the previous answer returned.
-        QCOMPARE(getTokens, QList<QByteArray>({"cb-token", "tok-1", "tok-2"}));
+        QCOMPARE(agency.tokens(), QList<QByteArray>({"cb-token", "tok-1", "tok-2"}));
         QCOMPARE(dialog.savedCount.load(), 2);
         QCOMPARE(dialog.getMessage(), QStringLiteral("2 record(s) saved into tax data locally (1002)."));
         QSqlQuery q(TabWndApp::instance()->dbManager.db);
