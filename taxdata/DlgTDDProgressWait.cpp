@@ -65,7 +65,8 @@ void DlgTDDProgressWait::showEvent(QShowEvent* event)
     QTextStream log(&file);
     QByteArray reply;
     loadFileToString(replay, reply);
-    const int n = kind == 1 ? service.parseTaxDataResponse(open ? &log : nullptr, reply) : 0;
+    const int n = kind == 1 ? service.parseTaxDataResponse(open ? &log : nullptr, reply)
+                            : service.parseNoaResponse(open ? &log : nullptr, reply);
     savedCount = n;
 }
 
@@ -132,6 +133,8 @@ void DlgTDDProgressWait::finish()
         w->requestInterruption();
     for (QThread* w : workers)
         w->wait();
+    // What the workers handed over (the per-taxpayer messages) is in before the caller reads it.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void DlgTDDProgressWait::done(int result)

@@ -66,6 +66,31 @@ int SaveTaxDataRow(QSqlDatabase& db, int uid, const QString& time, const QByteAr
     return done;
 }
 
+int SaveNoaRow(QSqlDatabase& db, int uid, const QString& time, const QByteArray& document, const QString& pathOrMessage,
+               int taxYear)
+{
+    try {
+        QSqlQuery del(db);
+        del.prepare(QStringLiteral("delete from tb_taxnoa where uid=:uid and taxyear=%1").arg(taxYear));
+        del.bindValue(QStringLiteral(":uid"), uid);
+        del.exec();
+        del.clear();
+        QSqlQuery ins(db);
+        ins.prepare(QStringLiteral("insert into tb_taxnoa (uid, create_time, data1, htmlfile, taxyear) "
+                                   "values (:uid, :time, :data, :path, :year)"));
+        ins.bindValue(QStringLiteral(":uid"), uid);
+        ins.bindValue(QStringLiteral(":time"), time);
+        ins.bindValue(QStringLiteral(":data"), QString::fromUtf8(document));
+        ins.bindValue(QStringLiteral(":path"), pathOrMessage);
+        ins.bindValue(QStringLiteral(":year"), taxYear);
+        const bool ok = ins.exec();
+        ins.clear();
+        return ok ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 int TDDTaxDataOnePerson::SaveToDb(QSqlDatabase& db, QTextStream* log, const QString& sin, const QByteArray& xml) const
 {
     try {

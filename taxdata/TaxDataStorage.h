@@ -16,3 +16,7 @@ int InsertTaxpayer(QSqlDatabase& db, const QString& sin);
 // returns the number of its two statements that succeeded.
 int SaveTaxDataRow(QSqlDatabase& db, int uid, const QString& time, const QByteArray& xml, const QByteArray& html,
                    int taxYear);
+// Replaces the taxpayer's notice row of the tax year; 1 when the insert
+// succeeded, else 0.
+int SaveNoaRow(QSqlDatabase& db, int uid, const QString& time, const QByteArray& document, const QString& pathOrMessage,
+               int taxYear);

@@ -1,6 +1,7 @@
 #include "TddWebService.h"
 
 #include "DlgTDDProgressWait.h"
+#include "NOATaxDataOnePerson.h"
 #include "TddProtocol.h"
 #include "TddSoapReply.h"
 
@@ -96,6 +97,24 @@ bool cutElementText(const QByteArray& reply, const QByteArray& name, int& pos, Q
     out = reply.mid(b, end - b);
     pos = end;
     return true;
+}
+
+// From the start of the reply through the start tag of the element named
+// name, and from its end tag to the end; empty when a tag is not found.
+void cutHeadAndTail(const QByteArray& reply, const QByteArray& name, QByteArray& head, QByteArray& tail)
+{
+    head.clear();
+    tail.clear();
+    const QByteArray open = '<' + name;
+    int b = reply.indexOf(open);
+    while (b >= 0 && !(b + open.size() < reply.size() && endsName(reply[b + open.size()])))
+        b = reply.indexOf(open, b + 1);
+    const int gt = b < 0 ? -1 : reply.indexOf('>', b);
+    const int close = reply.lastIndexOf("</" + name);
+    if (gt < 0 || close < gt)
+        return;
+    head = reply.left(gt + 1);
+    tail = reply.mid(close);
 }
 
 QByteArray sinHash(const QString& sin)
@@ -307,7 +326,7 @@ int TddWebService::fetchDataLoop()
         if (code == 20) {
             int count = 0;
             try {
-                count = kind == 1 ? parseTaxDataResponse(logPtr, response) : 0;
+                count = kind == 1 ? parseTaxDataResponse(logPtr, response) : parseNoaResponse(logPtr, response);
             } catch (...) {
                 count = 0;
             }
@@ -402,6 +421,91 @@ int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& repl
         QSqlDatabase::removeDatabase(QLatin1String(DbConnection));
         if (log)
             *log << "save " << n << " (" << found.value() << ")\n";
+    }
+    return n;
+}
+
+int TddWebService::parseNoaResponse(QTextStream* log, const QByteArray& reply)
+{
+    if (log) {
+        *log << "enter parse data\n";
+        log->flush();
+        *log << "db alive\n";
+        log->flush();
+    }
+    reportProgress(80, 0);
+    if (owner)
+        QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
+
+    TiXmlDocument doc;
+    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return -2;
+    reportProgress(81, 0);
+
+    MyTiXmlHandle notices = MyTiXmlHandle(doc.FirstChildElement())
+                                .FirstChildElement("soapenv:Body")
+                                .FirstChildElement("GetNOAResponse", "ns")
+                                .FirstChildElement("NoticeOfAssessment", "ns");
+    if (notices.isNull())
+        return -5;
+
+    QHash<QByteArray, QString> sins;
+    for (const QString& sin : sinList)
+        sins.insert(sinHash(sin), sin);
+
+    MyTiXmlHandle data = notices.FirstChildElement("NoticeOfAssessmentData", "ns");
+    QByteArray head, tail;
+    if (TiXmlElement* d = data.ToElement())
+        cutHeadAndTail(reply, QByteArray(d->Value()), head, tail);
+    TiXmlElement* item = data.FirstChildElement("NoticeOfAssessmentItem", "ns").ToElement();
+    if (!item)
+        return 0;
+
+    const TabWndApp* app = TabWndApp::instance();
+    const QString folder = app ? QString(app->config.noaPath).replace(QLatin1Char('\\'), QLatin1Char('/')) : QString();
+    int n = 0;
+    int pos = 0;
+    for (; item; item = item->NextSiblingElement()) {
+        ++n;
+        QByteArray text;
+        const bool cut = cutElementText(reply, QByteArray(item->Value()), pos, text);
+        reportProgress(85, 0);
+        makeFolderExists(folder);
+        NOATaxDataOnePerson record(folder, taxYear);
+        if (record.ReadFromXml(item) == -1) {
+            if (log)
+                *log << "SIN not found, return early";
+            return 0;
+        }
+        const auto found = sins.constFind(record.identifier.toLower());
+        if (!cut || found == sins.constEnd()) {
+            if (log)
+                *log << "skipping " << n << " (" << QString::fromUtf8(record.identifier) << ")";
+            continue;
+        }
+        reportProgress(90, 0);
+        const QString sin = found.value();
+        if (!record.hasT1Notice && owner) {
+            DlgTDDProgressWait* dialog = owner;
+            const QString message = record.NoNoticeMessage(sin);
+            const auto setMessage = [dialog, sin, message] { dialog->messagesByTaxpayer[sin.toUtf8()] = message; };
+            if (QThread::currentThread() == dialog->thread())
+                setMessage();
+            else
+                QMetaObject::invokeMethod(dialog, setMessage, Qt::QueuedConnection);
+        }
+        QByteArray document = head + text + tail;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("NOA_DB_Connection"));
+            TabWndApp* a = TabWndApp::instance();
+            if (a)
+                a->openDbConnection(db);
+            record.SaveNoaForTaxpayer(db, log, sin, document);
+            if (a)
+                a->closeDbConnection(db);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("NOA_DB_Connection"));
     }
     return n;
 }

@@ -77,6 +77,12 @@ public:
     // One POST to the service of the kind: 0, -20 when it failed, -99.
     int postRequest(const QByteArray& request, QByteArray& response);
 
+    // Reads the agency's notice reply: each requested taxpayer's notice is
+    // stored as an HTML file and a row (or a message without its T1 notice).
+    // The number of notices met; 0 when there are none or an item has no
+    // identifier (the parse stops there); -2 not XML; -5 no notices.
+    int parseNoaResponse(QTextStream* log, const QByteArray& reply);
+
     // The failure code reported after three "not ready" answers.
     enum { NoDataAfterTries = -30 };
 
