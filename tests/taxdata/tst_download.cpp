@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QSslCertificate>
 #include <QTcpServer>
+#include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
@@ -390,6 +391,7 @@ void TestDownload::callbackServer()
         got2 << p.first;
     QCOMPARE(got2, steps);
     QCOMPARE(server->webService().getCallbackToken(), token);
+    QVERIFY(dialog.findChildren<QThread*>().isEmpty()); // the busy service starts no second fetch
     if (contentType.isEmpty()) {
         QVERIFY(got.isEmpty());
         return;
@@ -429,6 +431,15 @@ void TestDownload::callbackLimits()
         client.waitForReadyRead(20);
     }
     QVERIFY(client.readAll().isEmpty());
+    // Only the loopback address listens.
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.isLoopback() || a.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        QTcpSocket outside;
+        outside.connectToHost(a, port);
+        QVERIFY(!outside.waitForConnected(1000));
+        break;
+    }
     server->stopServer();
     deliver();
     QCOMPARE(dialog.reports, (QList<QPair<int, int>>{{1000, 200}}));
