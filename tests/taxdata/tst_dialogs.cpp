@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageAuthenticationCode>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -238,10 +239,17 @@ void TestDialogs::wholeDownload()
         QVERIFY(!TddHttpServer::instance(nullptr)->isRunning());
         QVERIFY(!TddHttpServer::instance(nullptr)->webService().isBusy());
     }
-    // The address the browser was given carries the stage token and the year.
+    // The address the browser was given carries the stage token and the year,
+    // and its key is the one the credential gives.
     const QUrlQuery query(browser.urls().last());
     QCOMPARE(query.queryItemValue(QStringLiteral("t")), QStringLiteral("STAGE-1"));
     QCOMPARE(query.queryItemValue(QStringLiteral("swtaxyear")), QStringLiteral("2025"));
+    const auto pct = [](const QByteArray& s) { return QUrl::toPercentEncoding(QString::fromUtf8(s)); };
+    const QByteArray message = "097J" + pct("signin.example/gol-ged/awsc/tdd/auth/start") +
+                               query.queryItemValue(QStringLiteral("timestamp")).toLatin1() +
+                               pct("/gol-ged/awsc/tdd/ws") + "en" + pct("STAGE-12025");
+    const QByteArray key = QMessageAuthenticationCode::hash(message, fake::credential(4), QCryptographicHash::Sha256).toBase64();
+    QCOMPARE(query.queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded).toLatin1(), key);
 }
 
 // Cancel while the fetch waits between tries: the dialog returns only after
