@@ -8,6 +8,14 @@ struct TddSoapReply;
 // reading a reply, the service-provider id and credential, the WS-Security
 // password digest and the signature of the browser authorisation address.
 
+// The deepest element nesting the readers take: the XML parser descends one
+// call per level, so a deeper text (never an agency reply) is refused as not
+// well-formed instead of exhausting the stack.
+enum { MaxXmlNesting = 256 };
+// True when the text's elements nest no deeper than limit (comments, CDATA,
+// declarations and processing instructions are stepped over).
+bool XmlNestingWithin(const QByteArray& text, int limit = MaxXmlNesting);
+
 // The fixed WS-Security nonce (16 bytes).
 extern const char* const TddNonce;
 

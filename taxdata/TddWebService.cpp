@@ -372,6 +372,8 @@ int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& repl
         QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
 
     TiXmlDocument doc;
+    if (!XmlNestingWithin(reply))
+        return -2;
     doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
         return -2;
@@ -438,6 +440,8 @@ int TddWebService::parseNoaResponse(QTextStream* log, const QByteArray& reply)
         QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
 
     TiXmlDocument doc;
+    if (!XmlNestingWithin(reply))
+        return -2;
     doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
         return -2;

@@ -10,6 +10,7 @@
 #include <CTaxData_Form.h>
 #include <FormFactory.h>
 #include <TabWndApp.h>
+#include <TddProtocol.h>
 #include <TddWebService.h>
 #include <tinyxml.h>
 
@@ -68,6 +69,8 @@ void check(bool ok, const char* what)
 
 void readItems(const QByteArray& input)
 {
+    if (!XmlNestingWithin(input))
+        return;
     TiXmlDocument doc;
     doc.Parse(input.constData(), nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())

@@ -67,6 +67,8 @@ private slots:
     void authAddress();
     void soapReplies_data();
     void soapReplies();
+    void nesting_data();
+    void nesting();
     void stageRequests();
     void fetch_data();
     void fetch();
@@ -215,6 +217,37 @@ void TestDownload::soapReplies()
     QCOMPARE(out.returnCode, code);
     QCOMPARE(out.value, value);
     QCOMPARE(out.errorText, error);
+}
+
+void TestDownload::nesting_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("within");
+    const auto nest = [](int depth, const QByteArray& inner = QByteArray()) {
+        return QByteArray("<a>").repeated(depth) + inner + QByteArray("</a>").repeated(depth);
+    };
+    QTest::newRow("256 levels") << nest(256) << true;
+    QTest::newRow("257 levels") << nest(257) << false;
+    QTest::newRow("siblings do not add up") << QByteArray("<r>") + QByteArray("<a/><b x=\"/>\"></b>").repeated(1000) + "</r>"
+                                            << true;
+    QTest::newRow("quoted > in a start tag") << nest(255, "<b x=\">\" y='>'/>") << true;
+    QTest::newRow("comment and CDATA") << nest(256, "<!-- <a><a> --><![CDATA[<a><a>]]><?pi <a>?>") << true;
+    QTest::newRow("200000 levels") << nest(200000) << false;
+}
+
+void TestDownload::nesting()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, within);
+    QCOMPARE(XmlNestingWithin(text), within);
+    // Every reader refuses such a text as not well-formed.
+    if (!within) {
+        TddSoapReply reply;
+        QCOMPARE(parseSoapResponse(text, "GetTDDEFileResponse", "TokenIdentifier", reply), 1);
+        TddWebService service;
+        QCOMPARE(service.parseTaxDataResponse(nullptr, text), -2);
+        QCOMPARE(service.parseNoaResponse(nullptr, text), -2);
+    }
 }
 
 // The Stage body names the S.I.N.s in order (none for an empty list); a
