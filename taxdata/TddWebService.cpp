@@ -125,6 +125,22 @@ QByteArray sinHash(const QString& sin)
     return QByteArray::fromStdString(sha.getHash());
 }
 
+// Runs save on a connection of its own to the application database, opened
+// before and closed and dropped after.
+template <typename Save> void withConnection(const char* name, Save save)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(name));
+        TabWndApp* app = TabWndApp::instance();
+        if (app)
+            app->openDbConnection(db);
+        save(db);
+        if (app)
+            app->closeDbConnection(db);
+    }
+    QSqlDatabase::removeDatabase(QLatin1String(name));
+}
+
 } // namespace
 
 TddWebService::TddWebService() = default;
@@ -154,6 +170,35 @@ void TddWebService::reportProgress(int step, int code)
                 dialog->setProgress(step, code);
         },
         Qt::QueuedConnection);
+}
+
+bool TddWebService::openReply(QTextStream* log, const QByteArray& reply, TiXmlDocument& doc)
+{
+    if (log) {
+        *log << "enter parse data\n";
+        log->flush();
+        *log << "db alive\n";
+        log->flush();
+    }
+    reportProgress(80, 0);
+    // Gives the owner dialog time to show the step.
+    if (owner)
+        QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
+    if (!XmlNestingWithin(reply))
+        return false;
+    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
+        return false;
+    reportProgress(81, 0);
+    return true;
+}
+
+QHash<QByteArray, QString> TddWebService::requestedSins() const
+{
+    QHash<QByteArray, QString> sins;
+    for (const QString& sin : sinList)
+        sins.insert(sinHash(sin), sin);
+    return sins;
 }
 
 void TddWebService::setRetryPause(int ms)
@@ -360,24 +405,9 @@ int TddWebService::fetchDataLoop()
 
 int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& reply)
 {
-    if (log) {
-        *log << "enter parse data\n";
-        log->flush();
-        *log << "db alive\n";
-        log->flush();
-    }
-    reportProgress(80, 0);
-    // Gives the owner dialog time to show the step.
-    if (owner)
-        QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
-
     TiXmlDocument doc;
-    if (!XmlNestingWithin(reply))
+    if (!openReply(log, reply, doc))
         return -2;
-    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
-        return -2;
-    reportProgress(81, 0);
 
     MyTiXmlHandle delivery = MyTiXmlHandle(doc.FirstChildElement())
                                  .FirstChildElement("soapenv:Body")
@@ -386,9 +416,7 @@ int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& repl
     if (delivery.isNull())
         return -5;
 
-    QHash<QByteArray, QString> sins;
-    for (const QString& sin : sinList)
-        sins.insert(sinHash(sin), sin);
+    const QHash<QByteArray, QString> sins = requestedSins();
 
     TiXmlElement* item = delivery.FirstChildElement("EFileTaxData", "ns")
                              .FirstChildElement("EFileIndividualIncomeTaxDataItem", "ns")
@@ -411,16 +439,7 @@ int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& repl
             continue;
         }
         reportProgress(90, 0);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(DbConnection));
-            TabWndApp* app = TabWndApp::instance();
-            if (app)
-                app->openDbConnection(db);
-            record.SaveToDb(db, log, found.value(), raw);
-            if (app)
-                app->closeDbConnection(db);
-        }
-        QSqlDatabase::removeDatabase(QLatin1String(DbConnection));
+        withConnection(DbConnection, [&](QSqlDatabase& db) { record.SaveToDb(db, log, found.value(), raw); });
         if (log)
             *log << "save " << n << " (" << found.value() << ")\n";
     }
@@ -429,23 +448,9 @@ int TddWebService::parseTaxDataResponse(QTextStream* log, const QByteArray& repl
 
 int TddWebService::parseNoaResponse(QTextStream* log, const QByteArray& reply)
 {
-    if (log) {
-        *log << "enter parse data\n";
-        log->flush();
-        *log << "db alive\n";
-        log->flush();
-    }
-    reportProgress(80, 0);
-    if (owner)
-        QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
-
     TiXmlDocument doc;
-    if (!XmlNestingWithin(reply))
+    if (!openReply(log, reply, doc))
         return -2;
-    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
-        return -2;
-    reportProgress(81, 0);
 
     MyTiXmlHandle notices = MyTiXmlHandle(doc.FirstChildElement())
                                 .FirstChildElement("soapenv:Body")
@@ -454,9 +459,7 @@ int TddWebService::parseNoaResponse(QTextStream* log, const QByteArray& reply)
     if (notices.isNull())
         return -5;
 
-    QHash<QByteArray, QString> sins;
-    for (const QString& sin : sinList)
-        sins.insert(sinHash(sin), sin);
+    const QHash<QByteArray, QString> sins = requestedSins();
 
     MyTiXmlHandle data = notices.FirstChildElement("NoticeOfAssessmentData", "ns");
     QByteArray head, tail;
@@ -500,16 +503,8 @@ int TddWebService::parseNoaResponse(QTextStream* log, const QByteArray& reply)
                 QMetaObject::invokeMethod(dialog, setMessage, Qt::QueuedConnection);
         }
         QByteArray document = head + text + tail;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("NOA_DB_Connection"));
-            TabWndApp* a = TabWndApp::instance();
-            if (a)
-                a->openDbConnection(db);
-            record.SaveNoaForTaxpayer(db, log, sin, document);
-            if (a)
-                a->closeDbConnection(db);
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("NOA_DB_Connection"));
+        withConnection("NOA_DB_Connection",
+                       [&](QSqlDatabase& db) { record.SaveNoaForTaxpayer(db, log, sin, document); });
     }
     return n;
 }

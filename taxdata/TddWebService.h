@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 
 class DlgTDDProgressWait;
 class QTextStream;
+class TiXmlDocument;
 
 // The state of one tax-data download and the client of the agency's
 // tax-data services: the requested taxpayers and tax year, the tokens of the
@@ -86,7 +88,8 @@ public:
     // The failure code reported after three "not ready" answers.
     enum { NoDataAfterTries = -30 };
 
-    // The wait between two Get requests (4000 ms); tests shorten it.
+    // The wait between two Get requests (4000 ms); tests shorten it, and with
+    // it the readers' pause after their first step (1000 ms at most).
     static void setRetryPause(int ms);
 
     // Reads the agency's data reply: one record per taxpayer item; the items
@@ -97,6 +100,11 @@ public:
     int parseTaxDataResponse(QTextStream* log, const QByteArray& reply);
 
 private:
+    // The opening of both reply readers: the log lines, steps 80 and 81 and
+    // the parse; false for a text that is not well-formed XML.
+    bool openReply(QTextStream* log, const QByteArray& reply, TiXmlDocument& doc);
+    // The requested S.I.N.s by the lower-case hex SHA-256 of their bytes.
+    QHash<QByteArray, QString> requestedSins() const;
     int fillRequest(const char* templateName, const QString& year, const char* tagKey, const char* tag,
                     const QByteArray* token, QByteArray& out);
 
