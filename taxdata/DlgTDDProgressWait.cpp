@@ -28,6 +28,8 @@ DlgTDDProgressWait::DlgTDDProgressWait(int k, QList<QByteArray>* sins, QWidget* 
 DlgTDDProgressWait::~DlgTDDProgressWait()
 {
     finish();
+    if (server)
+        server->release(this);
     delete ui;
 }
 

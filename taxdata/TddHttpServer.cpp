@@ -32,6 +32,14 @@ TddHttpServer* TddHttpServer::instance(DlgTDDProgressWait* dialog)
     return server;
 }
 
+void TddHttpServer::release(DlgTDDProgressWait* dialog)
+{
+    if (owner != dialog)
+        return;
+    owner = nullptr;
+    service.setOwner(nullptr);
+}
+
 void TddHttpServer::log(const char* line) const
 {
     if (!logPath.isEmpty())

@@ -25,6 +25,8 @@ public:
     // The server, made on the first call; binds the dialog as the owner of
     // the server and of its web service.
     static TddHttpServer* instance(DlgTDDProgressWait* dialog);
+    // Unbinds the dialog when it is the owner (a dialog that goes away).
+    void release(DlgTDDProgressWait* dialog);
     ~TddHttpServer() override;
 
     TddWebService& webService() { return service; }

@@ -224,6 +224,7 @@ void TestDialogs::progressMessages()
 // message, and the dialog closes by itself with the server stopped.
 void TestDialogs::wholeDownload()
 {
+    TddHttpServer* server = TddHttpServer::instance(nullptr);
     for (int round = 0; round < 2; ++round) { // a second download starts the server again
         init();
         agency.setGetAnswers({"0", "20"});
@@ -236,9 +237,12 @@ void TestDialogs::wholeDownload()
         QVERIFY(browser.reply.startsWith("HTTP/1.0 200 OK\nContent-Type: text/html\n"));
         QCOMPARE(agency.tokens(), QList<QByteArray>({"callback-token-1", "tok-1"}));
         QVERIFY(agency.stageBody.contains("<Sin>046454286</Sin><Sin>123456782</Sin>"));
-        QVERIFY(!TddHttpServer::instance(nullptr)->isRunning());
-        QVERIFY(!TddHttpServer::instance(nullptr)->webService().isBusy());
+        QVERIFY(!server->isRunning());
+        QVERIFY(!server->webService().isBusy());
+        QCOMPARE(server->webService().getOwner(), static_cast<DlgTDDProgressWait*>(&dialog));
     }
+    // A dialog that has gone is no longer the owner.
+    QVERIFY(!server->webService().getOwner());
     // The address the browser was given carries the stage token and the year,
     // and its key is the one the credential gives.
     const QUrlQuery query(browser.urls().last());
