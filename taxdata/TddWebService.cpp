@@ -63,16 +63,24 @@ bool endsName(char c)
     return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// The position of the next start tag of the element named name (its "<"),
+// at or after from; -1 when there is none. A longer name does not count.
+int findStartTag(const QByteArray& reply, const QByteArray& name, int from)
+{
+    const QByteArray open = '<' + name;
+    int b = reply.indexOf(open, from);
+    while (b >= 0 && !(b + open.size() < reply.size() && endsName(reply[b + open.size()])))
+        b = reply.indexOf(open, b + 1);
+    return b;
+}
+
 // The text of the element named name, exactly as sent: from the "<" of its
 // start tag (at or after pos) to the ">" of its end tag, or the start tag
 // alone when it closes itself. pos moves past it. False, and pos unchanged,
 // when the tags are not found.
 bool cutElementText(const QByteArray& reply, const QByteArray& name, int& pos, QByteArray& out)
 {
-    const QByteArray open = '<' + name;
-    int b = reply.indexOf(open, pos);
-    while (b >= 0 && !(b + open.size() < reply.size() && endsName(reply[b + open.size()])))
-        b = reply.indexOf(open, b + 1);
+    const int b = findStartTag(reply, name, pos);
     if (b < 0)
         return false;
     const int startEnd = reply.indexOf('>', b);
@@ -105,10 +113,7 @@ void cutHeadAndTail(const QByteArray& reply, const QByteArray& name, QByteArray&
 {
     head.clear();
     tail.clear();
-    const QByteArray open = '<' + name;
-    int b = reply.indexOf(open);
-    while (b >= 0 && !(b + open.size() < reply.size() && endsName(reply[b + open.size()])))
-        b = reply.indexOf(open, b + 1);
+    const int b = findStartTag(reply, name, 0);
     const int gt = b < 0 ? -1 : reply.indexOf('>', b);
     const int close = reply.lastIndexOf("</" + name);
     if (gt < 0 || close < gt)
