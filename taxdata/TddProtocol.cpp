@@ -49,14 +49,21 @@ bool XmlNestingWithin(const QByteArray& text, int limit)
     return true;
 }
 
+bool ParseXmlText(TiXmlDocument& doc, const QByteArray& text)
+{
+    if (!XmlNestingWithin(text))
+        return false;
+    QByteArray padded = text;
+    padded.append(8, '\0');
+    doc.Parse(padded.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error();
+}
+
 int parseSoapResponse(const QByteArray& reply, const char* responseElement, const char* valueElement,
                       TddSoapReply& out)
 {
     TiXmlDocument doc;
-    const bool nested = XmlNestingWithin(reply);
-    if (nested)
-        doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (!nested || doc.Error()) {
+    if (!ParseXmlText(doc, reply)) {
         out.errorText = QStringLiteral("response parse error");
         return 1;
     }

@@ -189,10 +189,7 @@ bool TddWebService::openReply(QTextStream* log, const QByteArray& reply, TiXmlDo
     // Gives the owner dialog time to show the step.
     if (owner)
         QThread::msleep(static_cast<unsigned long>(qMin(1000, retryPauseMs.load())));
-    if (!XmlNestingWithin(reply))
-        return false;
-    doc.Parse(reply.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!ParseXmlText(doc, reply))
         return false;
     reportProgress(81, 0);
     return true;

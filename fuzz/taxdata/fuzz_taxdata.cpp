@@ -69,11 +69,8 @@ void check(bool ok, const char* what)
 
 void readItems(const QByteArray& input)
 {
-    if (!XmlNestingWithin(input))
-        return;
     TiXmlDocument doc;
-    doc.Parse(input.constData(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!ParseXmlText(doc, input))
         return;
     // Every top-level element as an item.
     for (TiXmlElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement()) {
