@@ -9,6 +9,8 @@ const FieldTable& TaxData_Slip_PRPP::Fields()
         QF_AMT(EXEMPT_CURRENT, "Employee contributions from exempt income (March 4 to December 31, 2025)"),
         QF_AMT(EXEMPT_PRIOR, "Employee contributions from exempt income (first 60 days of 2025)"),
         QF_AMT(EMPLOYER, "Employer contributions"),
+        QF_TEXT(SLIP_VERSION, "Slip version"),
+        QF_TEXT(CONTRACT_NUMBER, "PRPP contract number"),
     };
     return table;
 }

@@ -14,6 +14,8 @@ public:
         EXEMPT_CURRENT = 1053,
         EXEMPT_PRIOR = 1054,
         EMPLOYER = 1055,
+        SLIP_VERSION = 1056,
+        CONTRACT_NUMBER = 1057,
     };
 
     TaxData_Slip_PRPP();

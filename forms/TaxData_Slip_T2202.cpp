@@ -31,6 +31,11 @@ const FieldTable& TaxData_Slip_T2202::Fields()
         QF_AMTC(BOX_23, "Box 23 - Total eligible tuition fees"),
         QF_AMTC(BOX_24, "Box 24 - Total number of months part-time"),
         QF_AMTC(BOX_25, "Box 25 - Total number of months full-time"),
+        QF_TEXT(BOX_10, "Box 10 - Educational institution code"),
+        QF_TEXT(BOX_11, "Box 11 - School type"),
+        QF_TEXT(BOX_12, "Box 12 - Flying school or club"),
+        QF_TEXT(BOX_14, "Box 14 - Student number"),
+        QF_TEXT(BOX_15, "Box 15 - Filer account number"),
     };
     return table;
 }

@@ -34,6 +34,11 @@ public:
         BOX_23 = 23,
         BOX_24 = 24,
         BOX_25 = 25,
+        BOX_10 = 10,
+        BOX_11 = 11,
+        BOX_12 = 12,
+        BOX_14 = 14,
+        BOX_15 = 15,
     };
     enum { SessionCount = 4, SessionStride = 10, SessionFirst = 1110 };
 

@@ -76,6 +76,8 @@ const FieldTable& TaxData_Slip_T4::Fields()
         QF_AMT(AMOUNT_Q, "Quebec retiring amount (Q)"),
         QF_FLAG(FLAG_BOX85, "Box 85 premiums paid for the employee's own plan"),
         QF_FLAG(FLAG_FISHING, "This is a fishing slip (T4F)"),
+        QF_FLAG(FLAG_BOX24, "Box 24 - EI insurable earnings are given on the slip"),
+        QF_FLAG(FLAG_BOX26, "Box 26 - CPP/QPP pensionable earnings are given on the slip"),
     };
     return table;
 }

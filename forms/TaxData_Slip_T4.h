@@ -79,6 +79,8 @@ public:
         AMOUNT_Q = 1045,
         FLAG_BOX85 = 1046,
         FLAG_FISHING = 1047,
+        FLAG_BOX24 = 1048,
+        FLAG_BOX26 = 1049,
         AMOUNT_H = BOX_39,
         AMOUNT_I = BOX_41,
         AMOUNT_J = BOX_43,

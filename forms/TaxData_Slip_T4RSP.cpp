@@ -15,6 +15,7 @@ const FieldTable& TaxData_Slip_T4RSP::Fields()
         QF_AMT(BOX_28, "Box 28 - Other income or deductions"),
         QF_AMT(BOX_30, "Box 30 - Income tax deducted"),
         QF_AMT(BOX_34, "Box 34 - Amounts deemed received on death"),
+        QF_AMT(BOX_37, "Box 37 - Advanced life deferred annuity purchase"),
         QF_AMT(BOX_35, "Box 35 - Transfers on breakdown of marriage or common-law partnership"),
         QF_TEXT(BOX_36, "Box 36 - Spouse's SIN"),
         QF_AMT(BOX_40, "Box 40 - Tax-paid amount"),

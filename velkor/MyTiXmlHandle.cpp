@@ -12,8 +12,10 @@ bool nameMatches(const TiXmlElement* e, const char* name, const char* ns)
         return true;
     if (!ns || !*ns)
         return false;
+    // "P:name" where the prefix P begins with ns: "ns" finds ns2:name too.
+    const char* colon = std::strchr(v, ':');
     const size_t nsLen = std::strlen(ns);
-    return std::strncmp(v, ns, nsLen) == 0 && v[nsLen] == ':' && std::strcmp(v + nsLen + 1, name) == 0;
+    return colon && size_t(colon - v) >= nsLen && std::strncmp(v, ns, nsLen) == 0 && std::strcmp(colon + 1, name) == 0;
 }
 
 TiXmlElement* firstFrom(TiXmlElement* e, const char* name, const char* ns)

@@ -11,8 +11,9 @@ class MyTiXmlHandle
 public:
     MyTiXmlHandle(TiXmlNode* node = nullptr) : m_node(node) {}
 
-    // The first child element named name; with ns, named "ns:name" (a child
-    // named name without a prefix matches too). Empty when none.
+    // The first child element named exactly name; with a non-empty ns, also
+    // one named "P:name" whose prefix P begins with ns ("ns" finds
+    // "ns2:name", not "abc:name"). Empty when none.
     MyTiXmlHandle FirstChildElement(const char* name) const;
     MyTiXmlHandle FirstChildElement(const char* name, const char* ns) const;
     // The next sibling element with the same rule.

@@ -1,13 +1,19 @@
 #include "TDDTaxDataOnePerson.h"
 
-#include "TaxSlip.h"
+#include "TaxSlipKinds.h"
 
 #include <VelkorUtils.h>
+#include <tinyxml.h>
+
+#include <cstdlib>
 
 namespace {
 
+// An empty year names no year: a pair sent without one is never found.
 double amountForKey(const QList<QPair<QByteArray, QByteArray>>& rows, const QByteArray& key)
 {
+    if (key.isEmpty())
+        return 0.0;
     for (const auto& row : rows)
         if (row.first == key)
             return myStringToDouble(row.second.constData());
@@ -64,4 +70,31 @@ bool TDDTaxDataOnePerson::ReadFhsaAmounts()
         any = any || fhsaNumbers[i] >= 0.009;
     }
     return any;
+}
+
+bool TDDTaxDataOnePerson::IsZeroRrspRow(const QList<QByteArray>& row)
+{
+    for (int i = 1; i < row.size() && i < RrspRowTexts; ++i)
+        if (std::atof(row[i].constData()) != 0.0)
+            return false;
+    return true;
+}
+
+int TDDTaxDataOnePerson::ReadSlips(TiXmlElement* slipsElement)
+{
+    if (!slipsElement)
+        return slipCount;
+    if (const char* remark = slipsElement->Attribute("remark"))
+        slipRemark = remark;
+    for (TiXmlElement* e = slipsElement->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        if (slipCount >= MaxSlips)
+            break;
+        TaxSlip* slip = CreateTaxSlip(e->Value());
+        if (!slip)
+            continue;
+        slip->ReadCommonItems(e);
+        slip->ReadSlipItems(e);
+        AddSlip(slip);
+    }
+    return slipCount;
 }

@@ -7,12 +7,21 @@
 // the agency sends them (UTF-8), empty until read.
 //
 // The kinds are kept together here: each is a handful of lines (its code,
-// its own items and how it fills its slip form of the return).
+// its element name, its own items, its report lines and how it fills its
+// slip form of the return).
+
+// The downloaded slip of an element of a taxpayer's slips: the element's name
+// after its first ":" is compared with each kind's element name ignoring
+// case. Null for a name of no kind; the caller owns the slip.
+TaxSlip* CreateTaxSlip(const char* elementName);
 
 class TaxSlipT4 : public TaxSlip
 {
 public:
-    TaxSlipT4() : TaxSlip(1) {}
+    static constexpr const char* ElementName = "T4Slip";
+    TaxSlipT4();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray employerName;
     QByteArray province; // box 10
@@ -25,7 +34,10 @@ public:
 class TaxSlipT4A : public TaxSlip
 {
 public:
-    TaxSlipT4A() : TaxSlip(2) {}
+    static constexpr const char* ElementName = "T4ASlip";
+    TaxSlipT4A();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
 };
@@ -33,7 +45,10 @@ public:
 class TaxSlipT4AP : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "T4APSlip";
     TaxSlipT4AP() : TaxSlip(3) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     // Boxes 13 to 23, in order.
     QByteArray boxes[11];
@@ -42,7 +57,10 @@ public:
 class TaxSlipT4RSP : public TaxSlip
 {
 public:
-    TaxSlipT4RSP() : TaxSlip(4) {}
+    static constexpr const char* ElementName = "T4RSPSlip";
+    TaxSlipT4RSP();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
 };
@@ -50,21 +68,28 @@ public:
 class TaxSlipT4E : public TaxSlip
 {
 public:
-    TaxSlipT4E() : TaxSlip(5) {}
+    static constexpr const char* ElementName = "T4ESlip";
+    TaxSlipT4E();
+    int SlipItemsToHtml(CString&, int) override { return 0; }
     int FillSlipForm(CTaxData_Form* form) override;
 };
 
 class TaxSlipT4AOAS : public TaxSlip
 {
 public:
-    TaxSlipT4AOAS() : TaxSlip(6) {}
+    static constexpr const char* ElementName = "T4AOASSlip";
+    TaxSlipT4AOAS();
+    int SlipItemsToHtml(CString&, int) override { return 0; }
     int FillSlipForm(CTaxData_Form* form) override;
 };
 
 class TaxSlipT4RIF : public TaxSlip
 {
 public:
-    TaxSlipT4RIF() : TaxSlip(7) {}
+    static constexpr const char* ElementName = "T4RIFSlip";
+    TaxSlipT4RIF();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
 };
@@ -72,7 +97,10 @@ public:
 class TaxSlipT5 : public TaxSlip
 {
 public:
-    TaxSlipT5() : TaxSlip(8) {}
+    static constexpr const char* ElementName = "T5Slip";
+    TaxSlipT5();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
 };
@@ -80,7 +108,10 @@ public:
 class TaxSlipT3 : public TaxSlip
 {
 public:
-    TaxSlipT3() : TaxSlip(9) {}
+    static constexpr const char* ElementName = "T3Slip";
+    TaxSlipT3();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray trustName;
 };
@@ -88,7 +119,10 @@ public:
 class TaxSlipT5007 : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "T5007Slip";
     TaxSlipT5007() : TaxSlip(11) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
     QByteArray box10;
@@ -98,9 +132,11 @@ public:
 class TaxSlipT5013 : public TaxSlip
 {
 public:
-    TaxSlipT5013() : TaxSlip(13) {}
+    static constexpr const char* ElementName = "T5013Slip";
+    TaxSlipT5013();
     // The payer's name, not the issuer's: a name ending with "PayerName".
     int ReadIssuerItem(const char* name, const char* text) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
 };
@@ -108,14 +144,18 @@ public:
 class TaxSlipRC62 : public TaxSlip
 {
 public:
-    TaxSlipRC62() : TaxSlip(17) {}
+    static constexpr const char* ElementName = "RC62Slip";
+    TaxSlipRC62();
+    int SlipItemsToHtml(CString&, int) override { return 0; }
     int FillSlipForm(CTaxData_Form* form) override;
 };
 
 class TaxSlipRC210 : public TaxSlip
 {
 public:
-    TaxSlipRC210() : TaxSlip(18) {}
+    static constexpr const char* ElementName = "RC210Slip";
+    TaxSlipRC210();
+    int SlipItemsToHtml(CString&, int) override { return 0; }
     int FillSlipForm(CTaxData_Form* form) override;
 };
 
@@ -123,8 +163,11 @@ public:
 class TaxSlipT5008 : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "T5008Slip";
     enum Box { Box11, Box13, Box15, Box16, Box17, Box18, Box19, Box20, Box21, Box22, Box23, BoxCount };
     TaxSlipT5008() : TaxSlip(19) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form*) override { return 0; }
     QByteArray boxes[BoxCount];
 };
@@ -133,7 +176,10 @@ public:
 class TaxSlipRRSPReceipt : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "RRSPContributionReceiptSlip";
     TaxSlipRRSPReceipt() : TaxSlip(20) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form*) override { return 0; }
     QByteArray issuerName;
     QByteArray rrspNumber;
@@ -146,7 +192,10 @@ public:
 class TaxSlipMBRentalAssistSlip : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "ManitobaRentAssistSlip";
     TaxSlipMBRentalAssistSlip() : TaxSlip(21) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
     QByteArray shelterBenefitAmount;
@@ -155,21 +204,27 @@ public:
 class TaxSlipPRPP : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "PRPPSlip";
     TaxSlipPRPP() : TaxSlip(22) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
+    QByteArray contractNumber;
     QByteArray employeeCurrent;
     QByteArray employeeCurrentExempt;
+    QByteArray employer;
     QByteArray employeePrior;
     QByteArray employeePriorExempt;
-    QByteArray employer;
-    QByteArray contractNumber;
     QByteArray versionDescription;
 };
 
 class TaxSlipT1204 : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "T1204Slip";
     TaxSlipT1204() : TaxSlip(23) {}
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
     QByteArray box82; // contract service payment
@@ -179,8 +234,12 @@ public:
 class TaxSlipT2202 : public TaxSlip
 {
 public:
+    static constexpr const char* ElementName = "T2202Slip";
     enum { MaxSessions = 4 };
     TaxSlipT2202() : TaxSlip(25) {}
+    // At most MaxSessions tuition sessions; later ones are not read.
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     int sessionCount = 0;
     QByteArray fromPeriod[MaxSessions];
@@ -193,7 +252,10 @@ public:
 class TaxSlipT4FHSA : public TaxSlip
 {
 public:
-    TaxSlipT4FHSA() : TaxSlip(26) {}
+    static constexpr const char* ElementName = "T4FHSASlip";
+    TaxSlipT4FHSA();
+    int ReadSlipItems(TiXmlElement* slip) override;
+    int SlipItemsToHtml(CString& html, int index) override;
     int FillSlipForm(CTaxData_Form* form) override;
     QByteArray payerName;
 };

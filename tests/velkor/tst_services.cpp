@@ -35,6 +35,8 @@ private slots:
     void hashes();
     void encodings();
     void xmlHandles();
+    void xmlPrefixLookup_data();
+    void xmlPrefixLookup();
     void serverSocket();
     void workerThread();
 };
@@ -98,6 +100,44 @@ void TestServices::xmlHandles()
     QVERIFY(getElementSubEleStringText(nullptr, "x").IsEmpty());
     QVERIFY(getElementSubEleStringAttribute(root.FirstChildElement("Root", "tdd").ToElement(), "tdd:Slip", "kind") ==
             QStringLiteral("T4"));
+}
+
+void TestServices::xmlPrefixLookup_data()
+{
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QString>("ns");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("prefix begins with ns") << "ns2:GetTDDEFileResponse" << "ns" << true;
+    QTest::newRow("prefix equals ns") << "ns:GetTDDEFileResponse" << "ns" << true;
+    QTest::newRow("bare name with ns") << "GetTDDEFileResponse" << "ns" << true;
+    QTest::newRow("other prefix") << "abc:GetTDDEFileResponse" << "ns" << false;
+    QTest::newRow("prefix shorter than ns") << "n:GetTDDEFileResponse" << "ns" << false;
+    QTest::newRow("name only ends the same") << "ns2:XGetTDDEFileResponse" << "ns" << false;
+    QTest::newRow("exact without ns") << "GetTDDEFileResponse" << "" << true;
+    QTest::newRow("prefixed without ns") << "ns2:GetTDDEFileResponse" << "" << false;
+}
+
+void TestServices::xmlPrefixLookup()
+{
+    QFETCH(QString, child);
+    QFETCH(QString, ns);
+    QFETCH(bool, found);
+    TiXmlDocument doc;
+    const QByteArray xml = "<r><skip/><" + child.toUtf8() + " n=\"1\"/><x/><" + child.toUtf8() + " n=\"2\"/></r>";
+    doc.Parse(xml.constData());
+    QVERIFY(!doc.Error());
+    MyTiXmlHandle root = MyTiXmlHandle(&doc).FirstChildElement("r");
+    const QByteArray nsBytes = ns.toUtf8();
+    MyTiXmlHandle first = ns.isEmpty() ? root.FirstChildElement("GetTDDEFileResponse")
+                                       : root.FirstChildElement("GetTDDEFileResponse", nsBytes.constData());
+    QCOMPARE(!first.isNull(), found);
+    if (!found)
+        return;
+    QCOMPARE(QByteArray(first.ToElement()->Attribute("n")), QByteArray("1"));
+    // The sibling lookup follows the same rule and steps over other names.
+    MyTiXmlHandle second = first.NextSiblingElement("GetTDDEFileResponse", ns.isEmpty() ? nullptr : nsBytes.constData());
+    QCOMPARE(QByteArray(second.ToElement()->Attribute("n")), QByteArray("2"));
+    QVERIFY(second.NextSiblingElement("GetTDDEFileResponse", nsBytes.constData()).isNull());
 }
 
 void TestServices::serverSocket()

@@ -1,0 +1,118 @@
+#include "TddProtocol.h"
+
+#include "TddSoapReply.h"
+
+#include <MyTiXmlHandle.h>
+#include <SHA1.h>
+#include <SHA256.h>
+#include <TabWndApp.h>
+#include <TextEncoding.h>
+
+const char* const TddNonce = "brimvaletorn7304";
+
+bool XmlNestingWithin(const QByteArray& text, int limit)
+{
+    const int n = text.size();
+    const char* t = text.constData();
+    int depth = 0;
+    for (int i = 0; i < n; ++i) {
+        if (t[i] != '<' || i + 1 >= n)
+            continue;
+        const char next = t[i + 1];
+        const auto skipTo = [&](const char* end) {
+            const int at = text.indexOf(end, i + 1);
+            i = at < 0 ? n : at + int(qstrlen(end)) - 1;
+        };
+        if (text.mid(i, 4) == "<!--") {
+            skipTo("-->");
+        } else if (text.mid(i, 9) == "<![CDATA[") {
+            skipTo("]]>");
+        } else if (next == '?' || next == '!') {
+            skipTo(">");
+        } else if (next == '/') {
+            --depth;
+            skipTo(">");
+        } else {
+            // The end of the start tag, past quoted attribute values.
+            int end = i + 1;
+            char quote = 0;
+            for (; end < n && (quote || t[end] != '>'); ++end)
+                if (quote ? t[end] == quote : (t[end] == '"' || t[end] == '\''))
+                    quote = quote ? 0 : t[end];
+            if (end >= n)
+                return true; // unterminated: the parser reports it
+            if (t[end - 1] != '/' && ++depth > limit)
+                return false;
+            i = end;
+        }
+    }
+    return true;
+}
+
+bool ParseXmlText(TiXmlDocument& doc, const QByteArray& text)
+{
+    if (!XmlNestingWithin(text))
+        return false;
+    QByteArray padded = text;
+    padded.append(8, '\0');
+    doc.Parse(padded.constData(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error();
+}
+
+int parseSoapResponse(const QByteArray& reply, const char* responseElement, const char* valueElement,
+                      TddSoapReply& out)
+{
+    TiXmlDocument doc;
+    if (!ParseXmlText(doc, reply)) {
+        out.errorText = QStringLiteral("response parse error");
+        return 1;
+    }
+    MyTiXmlHandle body = MyTiXmlHandle(doc.FirstChildElement()).FirstChildElement("soapenv:Body");
+    if (TiXmlElement* response = body.FirstChildElement(responseElement, "ns").ToElement()) {
+        out.returnCode = getElementSubEleStringText(response, "ReturnCode");
+        out.value = getElementSubEleStringText(response, valueElement).toUtf8();
+        return 0;
+    }
+    if (TiXmlElement* fault = body.FirstChildElement("soapenv:Fault").FirstChildElement("faultstring").ToElement()) {
+        const char* text = fault->GetText();
+        out.errorText = QString::fromUtf8(text ? text : "");
+        return 10;
+    }
+    out.errorText = QStringLiteral("Error: no response and Fault");
+    return 10;
+}
+
+void getServiceIdAndCredential(int kind, QByteArray& serviceId, QByteArray& credential)
+{
+    const TabWndApp* app = TabWndApp::instance();
+    const QString code = app ? QString(app->config.getSoftwareCode()) : QString();
+    serviceId = code.toUtf8() + (kind == 1 ? "J" : "T");
+    int slot = code.compare(QLatin1String("095"), Qt::CaseInsensitive) == 0 ? 2 : 4;
+    if (kind != 1)
+        slot += 4;
+    credential = app ? app->config.taxDataEndpoint(slot).toUtf8() : QByteArray();
+}
+
+void makePasswordDigest(const QByteArray& credential, const QByteArray& created, const QByteArray& nonce,
+                        QByteArray& digest)
+{
+    SHA1 sha;
+    sha.add(nonce.constData(), size_t(nonce.size()));
+    sha.add(created.constData(), size_t(created.size()));
+    sha.add(credential.constData(), size_t(credential.size()));
+    unsigned char hash[20];
+    sha.getHash(hash);
+    digest = Base64encode(QByteArray(reinterpret_cast<const char*>(hash), 20));
+}
+
+void makeAuthUrlKey(int kind, QByteArray& key, const QByteArray& timestamp, const QByteArray& encodedAuthPath,
+                    const QByteArray& language, const QByteArray& encodedTokenAndYear)
+{
+    QByteArray serviceId, credential;
+    getServiceIdAndCredential(kind, serviceId, credential);
+    const TabWndApp* app = TabWndApp::instance();
+    const QString signIn = app ? app->config.taxDataEndpoint(13) + app->config.taxDataEndpoint(14) : QString();
+    const QByteArray message =
+        serviceId + urlEncode(signIn) + timestamp + encodedAuthPath + language + encodedTokenAndYear;
+    key = urlEncode(QString::fromLatin1(Base64encode(hmacSha256(credential, message))));
+}
