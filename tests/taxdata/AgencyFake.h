@@ -74,7 +74,7 @@ public:
     // and paths, sign-in host) at it; software code "097".
     bool install()
     {
-        QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
+        TestCertificates::trustTestAuthority();
         if (!server.listen(0, true))
             return false;
         host = QStringLiteral("127.0.0.1:%1").arg(server.port()).toLatin1();

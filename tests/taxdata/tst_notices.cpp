@@ -82,7 +82,7 @@ void TestNotices::initTestCase()
     CReturnSettings::setEdition(1);
     home = std::make_unique<TempHome>();
     QVERIFY(fake::useTemporaryHome(home->path()));
-    QWebClient::addTrustedCertificates({QSslCertificate(TestCertificates::localhostCertificatePem())});
+    TestCertificates::trustTestAuthority();
     QVERIFY(maker.listen(0, true));
     maker.setReply("/quilnoaserv/QuilNOAServ", 200, "<html>NOA</html>");
     TabWndApp* app = TabWndApp::instance();
