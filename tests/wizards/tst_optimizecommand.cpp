@@ -221,10 +221,24 @@ private slots:
     {
         FamilyTaxData* h = pensioners();
         double best = -1;
+        // Run under Xvfb with QUILLORA_SHOTS=<folder> to keep pictures of both windows.
+        const QString shots = qEnvironmentVariable("QUILLORA_SHOTS");
         Form_Return* page = run(
-            h, [](WizardBase* wiz) { wiz->accept(); },
+            h,
+            [&](WizardBase* wiz) {
+                if (!shots.isEmpty()) {
+                    wiz->currentPage()->findChild<DoubleLineEdit*>(QStringLiteral("fld_Donation_1"))->setText("600");
+                    QTest::qWait(300);
+                    wiz->grab().save(shots + QStringLiteral("/optimize-shareable.png"));
+                }
+                wiz->accept();
+            },
             [&](DlgOptimizeReturn* dlg) {
                 best = dlg->bestPension();
+                if (!shots.isEmpty()) {
+                    QTest::qWait(300);
+                    dlg->grab().save(shots + QStringLiteral("/optimize-dialog.png"));
+                }
                 dlg->form()->btnOptimize->click();
             });
         QVERIFY(best > 0);
