@@ -237,9 +237,10 @@ private slots:
         const TaxData_T1KSNew* info = infoForm(person, 93);
         QVERIFY(copy && info);
         QVERIFY(info->GetAmount(TaxData_T1KSNew::L_15000) > 0);
+        TaxData_T1KSNew sameType(93); // every value of the copy, under the type of the original
+        sameType.CopyFrom(copy);
+        QVERIFY(!sameType.IsDifferent(info));
         QCOMPARE(copy->GetAmount(TaxData_T1KSNew::L_15000), info->GetAmount(TaxData_T1KSNew::L_15000));
-        QCOMPARE(copy->GetAmount(TaxData_T1KSNew::L_48400), info->GetAmount(TaxData_T1KSNew::L_48400));
-        QCOMPARE(copy->GetText(TaxData_T1KSNew::FULL_NAME), info->GetText(TaxData_T1KSNew::FULL_NAME));
 
         // The filing document sends it as an amended return.
         QString xml;
