@@ -1,4 +1,5 @@
 #include "EfileServices.h"
+#include "RefileCommand.h"
 
 #include <CMemoryBlock.h>
 #include <CReturnSettings.h>
@@ -13,6 +14,7 @@
 #include <TaxData_T777New.h>
 #include <TaxData_TL2_New.h>
 #include <TaxFormEntry.h>
+#include <WorkspaceHooks.h>
 
 namespace {
 
@@ -110,4 +112,10 @@ void WriteBarcodeArchiveOf(IndividualTaxData& person, MyDataStream& ar)
 void installEfileServices()
 {
     CReturnSettings::setBarcodeArchiveHook(&WriteBarcodeArchiveOf);
+
+    EfileCommands commands = efileCommands();
+    commands.setReturnForReFile = &setReturnForReFile;
+    commands.unsetReturnForReFile = &unsetReturnForReFile;
+    commands.checkRefileBankruptcy = &checkRefileBankruptcy;
+    installEfileCommands(commands);
 }

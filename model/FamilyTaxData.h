@@ -80,6 +80,10 @@ public:
     int CheckEfileEligibility(int edition, std::list<CString>& messages);
     int CheckRefileBankruptcy(unsigned char unused, std::list<CString>& messages);
     int CheckRefileChanges(std::list<CString>& messages);
+    // Marks the current person's return for re-file: 0 when prepared, -1 otherwise.
+    int PrepareForRefile();
+    // The current person's re-file flag back to 0; always 0.
+    int ClearRefileFlag();
     int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);

@@ -324,6 +324,12 @@ public:
     int CheckEfileEligibility(unsigned char edition, std::list<CString>& messages);
     int CheckRefileBankruptcy(std::list<CString>& messages);
     int CheckRefileChanges(std::list<CString>& messages);
+    // Re-file preparation: the re-file copy (159, made when missing) takes the
+    // return information (93), the T1's re-file flag becomes 1 and its filing
+    // status 2. 0 when prepared, -1 when either form cannot be had.
+    int PrepareForRefile();
+    // The T1's re-file flag only, back to 0; always 0.
+    int ClearRefileFlag();
     // The single forms' own checks: a record (kind 2, the form's type) is
     // appended only when the form reported texts; the form's result, 0 without it.
     int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);

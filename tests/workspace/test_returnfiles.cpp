@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QColorDialog>
-#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +21,7 @@
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "MainWindow.h"
+#include "LockedFolder.h"
 #include "ModalDialogHelper.h"
 #include "ReturnFixtureBuilder.h"
 #include "ScriptedPrompter.h"
@@ -70,27 +70,6 @@ void saveFixture(FamilyTaxData* h, const QString& path)
     delete h;
 }
 
-// Makes a folder refuse new files, also for root; undone when destroyed.
-class LockedFolder
-{
-public:
-    explicit LockedFolder(const QString& path) : m_path(path)
-    {
-        m_chattr = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-        if (!m_chattr)
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    }
-    ~LockedFolder()
-    {
-        if (m_chattr)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-private:
-    QString m_path;
-    bool m_chattr = false;
-};
 } // namespace
 
 class TestReturnFiles : public QObject
