@@ -4,6 +4,7 @@
 #include "DataDlgChangeProv.h"
 #include "DlgChangeProv_tab1.h"
 #include "FamilyTaxData.h"
+#include "FolderView.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
 #include "WizardBase.h"
@@ -31,9 +32,18 @@ void changeTaxProvinceCommand(Form_Return* page)
         appMsgInformation(QObject::tr("Tax return province is not changed!"), page);
         return;
     }
+    // The page in view may show a form of the province left, which the change
+    // deletes: close it first, and show the same item again afterwards (or
+    // the first form when it is gone).
+    int kind = -1, type = 0, id = 0;
+    page->folderView()->getSelection(kind, type, id);
+    page->closePagesAndForget();
     household->ChangeProvince(oldProvince, newProvince, both);
     household->CalculateReturns();
     page->updateFolderView(true, true);
+    page->folderView()->selectItem(kind, id);
+    // The balances shown come from the new province's tax.
+    page->updateResultLines();
     appMsgInformation(QObject::tr("Tax return file is changed to the new province, you need to save file the "
                                   "confirm the changes."),
                       page);

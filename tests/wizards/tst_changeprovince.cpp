@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QLabel>
 #include <QAbstractButton>
 #include <QTemporaryDir>
 
@@ -238,6 +239,43 @@ private slots:
             QCOMPARE(provincialTax(moved), provincialTax(native));
         }
         QVERIFY(page->isModified());
+    }
+
+    // The form in view is one the change deletes; afterwards the workspace
+    // shows a live form and the balances of the new province.
+    void shownProvincialFormAndResultLines()
+    {
+        ScriptedPrompter prompter;
+        FamilyTaxData* h = household(true, Alberta);
+        QVERIFY(h->GetSelf()->AddForm(FORM_ON428));
+        h->CalculateReturns();
+        Form_Return* page = window->openReturnTab(nullptr, h);
+        TreeItem* forms = page->folderView()->formsNode();
+        for (int i = 0; i < forms->childCount(); ++i) {
+            auto* e = static_cast<TaxFormEntry*>(static_cast<TreeItem*>(forms->child(i))->entry());
+            if (e && e->type == FORM_ON428)
+                page->folderView()->selectItem(0, e->id);
+        }
+        QCoreApplication::processEvents();
+        int kind = -1, type = 0, id = 0;
+        page->folderView()->getSelection(kind, type, id);
+        QCOMPARE(type, int(FORM_ON428));
+        QString selfBefore, spouseBefore, family;
+        h->GetBalanceTexts(selfBefore, spouseBefore, family);
+
+        run(page, [](WizardBase* wiz) { choose(wiz, BritishColumbia, 0); });
+        QCOMPARE(prompter.texts(), QStringList{Changed});
+        page->folderView()->getSelection(kind, type, id);
+        QCOMPARE(kind, 0);
+        QVERIFY(type != FORM_ON428);
+        QString self, spouse;
+        h->GetBalanceTexts(self, spouse, family);
+        QVERIFY(self != selfBefore);
+        QStringList shown;
+        for (QLabel* label : page->findChildren<QLabel*>())
+            shown << label->text();
+        QVERIFY(shown.contains(self));
+        QVERIFY(shown.contains(spouse));
     }
 
     void refusedOrCancelled()
