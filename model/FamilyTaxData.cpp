@@ -118,14 +118,27 @@ bool FamilyTaxData::CoupleWith(const FamilyTaxData& other)
     return true;
 }
 
-void FamilyTaxData::ChangeProvince(int oldProvince, int newProvince, bool bothPersons)
+QList<IndividualTaxData*> FamilyTaxData::PersonsToChangeProvince(int newProvince, bool bothPersons) const
 {
-    if (bothPersons && IsCoupled()) {
-        self->ChangeProvince(oldProvince, newProvince);
-        spouse->ChangeProvince(oldProvince, newProvince);
-    } else if (IndividualTaxData* p = GetCurrentPerson()) {
-        p->ChangeProvince(oldProvince, newProvince);
+    QList<IndividualTaxData*> persons;
+    if (bothPersons && IsCoupled())
+        persons = { self, spouse };
+    else if (IndividualTaxData* p = GetCurrentPerson())
+        persons = { p };
+    for (int i = persons.size() - 1; i >= 0; --i) {
+        if (persons[i]->province == newProvince)
+            persons.removeAt(i);
     }
+    return persons;
+}
+
+void FamilyTaxData::ChangeProvince(int /*oldProvince*/, int newProvince, bool bothPersons)
+{
+    // Each person leaves its own main province: the two persons of a couple
+    // may live in different provinces, and a form of the one it leaves must
+    // not stay beside the new province's.
+    for (IndividualTaxData* p : PersonsToChangeProvince(newProvince, bothPersons))
+        p->ChangeProvince(p->province, newProvince);
 }
 
 // ---------------------------------------------------------------- texts

@@ -71,7 +71,12 @@ public:
     IndividualTaxData* GetSpouse() const { return spouse; }
     bool IsCoupled() const;
     bool CoupleWith(const FamilyTaxData& other);
+    // Moves the current person's return, or with bothPersons both returns of
+    // a coupled household, to newProvince; each person changes from its own
+    // main province, and a person already in newProvince is left as it is.
     void ChangeProvince(int oldProvince, int newProvince, bool bothPersons);
+    // The persons ChangeProvince would change; empty when none.
+    QList<IndividualTaxData*> PersonsToChangeProvince(int newProvince, bool bothPersons) const;
 
     // ---- electronic filing (efile library): the current person's ----
     void GenerateT1ReturnXML(QString& output, int edition);

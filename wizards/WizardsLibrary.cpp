@@ -1,6 +1,9 @@
 #include "WizardsLibrary.h"
 
+#include "ChangeProvinceCommand.h"
+#include "CoupleReturnsCommand.h"
 #include "FamilyTaxData.h"
+#include "ImportPriorYearCommand.h"
 #include "MainWindow.h"
 #include "NewReturnCommand.h"
 #include "OptimizeCommand.h"
@@ -25,5 +28,9 @@ void installWizards()
     WizardCommands commands;
     commands.newReturn = &newReturn;
     commands.optimizeReturn = &optimizeReturnCommand;
+    commands.changeTaxProvince = &changeTaxProvinceCommand;
+    commands.coupleReturns = &coupleReturnsCommand;
+    commands.importPriorYear = &importPriorYearCommand;
+    commands.importPriorYearReturn = &importPriorYearReturnCommand;
     installWizardCommands(commands);
 }
