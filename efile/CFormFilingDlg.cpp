@@ -124,7 +124,7 @@ QString CFormFilingDlg::filingLogPath(bool resultFile) const
 
 int CFormFilingDlg::submitT1135(CStringKeyMap& keys)
 {
-    if (EfileSettings::config().MODEDEBUG) {
+    if (CReturnSettings::debugMode()) {
         QString testId;
         if (!gPrompter()->input(QStringLiteral("test ID"), QStringLiteral("Enter testcase ID:"), testId, false))
             testId.clear();
