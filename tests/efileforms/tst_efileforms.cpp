@@ -2,6 +2,7 @@
 // filing dialog with the services handing back canned records.
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
@@ -614,6 +615,50 @@ private slots:
                  QStringLiteral("T183-PAD form submission failed. The error code is -10."));
         QVERIFY(g_records.isEmpty());
         QVERIFY(h->GetForm(FORM_T185)->GetText(TaxData_T185::CONFIRMATION).isEmpty());
+    }
+
+    // The dialog on a real return's page and its result dialog, captured
+    // from the screen. Runs only on a real display (xcb) with
+    // QUILLORA_SHOT_DIR naming the folder for the pictures.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("QUILLORA_SHOT_DIR");
+        if (dir.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs QUILLORA_SHOT_DIR and the xcb platform");
+        const auto capture = [&](const QString& name) {
+            QTest::qWait(400);
+            QCOMPARE(QProcess::execute(QStringLiteral("import"),
+                                       {QStringLiteral("-window"), QStringLiteral("root"), dir + QLatin1Char('/') + name}),
+                     0);
+        };
+        g_canned.t1135.accepted = 1;
+        g_canned.t1135.confirmation = QStringLiteral("T1135-2026-0302-4471");
+        g_canned.t1135.resultCode = QStringLiteral("0");
+        g_canned.t1135.messagesHtml = QStringLiteral(
+            "Your T1135 was received and will be processed. Keep this number for your records.<br/>"
+            "<a href='https://www.canada.ca/en/revenue-agency.html'>Canada Revenue Agency</a><br/>");
+        window->resize(1200, 760);
+        window->show();
+        FamilyTaxData* h = household();
+        Form_Return* page = window->openReturnTab(nullptr, h);
+        QVERIFY(page);
+        QVERIFY(page->showForm(-1, h->GetForm(FORM_T1135)) > 0);
+        QString doc;
+        QCOMPARE(h->GetT1135XML(doc), 0);
+        CFormFilingDlg dlg(QStringLiteral("E9876"), QStringLiteral("pw"), 101, &doc, h, page);
+        dlg.setTaxpayer(QStringLiteral("Ann Lee"), kSin);
+        dlg.setNote(QStringLiteral("Foreign income verification statement for 2025, Part A (simplified reporting)."));
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        capture(QStringLiteral("efileforms-t1135-dialog.png"));
+        ModalDialogHelper result([&](QWidget* w) {
+            capture(QStringLiteral("efileforms-t1135-result.png"));
+            w->close();
+        });
+        dlg.form()->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(result.ran());
+        QVERIFY(dlg.isAccepted());
+        window->hide();
     }
 };
 
