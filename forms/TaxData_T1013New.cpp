@@ -2,6 +2,9 @@
 
 #include "TypeTables.h"
 
+#include <TemplateFiller.h>
+#include <VelkorUtils.h>
+
 const FieldTable& TaxData_T1013New::Fields()
 {
     static const FieldTable table{
@@ -29,6 +32,8 @@ const FieldTable& TaxData_T1013New::Fields()
         QF_FIELD(SOFTWARE_CODE, Text, FieldComputed, "Software code"),
         QF_FIELD(FIRST_NAME, Text, FieldComputed, "Taxpayer's first name"),
         QF_FIELD(LAST_NAME, Text, FieldComputed, "Taxpayer's last name"),
+        QF_FIELD(EFILE_NUM, Text, FieldComputed, "EFILE number"),
+        QF_FLAG(NO_ONLINE_ACCESS, "Authorize without online access (paper form only)"),
     };
     return table;
 }
@@ -44,8 +49,33 @@ int TaxData_T1013New::hasSignDate() const
 
 int TaxData_T1013New::getT1013XMLContent(QString& text, QMap<QString, QString>& keys) const
 {
-    Q_UNUSED(keys);
     text.clear();
+    if (GetInt(NO_ONLINE_ACCESS))
+        return 10;
+    QString sin;
+    for (const QChar c : GetText(SIN))
+        if (c.isDigit())
+            sin += c;
+    QString signDate, expiry;
+    FormatQDate(signDate, GetDate(SIGN_DATE), 2);
+    FormatQDate(expiry, GetDate(EXPIRY), 2);
+    keys.insert(QStringLiteral("sin"), sin);
+    keys.insert(QStringLiteral("firstname"), GetText(FIRST_NAME).trimmed());
+    keys.insert(QStringLiteral("lastname"), GetText(LAST_NAME).trimmed());
+    keys.insert(QStringLiteral("repid"), GetText(REP_ID).trimmed());
+    keys.insert(QStringLiteral("repname"), GetText(REP_NAME).trimmed());
+    keys.insert(QStringLiteral("level"), QString::number(GetInt(LEVEL) + 1));
+    keys.insert(QStringLiteral("expirydate"), expiry);
+    keys.insert(QStringLiteral("signdate"), signDate);
+    keys.insert(QStringLiteral("efilerid"), GetText(EFILE_NUM).trimmed());
+    CStringKeyMap filler;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        filler[it.key().toStdString()] = it.value();
+    for (const char* part : {"t1013part1", "t1013part2", "t1013partend"}) {
+        const int code = fillTemplateText(text, keys.value(QLatin1String(part)), filler);
+        if (code != 0)
+            return code;
+    }
     return 0;
 }
 

@@ -34,6 +34,8 @@ public:
         REP_BUSINESS_NAME = 7116,
         REP_MAIL_ADDRESS = 7117,
         REP_PHONE = 7118,
+        EFILE_NUM = 32,
+        NO_ONLINE_ACCESS = 33,
     };
 
     TaxData_T1013New();
@@ -42,6 +44,9 @@ public:
     int hasSignDate() const;
     // The authorisation's own checks before it is filed; the number of problems.
     int Validate(int edition, QStringList& messages) const override;
-    // Writes the form's filing document (the filing library fills it).
+    // Writes the filing document: the templates "t1013part1", "t1013part2"
+    // and "t1013partend" of keys (each may be empty) filled with the form's
+    // values (added to keys). 10 when the authorisation gives no online
+    // access (paper only), else 0 or the filler's code.
     int getT1013XMLContent(QString& text, QMap<QString, QString>& keys) const;
 };

@@ -32,6 +32,14 @@ public:
         REFILE = 22,
         METHOD = 23,
         PROPERTIES = 24,
+        SELF_EMPLOYMENT = 25,
+        END_DATE = 26,
+        CERT_POSITION = 27,
+        CERT_DATE = 28,
+        PREPARER_NAME = 29,
+        PREPARER_ADDRESS = 30,
+        PREPARER_POSTCODE = 31,
+        PREPARER_PHONE = 32,
         P_KIND = 1, // column of propRows
         P_DESCRIPTION = 2, // column of propRows
         P_COUNTRY = 3, // column of propRows
@@ -47,7 +55,10 @@ public:
     bool isIndividual() const;
     // The statement's own checks before it is filed; the number of problems.
     int Validate(int edition, QStringList& messages) const override;
-    // Writes the form's part of the filing document (the filing library fills it).
+    // Writes the statement's identification and certification parts: the
+    // templates "t1135part2" and "t1135part3" of keys filled with the form's
+    // values (added to keys). 0, the filler's code, or 6 when the taxation
+    // year ends before it starts (part 2 is then already written).
     int getT1135XMLContent(QString& text, QMap<QString, QString>& keys) const;
 
     // ---- calculation steps (computed in forms/federal/, see the steps file) ----

@@ -1,5 +1,8 @@
 #include "TaxData_T185.h"
 
+#include <TemplateFiller.h>
+#include <VelkorUtils.h>
+
 const FieldTable& TaxData_T185::Fields()
 {
     static const FieldTable table{
@@ -76,5 +79,17 @@ int TaxData_T185::getT185PadXMLContent(QString& xml, QString& label) const
 {
     xml.clear();
     label.clear();
-    return 0;
+    QString date;
+    FormatQDate(date, GetDate(DEBIT_DATE), 2);
+    const QString amount = QString::number(GetAmount(AMOUNT), 'f', 2);
+    CStringKeyMap keys;
+    keys["paddate"] = date;
+    keys["padamount"] = amount;
+    keys["padbank"] = GetText(INSTITUTION).trimmed();
+    keys["padbranch"] = GetText(BRANCH).trimmed();
+    keys["padaccount"] = GetText(ACCOUNT).trimmed();
+    const int code = processTemplatePart(xml, QStringLiteral(":/net/net/t183padpart1.xmt"), keys, 64);
+    label = QStringLiteral("Pre-authorized debit of $%1 on %2 from account %3 (institution %4, branch %5).")
+                .arg(amount, date, keys["padaccount"], keys["padbank"], keys["padbranch"]);
+    return code;
 }

@@ -32,6 +32,8 @@ public:
 
     // Appends the agreement's problems; the number found.
     int ValidatePAD(int edition, QStringList& messages) const;
-    // Writes the debit document (the filing library fills it).
+    // The debit document from ":/net/net/t183padpart1.xmt" (date, amount,
+    // institution, branch, account) and the line the filing dialog shows;
+    // the template filler's code.
     int getT185PadXMLContent(QString& xml, QString& label) const;
 };

@@ -92,6 +92,9 @@ public:
     int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    int GetT1135XML(QString& output);
+    int GetT1013XML(CString& output);
+    int GetPadXML(CString& xml, CString& label);
 
     // ---- texts ----
     void GetPersonNames(QString& selfName, QString& spouseName) const;

@@ -335,6 +335,12 @@ public:
     int ValidateT1013(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidatePad(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
     int ValidateT1135(unsigned char edition, QList<struct ValidationMsgStruct*>& results);
+    // The single forms' filing documents: 0, -100 without the form, else the
+    // template filler's or the form writer's code. The T1135 document is
+    // appended to output; the T1013 and debit documents are the form's.
+    int GetT1135XML(QString& output);
+    int GetT1013XML(CString& output);
+    int GetPadXML(CString& xml, CString& label);
 
     // ---- barcode pages (efile library) ----
     bool IsT1BarcodeAllowed() const;
