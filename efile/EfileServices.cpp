@@ -13,6 +13,9 @@
 #include <TaxData_T777New.h>
 #include <TaxData_TL2_New.h>
 #include <TaxFormEntry.h>
+#include <WorkspaceHooks.h>
+
+#include "ReturnFilingCommand.h"
 
 namespace {
 
@@ -110,4 +113,8 @@ void WriteBarcodeArchiveOf(IndividualTaxData& person, MyDataStream& ar)
 void installEfileServices()
 {
     CReturnSettings::setBarcodeArchiveHook(&WriteBarcodeArchiveOf);
+
+    EfileCommands commands = efileCommands();
+    commands.fileReturnOnline = &fileReturnOnlineCommand;
+    installEfileCommands(commands);
 }

@@ -100,7 +100,7 @@ public:
     void addTaxForm();
     void changeFormOrder();
     void deCoupleReturn();
-    void validateReturn(unsigned char edition, int flags);
+    int validateReturn(unsigned char edition, bool offerWarnings, bool askFirst);
     void showSlipSummary();
 
     // ---- later subsystems (filled through the installed command tables) ----
