@@ -565,6 +565,35 @@ private slots:
         QVERIFY(sealbook->server.requests.isEmpty());
     }
 
+    void netfileRejected()
+    {
+        appEdition = 2;
+        agency->setNetfileReply(QStringLiteral("efile/reply-netfile-processing.xml"));
+        QString path;
+        auto page = openReturn(nullptr, &path);
+        const QByteArray before = fileBytes(path);
+        ScriptedPrompter prompter;
+        prompter.answerButton(QMessageBox::No);
+        Outcome out;
+        ModalDialogHelper helper({{QStringLiteral("CNetfileResultDlg"), press(QDialogButtonBox::Ok)},
+                                  {QStringLiteral("DlgFilingTerm"),
+                                   [](QWidget* d) {
+                                       d->findChild<QCheckBox*>(QStringLiteral("fld_bAgree"))->setChecked(true);
+                                       ModalDialogHelper::pressButton(d, QDialogButtonBox::Ok);
+                                   }},
+                                  {QStringLiteral("DlgFilingResult"), readOutcome(out)}});
+        page->fileReturnOnline();
+        QVERIFY(helper.finished());
+        QVERIFY2(out.overview.startsWith(QStringLiteral("Netfile submission is NOT successful!\nResult code is [")),
+                 qPrintable(out.overview));
+        QCOMPARE(out.bottom, QStringLiteral("Check filing result file"));
+        QVERIFY(out.link.contains(QStringLiteral("efileresult.txt")));
+        QCOMPARE(t1Int(page->household(), T1::FILING_STATUS), 0);
+        QCOMPARE(t1Text(page->household(), T1::CONFIRMATION), QString());
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(runFile("efilelog.txt")));
+    }
+
     void netfileServiceDown()
     {
         appEdition = 2;
