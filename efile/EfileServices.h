@@ -4,9 +4,9 @@ class IndividualTaxData;
 class MyDataStream;
 
 // Installs what the return data model reaches of the electronic filing
-// library (the barcode archive written with every save), and fills the
-// workspace's whole-return filing command. Called once from main and from
-// the tests that save or file returns with their pages.
+// library (the barcode archive written with every save) and the workspace's
+// filing commands it fills. Called once from main and from the tests that
+// save returns with their pages or run those commands.
 void installEfileServices();
 
 // The person record's barcode archive: int32 0 without a T1 page; else the
