@@ -32,13 +32,36 @@
 #include "ModalDialogHelper.h"
 #include "PrintLibrary.h"
 #include "ScriptedPrompter.h"
+#include "CReturnSettings.h"
 #include "T1Fields.h"
+#include "TaxData_Slip_T4.h"
+#include "validation/ValidationMsgStruct.h"
 #include "TaxData_T183New.h"
 #include "TestCertificates.h"
 #include "ui_CNetfileResultDlg.h"
 
 namespace {
 using T1 = TaxData_T1New;
+
+// What a return needs besides the identity to pass validation for filing:
+// a T4 with its employer and earnings, and the T183 with its DCN.
+void completeReturn(ReturnFixtureBuilder& b)
+{
+    b.slip(1).amount(14, 50000).text(TaxData_Slip_T4::PAYER_NAME, QStringLiteral("Maple Works"));
+    b.form(96).text(TaxData_T183New::DCN, QStringLiteral("D0000777"));
+}
+
+int validationErrors(FamilyTaxData* h)
+{
+    QList<ValidationMsgStruct*> groups;
+    CString name;
+    const int n = h->ValidatePerson(static_cast<unsigned char>(appEdition), groups, name, false, false);
+    for (const ValidationMsgStruct* g : groups)
+        for (const QString& m : g->messages)
+            qWarning("validation: %s", qPrintable(m));
+    ValidationMsgStruct::FreeList(groups);
+    return n;
+}
 using Step = ModalDialogHelper::Step;
 
 const char* const kMultiYear = "<h3>EFile accepts the current year (2025) and up to 7 prior-year returns.";
@@ -119,7 +142,7 @@ class TestReturnFiling : public QObject
     {
         Household h = makeEfileReturn(9,
                                       [&](ReturnFixtureBuilder& b) {
-                                          b.slip(1).amount(14, 50000);
+                                          completeReturn(b);
                                           if (setup)
                                               setup(b);
                                       },
@@ -132,6 +155,19 @@ class TestReturnFiling : public QObject
             *pathOut = path;
         const QFileInfo info(path);
         return std::make_unique<Form_Return>(&info, h.release(), window, nullptr, 1, 11);
+    }
+
+    // The settings the return data model reads (edition, debug mode, EFILER
+    // number and password), as the program hands them over.
+    void publish()
+    {
+        const CT1AppConfig& c = app->config;
+        CReturnSettings::setEdition(appEdition);
+        CReturnSettings::setDebugMode(c.MODEDEBUG);
+        for (const char* key : {"BusinessEFileNum", "BusinessEFileNumDbg"})
+            CReturnSettings::setValue(QLatin1String(key), c.BusinessEFileNum);
+        for (const char* key : {"BusinessEFilePassword", "BusinessEFilePasswordDbg"})
+            CReturnSettings::setValue(QLatin1String(key), c.BusinessEFilePassword);
     }
 
     QString runFile(const char* name) const { return QString(app->runDir) + QLatin1Char('/') + QLatin1String(name); }
@@ -170,7 +206,7 @@ private slots:
         c.EOLSERVER = agency->host();
         c.NETFILESERVER = agency->host();
         c.BusinessEFileNum = QStringLiteral("R1234");
-        c.BusinessEFilePassword = QStringLiteral("s3cret");
+        c.BusinessEFilePassword = QStringLiteral("s3cret99");
         c.QuilloraWebServer = QStringLiteral("www.quillora.test");
         c.FilingReport = true;
         c.SealbookServer = sealbook->baseUrl();
@@ -181,6 +217,7 @@ private slots:
         agency->clearReceived();
         sealbook->server.requests.clear();
         QFile::remove(runFile("efilelog.txt"));
+        publish();
     }
     void cleanup()
     {
@@ -216,6 +253,7 @@ private slots:
         QFETCH(QString, stopText);
         clock->set(QDateTime(today, QTime(9, 0)));
         app->config.MODEDEBUG = debug;
+        publish();
         FilingAvailability::refile = refileOn;
         // An ineligible return: going on shows the refusal of a rule.
         auto page = openReturn([&](ReturnFixtureBuilder& b) {
@@ -251,7 +289,9 @@ private slots:
                 .text(T1::SIN, QStringLiteral("091234567"))
                 .date(T1::BANKRUPTCY_DATE, QDate(2025, 4, 1))
                 .integer(T1::BANKRUPT_RETURN, 2);
+            b.slip(1).amount(14, 100); // a T4 without its employer
         });
+        QVERIFY(validationErrors(page->household()) > 0);
         std::list<CString> all;
         page->household()->CheckEfileEligibility(1, all);
         QVERIFY(all.size() > 1);
@@ -317,8 +357,9 @@ private slots:
     {
         app->config.SaveBackup = 1;
         agency->setEfileReply(QStringLiteral("filing/reply-efile-cv-2139.xml"));
-        Household h = makeEfileReturn(9, [](ReturnFixtureBuilder& b) { b.slip(1).amount(14, 50000); }, true);
+        Household h = makeEfileReturn(9, completeReturn, true);
         h->CalculateReturns();
+        QCOMPARE(validationErrors(h.get()), 0);
         const QString path = dir.filePath(QStringLiteral("main.25t"));
         QCOMPARE(h->SaveReturnFile(path, appEdition), 0);
         const QByteArray before = fileBytes(path);
@@ -425,8 +466,7 @@ private slots:
         QFETCH(QString, confirmation);
         agency->setEfileReply(reply);
         QString path;
-        auto page = openReturn([](ReturnFixtureBuilder& b) { b.form(96).text(TaxData_T183New::DCN, "D0000777"); },
-                               &path);
+        auto page = openReturn(nullptr, &path);
         QVERIFY(page);
         const QByteArray before = fileBytes(path);
         ScriptedPrompter prompter;
@@ -524,6 +564,7 @@ private slots:
         QFETCH(double, refund);
         QFETCH(bool, wizard);
         appEdition = 2;
+        publish();
         auto page = openReturn([&](ReturnFixtureBuilder& b) { b.on(1).text(T1::EMAIL, email); });
         CTaxData_Form* t1 = page->household()->GetSelf()->GetT1();
         t1->SetAmount(T1Fields::BalanceOwing, owing);
@@ -568,6 +609,7 @@ private slots:
     void netfileRejected()
     {
         appEdition = 2;
+        publish();
         agency->setNetfileReply(QStringLiteral("efile/reply-netfile-processing.xml"));
         QString path;
         auto page = openReturn(nullptr, &path);
@@ -597,6 +639,7 @@ private slots:
     void netfileServiceDown()
     {
         appEdition = 2;
+        publish();
         FakeAgency down;
         QVERIFY(down.start());
         app->config.NETFILESERVER = down.host();
@@ -624,6 +667,7 @@ private slots:
     void debugCopy()
     {
         app->config.MODEDEBUG = true;
+        publish();
         auto page = openReturn();
         const QString copy = runFile("Ann_Lee_2025.xml");
         ScriptedPrompter prompter;
