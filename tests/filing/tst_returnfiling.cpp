@@ -698,6 +698,17 @@ private slots:
         QVERIFY(no.count(QStringLiteral("dialog")) >= 1);
         QCOMPARE(agency->received().size(), 1);
         QVERIFY(!QFile::exists(copy));
+
+        // A run folder the copy cannot be written to stops the command
+        // before anything is asked or sent.
+        const CString runDir = app->runDir;
+        app->runDir = dir.filePath(QStringLiteral("missing/folder"));
+        ScriptedPrompter blocked;
+        page->fileReturnOnline();
+        app->runDir = runDir;
+        QCOMPARE(blocked.texts(), QStringList{QStringLiteral("Netfile or EFile can NOT be created. Check firewall "
+                                                             "program or anti-virus software settings.")});
+        QCOMPARE(agency->received().size(), 1);
     }
 };
 
