@@ -30,8 +30,8 @@ public:
     void submitEfile(CString* efilerNumber, CString* efilerPassword);
     void submitNetfile();
 
-    Ui::CNetfileResultDlg* form() const { return ui; }
-
+    // The state the caller and the submission share; after exec the caller
+    // reads accepted, confirmation and resultText.
     QWidget* parentForm;
     QMutex submitLock;
     int mode;
