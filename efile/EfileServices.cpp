@@ -16,6 +16,8 @@
 #include <TaxFormEntry.h>
 #include <WorkspaceHooks.h>
 
+#include "ReturnFilingCommand.h"
+
 namespace {
 
 // Renders the SFD pages in archive order; the page counter numbers them.
@@ -117,5 +119,6 @@ void installEfileServices()
     commands.setReturnForReFile = &setReturnForReFile;
     commands.unsetReturnForReFile = &unsetReturnForReFile;
     commands.checkRefileBankruptcy = &checkRefileBankruptcy;
+    commands.fileReturnOnline = &fileReturnOnlineCommand;
     installEfileCommands(commands);
 }

@@ -37,7 +37,7 @@ public:
     static constexpr int SpouseLastName = TaxData_T1New::SPOUSE_LAST_NAME;
     static constexpr int SpouseBirthDate = TaxData_T1New::SPOUSE_BIRTH_DATE;
     static constexpr int RefileFlag = TaxData_T1New::REFILE;
-    static constexpr int MultiYearFlag = TaxData_T1New::FLAG_BYTE;
+    static constexpr int MultiYearFlag = TaxData_T1New::MULTI_YEAR;
     static constexpr int FilingStatus = TaxData_T1New::FILING_STATUS;
     static constexpr int FilingTime = TaxData_T1New::FILING_TIME;
     static constexpr int Confirmation = TaxData_T1New::CONFIRMATION;
