@@ -3,6 +3,9 @@
 #include "PrintFileTool.h"
 #include "SealbookClient.h"
 #include "TabWndApp.h"
+#include "TestPrint.h"
+
+#include <QStandardPaths>
 #include "WorkspaceHooks.h"
 
 namespace {
@@ -12,6 +15,18 @@ PrintFileFolders configuredFolders()
 {
     TabWndApp* app = TabWndApp::instance();
     return app ? PrintFileFolders::fromConfig(app->config) : PrintFileFolders();
+}
+// The test print: the every-form return in the documents folder, printed into
+// the configured PDF folder.
+void testPrint()
+{
+    TabWndApp* app = TabWndApp::instance();
+    if (!app)
+        return;
+    QString pdf;
+    const int code =
+        printTestReturn(app->config, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), pdf);
+    qInfo("test print => %d %s", code, qPrintable(pdf));
 }
 } // namespace
 
@@ -23,5 +38,6 @@ void installPrintLibrary()
     commands.generateTaxFormType = [] { GenerateTaxFormType(configuredFolders()); };
     commands.generateSlipDataType = [] { GenerateSlipDataType(configuredFolders()); };
     commands.generateNoteDataType = [] { GenerateNoteDataType(configuredFolders()); };
+    commands.testPrint = &testPrint;
     installPrintCommands(commands);
 }

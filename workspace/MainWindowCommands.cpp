@@ -41,7 +41,7 @@ void generateTestData(bool testPrint)
 {
     beginWaitCursor();
     if (testPrint)
-        TabWndApp::testPrint();
+        printCommands().testPrint();
     else
         generatePrintTables();
     endWaitCursor();

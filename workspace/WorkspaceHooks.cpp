@@ -1,5 +1,7 @@
 #include "WorkspaceHooks.h"
 
+#include "TabWndApp.h"
+
 namespace {
 void noWindow(MainWindow*) {}
 void noWindowPath(MainWindow*, const QString&) {}
@@ -58,6 +60,7 @@ PrintCommands withDefaults(PrintCommands t)
     orDefault(t.generateTaxFormType, &nothing);
     orDefault(t.generateSlipDataType, &nothing);
     orDefault(t.generateNoteDataType, &nothing);
+    orDefault(t.testPrint, &TabWndApp::testPrint);
     return t;
 }
 

@@ -87,6 +87,10 @@ struct PrintCommands {
     void (*generateTaxFormType)() = nullptr;
     void (*generateSlipDataType)() = nullptr;
     void (*generateNoteDataType)() = nullptr;
+    // The diagnostic test print ("Generate Print Files", answered Yes): the
+    // every-form test return written and printed through the print engine.
+    // Without the print library, TabWndApp::testPrint only writes the file.
+    void (*testPrint)() = nullptr;
 };
 
 void installWizardCommands(const WizardCommands& commands);
