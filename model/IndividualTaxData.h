@@ -379,6 +379,12 @@ public:
     int mode = 0;
 
 private:
+    // IsFormMandatory with the forms the slips require already worked out
+    // (the slip totals are the costly part; one set serves a whole pass over
+    // the form types).
+    bool isFormMandatory(int type, const QSet<int>& requiredBySlips);
+    void formsRequiredBySlips(QSet<int>& required);
+
     void deleteFormObject(CTaxData_Form* form, bool removing);
     void releaseWizardRecord(TaxWizardEntry* entry);
     void raiseNextIdAboveEntries();

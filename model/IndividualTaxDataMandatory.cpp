@@ -16,16 +16,26 @@ using Amounts::IsPresent;
 
 bool IndividualTaxData::IsFormMandatory(int type)
 {
+    QSet<int> required;
+    formsRequiredBySlips(required);
+    return isFormMandatory(type, required);
+}
+
+void IndividualTaxData::formsRequiredBySlips(QSet<int>& required)
+{
+    // The slip totals (calculation library) create the forms the slips make
+    // necessary and name them; without the calculation library no form is
+    // required by slips.
+    if (CReturnSettings::RequiredFormsFn fn = CReturnSettings::requiredFormsHook())
+        fn(*this, required);
+}
+
+bool IndividualTaxData::isFormMandatory(int type, const QSet<int>& required)
+{
     const bool library = ModelLinks::isFormMandatory(1, province, type);
     const CTaxData_Form* t1 = FindForm(1);
     if (library || (type == 159 && t1 && t1->GetInt(T1Fields::RefileFlag)))
         return true;
-    // The slip totals (calculation library) create the forms the slips make
-    // necessary and name them; without the calculation library no form is
-    // required by slips.
-    QSet<int> required;
-    if (CReturnSettings::RequiredFormsFn fn = CReturnSettings::requiredFormsHook())
-        fn(*this, required);
     if (required.contains(type))
         return type != 35 || CountFormsOfType(35) <= 1;
     if (type == 210)
@@ -46,12 +56,16 @@ void IndividualTaxData::EnsureMandatoryForms(int flags, int prov)
     }
     if (flags & 1)
         GetFormEntry(96, 0, true);
+    // Which forms the slips require depends on the slips alone, so it is
+    // worked out once for every form type below.
+    QSet<int> required;
+    formsRequiredBySlips(required);
     for (int type : ModelLinks::federalForms())
-        if (IsFormMandatory(type))
+        if (isFormMandatory(type, required))
             GetFormEntry(type, 0, true);
     if (prov <= 13)
         for (int type : ModelLinks::provinceForms(prov, false))
-            if (IsFormMandatory(type))
+            if (isFormMandatory(type, required))
                 GetFormEntry(type, 0, true);
 }
 
