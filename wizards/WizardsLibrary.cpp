@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "NewReturnCommand.h"
 #include "OptimizeCommand.h"
+#include "TaxPlanningCommand.h"
 #include "WorkspaceHooks.h"
 
 namespace {
@@ -25,5 +26,6 @@ void installWizards()
     WizardCommands commands;
     commands.newReturn = &newReturn;
     commands.optimizeReturn = &optimizeReturnCommand;
+    commands.taxPlanning = &taxPlanningCommand;
     installWizardCommands(commands);
 }
