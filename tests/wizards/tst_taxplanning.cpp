@@ -360,6 +360,39 @@ private slots:
         h->Clear();
     }
 
+    // What the user tries stays in memory: the working copy written to a
+    // file and read again is the return as it was before planning.
+    void whatIfNeverSaved()
+    {
+        std::unique_ptr<FamilyTaxData> h(single());
+        const QString before = QString(h->GetSelf()->GetSummaryText());
+        {
+            DlgTaxPlanning dlg(h.get(), nullptr);
+            Ui::DlgTaxPlanning* f = dlg.form();
+            f->sldRRSP->setValue(5000);
+            f->sldDonation->setValue(100);
+            typeMaximum(f->edtIncomeMax, QStringLiteral("1000"));
+            f->sldIncome->setValue(1000);
+            typeMaximum(f->edtDeductionMax, QStringLiteral("500"));
+            f->sldDeduction->setValue(500);
+            QVERIFY(QString(h->GetSelf()->GetSummaryText()) != before);
+        }
+        const QString path = dir.filePath(QStringLiteral("WhatIf.r25"));
+        QCOMPARE(h->SaveReturnFile(path, 1), 0);
+        int code = -1;
+        std::unique_ptr<FamilyTaxData> read(FamilyTaxData::OpenReturnFile(path, code));
+        QVERIFY(read);
+        read->CalculateReturns();
+        IndividualTaxData* p = read->GetSelf();
+        QCOMPARE(QString(p->GetSummaryText()), before);
+        QCOMPARE(p->GetForm(FORM_SCH7)->GetAmount(Sch7::PLANNED_CONTRIBUTION), -1.0);
+        QCOMPARE(p->GetForm(FORM_SCH9)->GetAmount(Sch9::PLANNED_DONATION), -1.0);
+        QCOMPARE(p->GetForm(FORM_T1)->GetAmount(T1::PLANNED_INCOME), 0.0);
+        QCOMPARE(p->GetForm(FORM_T1)->GetAmount(T1::PLANNED_DEDUCTION), 0.0);
+        read->Clear();
+        h->Clear();
+    }
+
     // A current person without a T1: the income and deduction wait, the
     // other rows still work.
     void withoutT1()
