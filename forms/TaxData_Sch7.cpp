@@ -27,6 +27,9 @@ const FieldTable& TaxData_Sch7::Fields()
         QF_AMTC(UNUSED_NEXT, "Unused contributions available for 2026"),
         QF_AMTC(PRPP_CURRENT, "PRPP employee contributions of 2025"),
         QF_AMTC(PRPP_PRIOR, "PRPP employee contributions of March 4 to December 31, 2024"),
+        QF_FIELD(CONTRIBUTIONS, Amount, FieldComputed | FieldNotSaved, "Total contributions"),
+        FieldDef{PLANNED_CONTRIBUTION, FieldKind::Amount, quint8(FieldEntered | FieldNotSaved | FieldOwn), "Planned contribution", nullptr, nullptr, -1.0},
+        QF_FIELD(PLANNED_FURTHER, Amount, FieldEntered | FieldNotSaved | FieldOwn, "Planned further contribution"),
     };
     return table;
 }

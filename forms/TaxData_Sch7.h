@@ -32,6 +32,13 @@ public:
         UNUSED_NEXT = 28,
         PRPP_CURRENT = 29,
         PRPP_PRIOR = 30,
+        // The contributions of lines 1 to 6 together, as entered.
+        CONTRIBUTIONS = 40,
+        // What-if amounts of tax planning, kept in memory only: a planned
+        // contribution that, from 0 up, replaces the contributions (below
+        // 0: no planning), and a further amount the calculation ignores.
+        PLANNED_CONTRIBUTION = 41,
+        PLANNED_FURTHER = 42,
     };
 
     TaxData_Sch7();

@@ -27,6 +27,8 @@ const FieldTable& TaxData_Sch9::Fields()
         QF_AMTC(SLIP_DONATIONS_K, "Further donations reported on T4 slips"),
         QF_AMTC(LINE_22, "Line 22: donations at the lowest rate"),
         QF_FIELD(SHARED_DONATIONS_ADJ, Amount, FieldEntered | FieldNotSaved, "Shared donations moved to this return"),
+        FieldDef{PLANNED_DONATION, FieldKind::Amount, quint8(FieldEntered | FieldNotSaved | FieldOwn), "Planned donation", nullptr, nullptr, -1.0},
+        QF_FIELD(PLANNED_FURTHER, Amount, FieldEntered | FieldNotSaved | FieldOwn, "Planned further donation"),
     };
     return table;
 }

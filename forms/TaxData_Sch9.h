@@ -38,6 +38,11 @@ public:
         // What-if move of the couple optimisation, kept in memory only:
         // donations added to (negative: taken from) those claimed.
         SHARED_DONATIONS_ADJ = 903,
+        // What-if amounts of tax planning, kept in memory only: a planned
+        // donation that, from 0 up, replaces the eligible donations (below
+        // 0: no planning), and a further amount the calculation ignores.
+        PLANNED_DONATION = 904,
+        PLANNED_FURTHER = 905,
     };
 
     TaxData_Sch9();

@@ -498,6 +498,8 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(CAPITAL_GAINS_AMOUNT, "Taxable capital gains of Schedule 3"),
         QF_FIELD(SHARED_INTEREST_ADJ, Amount, FieldEntered | FieldNotSaved, "Shared interest moved to this return"),
         QF_FIELD(SHARED_CAPGAIN_ADJ, Amount, FieldEntered | FieldNotSaved, "Shared capital gains moved to this return"),
+        QF_FIELD(PLANNED_INCOME, Amount, FieldEntered | FieldNotSaved | FieldOwn, "Planned other income"),
+        QF_FIELD(PLANNED_DEDUCTION, Amount, FieldEntered | FieldNotSaved | FieldOwn, "Planned other deduction"),
         QF_AMTC(SPOUSE_NET_PLUS_TOSI, "Spouse's net income plus split income"),
         QF_AMTC(SPOUSE_TOSI_EQUIVALENT, "Spouse's split income as a credit amount"),
         QF_AMTC(PRORATION_DAYS, "Days for proration"),

@@ -528,6 +528,10 @@ public:
         // inclusion rate.
         SHARED_INTEREST_ADJ = 5190,
         SHARED_CAPGAIN_ADJ = 5191,
+        // What-if amounts of tax planning, kept in memory only: income
+        // added to line 13000, a deduction added to line 23200.
+        PLANNED_INCOME = 5192,
+        PLANNED_DEDUCTION = 5193,
         SPOUSE_NET_PLUS_TOSI = 5119,
         SPOUSE_TOSI_EQUIVALENT = 5120,
         PRORATION_DAYS = 5140,

@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "NewReturnCommand.h"
 #include "OptimizeCommand.h"
+#include "TaxPlanningCommand.h"
 #include "WorkspaceHooks.h"
 
 namespace {
@@ -32,5 +33,6 @@ void installWizards()
     commands.coupleReturns = &coupleReturnsCommand;
     commands.importPriorYear = &importPriorYearCommand;
     commands.importPriorYearReturn = &importPriorYearReturnCommand;
+    commands.taxPlanning = &taxPlanningCommand;
     installWizardCommands(commands);
 }

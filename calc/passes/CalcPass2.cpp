@@ -134,6 +134,9 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         added.Add(T1::L_11500, rrif65);
         added.Add(T1::PENSION_INCOME_AMOUNT, rrif65);
     }
+    // What-if amounts of tax planning (never saved).
+    added.Add(T1::L_13000, t1->GetAmount(T1::PLANNED_INCOME));
+    added.Add(T1::L_23200, t1->GetAmount(T1::PLANNED_DEDUCTION));
     t1->CalculateTotalIncome(true);
 
     auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);

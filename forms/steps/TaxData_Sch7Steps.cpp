@@ -14,7 +14,9 @@ void TaxData_Sch7::Calculate01()
 {
     const double contributions = RoundCents(GetAmount(OWN_PRIOR) + GetAmount(SPOUSAL_PRIOR) + GetAmount(OWN_CURRENT)
                                             + GetAmount(SPOUSAL_CURRENT) + GetAmount(PRPP_CURRENT) + GetAmount(PRPP_PRIOR));
-    const double available = RoundCents(GetAmount(L_24500) + contributions);
+    SetAmount(CONTRIBUTIONS, contributions);
+    const double planned = GetAmount(PLANNED_CONTRIBUTION);
+    const double available = RoundCents(GetAmount(L_24500) + (planned >= 0.0 ? RoundCents(planned) : contributions));
     const double repayments = RoundCents(std::min(available, GetAmount(L_24600) + GetAmount(L_24620)));
     SetAmount(L_24700, repayments);
     const double transfers = GetAmount(L_24640);

@@ -13,8 +13,9 @@ void TaxData_Sch9::Calculate01()
 {
     using namespace Tax2025;
     // Lines 1 to 5: the eligible charitable donations, with what a couple's
-    // optimisation moved in or out.
-    const double l5 = std::max(
+    // optimisation moved in or out; a planned donation replaces them.
+    const double planned = GetAmount(PLANNED_DONATION);
+    const double l5 = planned >= 0.0 ? RoundCents(planned) : std::max(
         0.0, RoundCents(GetAmount(CURRENT_DONATIONS) + GetAmount(CARRIED_DONATIONS) + GetAmount(SPOUSE_DONATIONS)
                         + GetAmount(OTHER_DONATIONS) + GetAmount(SLIP_DONATIONS) + GetAmount(SLIP_DONATIONS_K)
                         + GetAmount(SHARED_DONATIONS_ADJ)));
