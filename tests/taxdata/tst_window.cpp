@@ -1,0 +1,304 @@
+// The downloaded-data window and the import wizard, on the real widgets
+// offscreen, with rows written straight into a temporary database.
+#include "TaxDataFixtures.h"
+
+#include <AppTestEnv.h>
+#include <DlgTDDMain.h>
+#include <FamilyTaxData.h>
+#include <Form_Return.h>
+#include <IndividualTaxData.h>
+#include <MainWindow.h>
+#include <ModalDialogHelper.h>
+#include <ReturnFixtureBuilder.h>
+#include <ScriptedPrompter.h>
+#include <TDDDataEntry.h>
+#include <TaxData_T1New.h>
+#include <TaxFormEntry.h>
+#include <WorkspaceTestSupport.h>
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QTableView>
+#include <QWizard>
+
+namespace {
+
+const char* const Sin = "046454286";
+const char* const OtherSin = "123456782";
+
+// The slips of the person by type, every type that can be downloaded.
+QMap<int, int> slipCounts(IndividualTaxData* person)
+{
+    QMap<int, int> counts;
+    for (int type = 1; type <= 30; ++type) {
+        QList<TaxFormEntry*> entries;
+        person->GetSlipEntriesOfType(type, entries);
+        if (!entries.isEmpty())
+            counts[type] = entries.size();
+    }
+    return counts;
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+    TabWndApp* app = nullptr;
+    MainWindow* window = nullptr;
+    QTemporaryDir files;
+
+    QSqlDatabase& db() { return app->dbManager.db; }
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery q(db());
+        QVERIFY2(q.prepare(sql), qPrintable(q.lastError().text()));
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values.at(i));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    int count(const QString& table)
+    {
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("select count(*) from ") + table);
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    void taxpayer(int id, const char* sin)
+    {
+        exec(QStringLiteral("insert into tb_taxpayers (id, name, sin) values (?, '', ?)"), {id, QString::fromLatin1(sin)});
+    }
+    void taxData(int id, int uid, const QString& time, int year, const QByteArray& xml = QByteArray())
+    {
+        exec(QStringLiteral("insert into tb_taxdata (id, uid, create_time, data1, html1, taxyear) values (?, ?, ?, ?, ?, ?)"),
+             {id, uid, time, QString::fromUtf8(xml), QStringLiteral("<p>report %1</p>").arg(id), year});
+    }
+    void notice(int id, int uid, const QString& time, int year, const QString& pathOrMessage)
+    {
+        exec(QStringLiteral("insert into tb_taxnoa (id, uid, create_time, data1, htmlfile, taxyear) values (?, ?, ?, '', ?, ?)"),
+             {id, uid, time, pathOrMessage, year});
+    }
+    // Selects the row shown at the position (as sorted).
+    static void select(DlgTDDMain& dlg, int row)
+    {
+        QTableView* view = dlg.findChild<QTableView*>(QStringLiteral("tableView"));
+        view->selectRow(row);
+    }
+    static void click(DlgTDDMain& dlg, const char* button)
+    {
+        dlg.findChild<QPushButton*>(QLatin1String(button))->click();
+    }
+    static QList<int> shownIds(DlgTDDMain& dlg)
+    {
+        QList<int> ids;
+        for (int r = 0; r < dlg.proxy()->rowCount(); ++r)
+            ids << dlg.model()->entryAt(dlg.proxy()->mapToSource(dlg.proxy()->index(r, 0)).row())->id();
+        return ids;
+    }
+
+    // A return of the S.I.N. with one hand-entered T4, open in the window.
+    Form_Return* openReturn()
+    {
+        FamilyTaxData* h = ReturnFixtureBuilder(9).name(QStringLiteral("Dana"), QStringLiteral("Smith")).slip(1).amount(14, 42000).build();
+        h->GetSelf()->GetT1()->SetText(TaxData_T1New::SIN, QString::fromLatin1(Sin));
+        h->CalculateReturns();
+        return window->openReturnTab(nullptr, h);
+    }
+    // Views row 1 of the tax data in a window for the S.I.N., driving the
+    // wizard with the action; the texts of the boxes shown.
+    QStringList viewWizard(Form_Return* page, const QString& sin, const ModalDialogHelper::Action& drive, QStringList* pages = nullptr)
+    {
+        ScriptedPrompter prompter;
+        DlgTDDMain dlg(1, db(), sin, page, window);
+        dlg.show();
+        select(dlg, 0);
+        ModalDialogHelper helper({{QStringLiteral("WizardBase"), [&](QWidget* w) {
+                                       auto* wizard = qobject_cast<QWizard*>(w);
+                                       if (pages)
+                                           for (int id : wizard->pageIds())
+                                               *pages << wizard->page(id)->metaObject()->className();
+                                       drive(w);
+                                   }}});
+        click(dlg, "btnView");
+        return prompter.texts();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app = TabWndApp::instance();
+        window = makeTestWindow(app, true);
+        QVERIFY(window);
+        QVERIFY(db().isOpen());
+    }
+    void cleanupTestCase()
+    {
+        closeAllReturns(window);
+        delete window;
+    }
+    void init()
+    {
+        exec(QStringLiteral("delete from tb_taxdata"));
+        exec(QStringLiteral("delete from tb_taxnoa"));
+        exec(QStringLiteral("delete from tb_taxpayers"));
+    }
+    void cleanup() { closeAllReturns(window); }
+
+    void listsJoinedRowsNewestFirst()
+    {
+        {
+            DlgTDDMain empty(1, db(), QString(), nullptr, window);
+            empty.show();
+            QCOMPARE(empty.model()->rowCount(), 0);
+            click(empty, "btnView");
+            click(empty, "btnRemove");
+            QCOMPARE(empty.windowTitle(), QStringLiteral("Auto Fill Tax Data"));
+        }
+        taxpayer(1, Sin);
+        taxData(10, 1, QStringLiteral("2026-03-01 10:00:00"), 2024);
+        taxData(11, 1, QStringLiteral("2026-03-03 10:00:00"), 2023);
+        taxData(12, 1, QStringLiteral("2026-03-02 10:00:00"), 2025);
+        taxData(13, 99, QStringLiteral("2026-03-04 10:00:00"), 2025); // no taxpayer
+        DlgTDDMain dlg(1, db(), QString(), nullptr, window);
+        dlg.show();
+        QCOMPARE(shownIds(dlg), QList<int>({11, 12, 10}));
+        QCOMPARE(dlg.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Update Time"));
+        QCOMPARE(dlg.model()->data(dlg.model()->index(0, 2)).toInt(), 2023);
+        QCOMPARE(dlg.model()->data(dlg.model()->index(0, 0)).toString(), QString::fromLatin1(Sin));
+    }
+
+    // Once sorted, Remove and View act on the row the user sees.
+    void sortedViewAndRemoveActOnShownRow()
+    {
+        taxpayer(1, Sin);
+        notice(20, 1, QStringLiteral("2026-03-03"), 2025, QStringLiteral("For 2025 first"));
+        notice(21, 1, QStringLiteral("2026-03-01"), 2023, QStringLiteral("For 2023 second"));
+        notice(22, 1, QStringLiteral("2026-03-02"), 2024, QStringLiteral("For 2024 third"));
+        DlgTDDMain dlg(2, db(), QString(), nullptr, window);
+        dlg.show();
+        QCOMPARE(shownIds(dlg), QList<int>({20, 22, 21}));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Express Notice of Assessment"));
+        dlg.findChild<QTableView*>()->sortByColumn(2, Qt::AscendingOrder);
+        QCOMPARE(shownIds(dlg), QList<int>({21, 22, 20}));
+        ScriptedPrompter prompter;
+        select(dlg, 2);
+        click(dlg, "btnView");
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("For 2025 first")});
+        click(dlg, "btnRemove");
+        QCOMPARE(shownIds(dlg), QList<int>({21, 22}));
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("select id from tb_taxnoa order by id"));
+        QList<int> left;
+        while (q.next())
+            left << q.value(0).toInt();
+        QCOMPARE(left, QList<int>({21, 22}));
+        QCOMPARE(count(QStringLiteral("tb_taxpayers")), 1);
+    }
+
+    void noticeTextsAndFiles()
+    {
+        const QString path = files.filePath(QStringLiteral("noa.html"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+        f.close();
+        taxpayer(1, Sin);
+        notice(30, 1, QStringLiteral("2026-03-03"), 2025, QStringLiteral("for 2025 lower case"));
+        notice(31, 1, QStringLiteral("2026-03-02"), 2025, path);
+        DlgTDDMain dlg(2, db(), QString(), nullptr, window);
+        dlg.show();
+        ScriptedPrompter prompter;
+        select(dlg, 0);
+        click(dlg, "btnView");
+        QCOMPARE(prompter.texts(), QStringList{QStringLiteral("cannot find the file for viewing")});
+        select(dlg, 1);
+        click(dlg, "btnRemove");
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(count(QStringLiteral("tb_taxnoa")), 1);
+    }
+
+    void importAllIncludesEveryKind()
+    {
+        taxpayer(1, Sin);
+        taxData(1, 1, QStringLiteral("2026-03-01"), 2025, fixtures::fullItem(fixtures::sinHash(Sin)));
+        Form_Return* page = openReturn();
+        IndividualTaxData* person = page->household()->GetSelf();
+        QStringList pages;
+        QString finishText;
+        const auto finish = [&finishText](QWidget* w) {
+            auto* wizard = qobject_cast<QWizard*>(w);
+            wizard->next();
+            wizard->next();
+            finishText = wizard->button(QWizard::FinishButton)->text();
+            wizard->button(QWizard::FinishButton)->click();
+        };
+        QVERIFY(viewWizard(page, QString::fromLatin1(Sin), finish, &pages).isEmpty());
+        QCOMPARE(pages, QStringList({"AFR_Data", "AFR_Message", "AFR_Option"}));
+        QCOMPARE(finishText, QStringLiteral("Auto-fill My Return"));
+        const QMap<int, int> first = slipCounts(person);
+        QVERIFY(first.value(13) > 0); // T5013, which has no switch of its own
+        QVERIFY(first.value(1) >= 2); // the hand-entered T4 and the downloaded ones
+        // A second run replaces the auto-filled slips and keeps the hand-entered one.
+        viewWizard(page, QString::fromLatin1(Sin), finish);
+        QCOMPARE(slipCounts(person), first);
+    }
+
+    void importOnlyTickedWithNothingTicked()
+    {
+        taxpayer(1, Sin);
+        taxData(1, 1, QStringLiteral("2026-03-01"), 2025, fixtures::fullItem(fixtures::sinHash(Sin)));
+        Form_Return* page = openReturn();
+        IndividualTaxData* person = page->household()->GetSelf();
+        const QMap<int, int> before = slipCounts(person);
+        viewWizard(page, QString::fromLatin1(Sin), [](QWidget* w) {
+            auto* wizard = qobject_cast<QWizard*>(w);
+            wizard->next();
+            wizard->next();
+            wizard->findChild<QRadioButton*>(QStringLiteral("fld_iFillOption_1"))->click();
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QCOMPARE(slipCounts(person), before);
+    }
+
+    // Another person's row, or a damaged stored item, changes nothing.
+    void noImport_data()
+    {
+        QTest::addColumn<QString>("windowSin");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("other S.I.N.") << QString::fromLatin1(OtherSin) << false << QStringList{"AFR_Data"} << QStringList();
+        QTest::newRow("no return S.I.N.") << QString() << false << QStringList{"AFR_Data"} << QStringList();
+        QTest::newRow("damaged item") << QString::fromLatin1(Sin) << true
+                                      << QStringList({"AFR_Data", "AFR_Message", "AFR_Option"})
+                                      << QStringList{QStringLiteral("The stored tax data cannot be read; nothing was imported.")};
+    }
+    void noImport()
+    {
+        QFETCH(QString, windowSin);
+        QFETCH(bool, damaged);
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, messages);
+        taxpayer(1, Sin);
+        taxData(1, 1, QStringLiteral("2026-03-01"), 2025,
+                damaged ? QByteArray("<ns2:Item><Broken></ns2:Item>") : fixtures::fullItem(fixtures::sinHash(Sin)));
+        Form_Return* page = openReturn();
+        IndividualTaxData* person = page->household()->GetSelf();
+        const QMap<int, int> before = slipCounts(person);
+        QStringList shown;
+        const QStringList texts = viewWizard(page, windowSin, [](QWidget* w) {
+            auto* wizard = qobject_cast<QWizard*>(w);
+            while (!wizard->button(QWizard::FinishButton)->isVisible() && wizard->currentId() >= 0)
+                wizard->next();
+            wizard->button(QWizard::FinishButton)->click();
+        }, &shown);
+        QCOMPARE(shown, pages);
+        QCOMPARE(texts, messages);
+        QCOMPARE(slipCounts(person), before);
+    }
+};
+
+QUILLORA_APP_TEST_MAIN(TestWindow)
+#include "tst_window.moc"
