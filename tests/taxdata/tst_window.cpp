@@ -17,6 +17,9 @@
 #include <WorkspaceTestSupport.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
@@ -217,6 +220,51 @@ private slots:
         click(dlg, "btnRemove");
         QVERIFY(!QFile::exists(path));
         QCOMPARE(count(QStringLiteral("tb_taxnoa")), 1);
+    }
+
+    // New: the terms, the S.I.N.s, the download (replayed from a saved reply).
+    void newDownload_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("items");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("nothing saved") << QList<QByteArray>() << 0
+                                       << QStringList{QStringLiteral("No record is found at the CRA system, please try later!")};
+        QTest::newRow("one saved") << QList<QByteArray>{fixtures::fullItem(fixtures::sinHash(Sin))} << 1 << QStringList();
+    }
+    void newDownload()
+    {
+        QFETCH(QList<QByteArray>, items);
+        QFETCH(int, rows);
+        QFETCH(QStringList, messages);
+        const QString path = files.filePath(QStringLiteral("reply.xml"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fixtures::reply(items));
+        f.close();
+        app->config.TDDDataFile = path;
+        ScriptedPrompter prompter;
+        DlgTDDMain dlg(1, db(), QString(), nullptr, window);
+        dlg.show();
+        QCOMPARE(dlg.model()->rowCount(), 0);
+        ModalDialogHelper helper(
+            {{QStringLiteral("DlgFilingTerm"),
+              [](QWidget* w) {
+                  QCOMPARE(w->windowTitle(), QStringLiteral("Auto-fill My Return"));
+                  w->findChild<QCheckBox*>(QStringLiteral("fld_bAgree"))->setChecked(true);
+                  w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+              }},
+             {QStringLiteral("DlgTDDEnterSin"),
+              [](QWidget* w) {
+                  w->findChildren<QLineEdit*>().first()->setText(QString::fromLatin1(Sin));
+                  static_cast<QDialog*>(w)->accept();
+              }},
+             {QStringLiteral("DlgTDDProgressWait"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }}});
+        click(dlg, "btnNew");
+        app->config.TDDDataFile.clear();
+        QVERIFY(helper.finished());
+        QCOMPARE(prompter.texts(), messages);
+        QCOMPARE(dlg.model()->rowCount(), rows);
     }
 
     void importAllIncludesEveryKind()
