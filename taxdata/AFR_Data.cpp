@@ -2,11 +2,15 @@
 
 #include "ui_AFR_Data.h"
 
+#include <QTextCursor>
+
 AFR_Data::AFR_Data(const QString& html, QWidget* parent)
     : PpgWizardPage(nullptr, nullptr, parent), ui(new Ui::AFR_Data)
 {
     ui->setupUi(this);
     ui->txtTaxData->appendHtml(html);
+    // The report is read from its top.
+    ui->txtTaxData->moveCursor(QTextCursor::Start);
 }
 
 AFR_Data::~AFR_Data()
