@@ -11,9 +11,11 @@
 #include <ModalDialogHelper.h>
 #include <ReturnFixtureBuilder.h>
 #include <ScriptedPrompter.h>
+#include <TaxDataLibrary.h>
 #include <TDDDataEntry.h>
 #include <TaxData_T1New.h>
 #include <TaxFormEntry.h>
+#include <WorkspaceHooks.h>
 #include <WorkspaceTestSupport.h>
 
 #include <QAbstractButton>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
+#include <QAction>
 #include <QTableView>
 #include <QWizard>
 
@@ -308,6 +311,69 @@ private slots:
             wizard->button(QWizard::FinishButton)->click();
         });
         QCOMPARE(slipCounts(person), before);
+    }
+
+    // One box ticked: only the slips of its kind are added.
+    void importOnlyTickedKind_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("slipType");
+        QTest::newRow("T4") << "fld_bT4" << 1;
+        QTest::newRow("T4RSP") << "fld_bT4RSP" << 4;
+        QTest::newRow("T5") << "fld_bT5" << 8;
+        QTest::newRow("T2202") << "fld_bT2202" << 25;
+        QTest::newRow("T4FHSA") << "fld_bT4FHSA" << 26;
+    }
+    void importOnlyTickedKind()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, slipType);
+        taxpayer(1, Sin);
+        taxData(1, 1, QStringLiteral("2026-03-01"), 2025, fixtures::fullItem(fixtures::sinHash(Sin)));
+        Form_Return* page = openReturn();
+        IndividualTaxData* person = page->household()->GetSelf();
+        QMap<int, int> expected = slipCounts(person);
+        viewWizard(page, QString::fromLatin1(Sin), [box](QWidget* w) {
+            auto* wizard = qobject_cast<QWizard*>(w);
+            wizard->next();
+            wizard->next();
+            wizard->findChild<QRadioButton*>(QStringLiteral("fld_iFillOption_1"))->click();
+            wizard->findChild<QCheckBox*>(box)->click();
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        QMap<int, int> after = slipCounts(person);
+        QVERIFY(after.value(slipType) > expected.value(slipType));
+        after.remove(slipType);
+        expected.remove(slipType);
+        QCOMPARE(after, expected);
+    }
+
+    // The main window reaches both kinds through the installed command.
+    void mainWindowCommands_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("auto-fill") << "actionAuto_Fill_AFR" << "Auto Fill Tax Data";
+        QTest::newRow("notices") << "actionView_NOA" << "Express Notice of Assessment";
+    }
+    void mainWindowCommands()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, title);
+        installTaxDataLibrary();
+        taxpayer(1, Sin);
+        notice(20, 1, QStringLiteral("2026-03-01"), 2025, QStringLiteral("For 2025"));
+        taxData(1, 1, QStringLiteral("2026-03-01"), 2025);
+        int rows = -1;
+        ModalDialogHelper helper({{QStringLiteral("DlgTDDMain"), [&rows](QWidget* w) {
+                                       rows = static_cast<DlgTDDMain*>(w)->model()->rowCount();
+                                       static_cast<QDialog*>(w)->reject();
+                                   }}});
+        window->findChild<QAction*>(action)->trigger();
+        installTaxDataCommands(TaxDataCommands());
+        QVERIFY(helper.finished());
+        QCOMPARE(helper.seen().first().title, title);
+        QCOMPARE(rows, 1);
     }
 
     // Another person's row, or a damaged stored item, changes nothing.
