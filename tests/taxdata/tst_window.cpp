@@ -19,6 +19,7 @@
 #include <WorkspaceTestSupport.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -46,6 +47,14 @@ QMap<int, int> slipCounts(IndividualTaxData* person)
             counts[type] = entries.size();
     }
     return counts;
+}
+
+// The household as written to a return file.
+QByteArray saved(FamilyTaxData* h)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return h->WriteTo(&buffer, 1) == 0 ? buffer.data() : QByteArray();
 }
 
 } // namespace
@@ -399,8 +408,8 @@ private slots:
         taxData(1, 1, QStringLiteral("2026-03-01"), 2025,
                 damaged ? QByteArray("<ns2:Item><Broken></ns2:Item>") : fixtures::fullItem(fixtures::sinHash(Sin)));
         Form_Return* page = openReturn();
-        IndividualTaxData* person = page->household()->GetSelf();
-        const QMap<int, int> before = slipCounts(person);
+        const QByteArray before = saved(page->household());
+        QVERIFY(!before.isEmpty());
         QStringList shown;
         const QStringList texts = viewWizard(page, windowSin, [](QWidget* w) {
             auto* wizard = qobject_cast<QWizard*>(w);
@@ -410,7 +419,7 @@ private slots:
         }, &shown);
         QCOMPARE(shown, pages);
         QCOMPARE(texts, messages);
-        QCOMPARE(slipCounts(person), before);
+        QCOMPARE(saved(page->household()), before);
     }
 };
 
