@@ -3,6 +3,7 @@
 #include "PrintLibrary.h"
 #include "MainWindow.h"
 #include "QuilloraMain.h"
+#include "TaxDataLibrary.h"
 #include "WizardsLibrary.h"
 
 // One main for both editions; the build gives each executable its edition.
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     installPrintLibrary();
     CWidgetPrompter prompter;
     installWizards();
+    installTaxDataLibrary();
     return quilloraMain(argc, argv, &prompter, QUILLORA_EDITION,
                         [](TabWndApp* app) { MainWindow::showAtStart(app); });
 }

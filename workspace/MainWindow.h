@@ -120,6 +120,7 @@ public slots:
     void on_actionSet_Return_for_ReFile_triggered();
     void on_actionUn_set_Return_for_ReFile_triggered();
     void on_actionAuto_Fill_AFR_triggered();
+    void on_actionView_NOA_triggered();
     void on_actionChange_Tax_Province_triggered();
     void on_actionCouple_Returns_2to1_triggered();
     void on_actionDe_Couple_Return_1to2_triggered();
@@ -176,6 +177,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void openDownloadedData(int kind);
     void setUpToolBar();
     void connectCommands();
     // The return-command rule: the workspace in view after it stored its

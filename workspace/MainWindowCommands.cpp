@@ -101,6 +101,17 @@ void MainWindow::on_actionUn_set_Return_for_ReFile_triggered()
 
 void MainWindow::on_actionAuto_Fill_AFR_triggered()
 {
+    openDownloadedData(1);
+}
+
+void MainWindow::on_actionView_NOA_triggered()
+{
+    openDownloadedData(2);
+}
+
+// The downloaded-data window of tax data (kind 1) or notices of assessment (kind 2).
+void MainWindow::openDownloadedData(int kind)
+{
     if (!m_app)
         return;
     Form_Return* page = currentReturn();
@@ -112,7 +123,7 @@ void MainWindow::on_actionAuto_Fill_AFR_triggered()
         page->getStringById(1, sin);
     }
     QSqlDatabase& db = m_app->dbManager.db;
-    taxDataCommands().openDownloadDialog(1, db, sin, page, this);
+    taxDataCommands().openDownloadDialog(kind, db, sin, page, this);
     if (page && page == currentReturn())
         page->refreshPages();
     refreshWindowState();
