@@ -100,7 +100,10 @@ public:
     void addTaxForm();
     void changeFormOrder();
     void deCoupleReturn();
-    void validateReturn(unsigned char edition, int flags);
+    // Validates the household and shows the messages; the number of errors.
+    // offerWarnings: with no errors, offer the pre-filing warnings; askFirst:
+    // with errors, ask before showing them.
+    int validateReturn(unsigned char edition, bool offerWarnings, bool askFirst);
     void showSlipSummary();
 
     // ---- later subsystems (filled through the installed command tables) ----

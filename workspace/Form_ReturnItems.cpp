@@ -13,5 +13,8 @@ void Form_Return::addTaxNote() {}
 void Form_Return::addTaxForm() {}
 void Form_Return::changeFormOrder() {}
 void Form_Return::deCoupleReturn() {}
-void Form_Return::validateReturn(unsigned char, int) {}
+int Form_Return::validateReturn(unsigned char, bool, bool)
+{
+    return 0;
+}
 void Form_Return::showSlipSummary() {}

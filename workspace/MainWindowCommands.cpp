@@ -291,7 +291,7 @@ void MainWindow::on_actionOptimize_triggered()
 void MainWindow::on_actionValidate_Return_triggered()
 {
     if (Form_Return* page = returnForCommand())
-        page->validateReturn(appEdition, 0);
+        page->validateReturn(appEdition, true, false);
 }
 
 void MainWindow::on_actionInternetFiling_triggered()
