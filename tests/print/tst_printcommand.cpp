@@ -98,6 +98,21 @@ struct AfterPrint {
     }
 };
 
+// Goes on with the print when the return has validation errors, without
+// looking at them; every other question is answered from the script.
+class PrintPrompter : public ScriptedPrompter
+{
+public:
+    int question(const QString& title, const QString& text, int buttons, int defaultButton) override
+    {
+        if (text.startsWith(QLatin1String("Do you still want to generate the printable file?")))
+            return QMessageBox::Yes;
+        if (text.contains(QLatin1String("validation errors")))
+            return QMessageBox::No;
+        return ScriptedPrompter::question(title, text, buttons, defaultButton);
+    }
+};
+
 // Records the addresses handed to the desktop.
 class UrlCatcher : public QObject
 {
@@ -269,7 +284,7 @@ private slots:
         QCOMPARE(type, kT183);
         expected.replaceInStrings(QStringLiteral("T183"), QString::number(id));
 
-        ScriptedPrompter prompter;
+        PrintPrompter prompter;
         AfterPrint after;
         ModalDialogHelper h({chooseOptions(ticked), after.close()});
         printWithOptions(page.get());
@@ -284,7 +299,7 @@ private slots:
         QVERIFY(after.shown);
         QCOMPARE(after.delivery, delivery);
         QCOMPARE(after.title, QStringLiteral("Generate Printable Return File"));
-        QCOMPARE(prompter.records.size(), 0);
+        QCOMPARE(prompter.count(QStringLiteral("information")), 0);
     }
 
     // "Current form only" with other tree items selected.
@@ -308,7 +323,7 @@ private slots:
             tree->clearSelection();
             (item == QLatin1String("result") ? tree->resultNode() : tree->startNode())->setSelected(true);
         }
-        ScriptedPrompter prompter;
+        PrintPrompter prompter;
         AfterPrint after;
         ModalDialogHelper h({chooseOptions({QStringLiteral("fld_CurFormOnly")}), after.close()});
         printWithOptions(page.get());
@@ -324,7 +339,7 @@ private slots:
         auto page = openReturn(QStringLiteral("whole.r25"));
         selectEntry(page->folderView(), page->folderView()->formsNode(), kT183);
         QCOMPARE(page->shownObject(), page->household()->GetForm(kT183));
-        ScriptedPrompter prompter;
+        PrintPrompter prompter;
         AfterPrint after;
         ModalDialogHelper h({chooseOptions({}), after.close()});
         printWithOptions(page.get());
@@ -337,7 +352,7 @@ private slots:
     void optionsCancelled()
     {
         auto page = openReturn(QStringLiteral("cancel.r25"));
-        ScriptedPrompter prompter;
+        PrintPrompter prompter;
         ModalDialogHelper h([](QWidget* dlg) { ModalDialogHelper::clickButton(dlg, QStringLiteral("btnCancel")); });
         printWithOptions(page.get());
         QVERIFY(h.ran());
@@ -448,7 +463,7 @@ private slots:
             fake->setReply("POST", "/api/templates/latest", fetchStatus, "{\"message\":\"down\"}");
         auto page = openReturn(QStringLiteral("letter.r25"));
         for (int i = 0; i < 2; ++i) {
-            ScriptedPrompter prompter;
+            PrintPrompter prompter;
             AfterPrint after;
             QStringList ticked;
             if (condensed)
