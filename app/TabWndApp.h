@@ -99,6 +99,9 @@ public:
     CString lastImportPath;
     CSqliteDBManager dbManager;
     CString dbPath;
+    // The customised client letter has been looked for since the program
+    // started (at most once per run).
+    bool clientLetterChecked = false;
 
 signals:
     // The new-version answer has been handled (or there was none to wait for).

@@ -1,6 +1,7 @@
 #include "PrintLibrary.h"
 
 #include "PrintFileTool.h"
+#include "ReturnPrinting.h"
 #include "SealbookClient.h"
 #include "TabWndApp.h"
 #include "TestPrint.h"
@@ -33,6 +34,8 @@ void testPrint()
 void installPrintLibrary()
 {
     PrintCommands commands;
+    commands.printWithOptions = &printWithOptions;
+    commands.sendFormForESignature = &sendFormForESignature;
     commands.queryESignatureStatus = &queryESignatureStatus;
     commands.sendFilingRecord = &sendFilingRecord;
     commands.generateTaxFormType = [] { GenerateTaxFormType(configuredFolders()); };
