@@ -2,12 +2,13 @@
 
 #include "IndividualTaxData.h"
 #include "ModelLinks.h"
-#include "T1Fields.h"
 
 #include <CTaxData_Form.h>
 
 #include <QComboBox>
 #include <QVariant>
+#include <TaxData_T1New.h>
+#include <TaxData_T778New.h>
 
 FamilyTaxData::FamilyTaxData(int mode_)
     : mode(mode_)
@@ -199,10 +200,10 @@ void FamilyTaxData::GetNotFiledText(QString& text) const
         CTaxData_Form* t1 = p->GetT1();
         if (!t1)
             continue;
-        const int status = t1->GetInt(T1Fields::FilingStatus);
+        const int status = t1->GetInt(TaxData_T1New::FILING_STATUS);
         if (status == 1 || status == 3)
             continue;
-        text += T1Fields::fullName(t1);
+        text += p->GetT1Form() ? p->GetT1Form()->ConstructFullName() : QString();
         text += status == 2 ? QStringLiteral(": (amended)") : QStringLiteral(": (not filed/unknown)");
         text += QStringLiteral("  ");
     }
@@ -297,11 +298,11 @@ bool FamilyTaxData::SyncSpouseMailingAddress()
 {
     if (!IsCoupled())
         return false;
-    CTaxData_Form* mine = GetCurrentPerson()->GetT1();
-    CTaxData_Form* other = GetOtherPerson()->GetT1();
+    const TaxData_T1New* mine = GetCurrentPerson()->GetT1Form();
+    TaxData_T1New* other = GetOtherPerson()->GetT1Form();
     if (!mine || !other)
         return false;
-    T1Fields::syncMailingAddress(other, mine);
+    other->SyncWithSpouseMailingAddr(mine);
     return true;
 }
 
@@ -309,11 +310,11 @@ bool FamilyTaxData::SyncSpouseT778()
 {
     if (!IsCoupled())
         return false;
-    CTaxData_Form* mine = GetCurrentPerson()->FindForm(13);
-    CTaxData_Form* other = GetOtherPerson()->FindForm(13);
+    const auto* mine = dynamic_cast<const TaxData_T778New*>(GetCurrentPerson()->FindForm(13));
+    auto* other = dynamic_cast<TaxData_T778New*>(GetOtherPerson()->FindForm(13));
     if (!mine || !other)
         return true;
-    T1Fields::syncT778(other, mine);
+    other->SyncWithSpouseT778(mine);
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "TaxWizardEntry.h"
 
 class CTaxData_Form;
+class TaxData_T1New;
 class CMultiProvsTaxMgr;
 class CReservedArea;
 struct DependantInfoStruct;
@@ -170,6 +171,7 @@ public:
     int SetStringById(int id, const QString& text);
 
     CTaxData_Form* GetT1() const; // the T1 object, none without one
+    TaxData_T1New* GetT1Form() const; // the same as its own class
     CString GetLastName() const;
     int GetMaritalStatus() const;
     void SetMaritalStatus(int status);

@@ -14,13 +14,13 @@
 #include "IndividualTaxData.h"
 
 #include "ModelLinks.h"
-#include "OtherFormFields.h"
 
 #include <CPrompter.h>
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
 
 #include <QSet>
+#include <TaxData_T1MNew.h>
 
 namespace {
 
@@ -292,7 +292,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         CTaxData_Form* obj = entry->object;
         const bool ok = obj->Serialize(v, marker, ar) && !ar.failed();
         if (ok && type == 102)
-            t1mCarryAmount = obj->GetAmount(OtherFormFields::T1MCarry);
+            t1mCarryAmount = obj->GetAmount(TaxData_T1MNew::CARRY_AMOUNT);
         if (ownEntry) {
             RemoveForm(obj, false);
             delete entry;

@@ -1,6 +1,5 @@
 #include "IndividualTaxData.h"
 
-#include "CalcFieldIds.h"
 #include "CalcPassContext.h"
 #include "CReturnSettings.h"
 #include "PassForms.h"

@@ -1,6 +1,5 @@
 #include "PassIncomeForms.h"
 
-#include "CalcFieldIds.h"
 #include "IndividualTaxData.h"
 #include "PassForms.h"
 #include "PassValues.h"
@@ -287,8 +286,8 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         f->SetText(CTaxData_T2205::SIN, t1->GetText(T1::SIN));
         f->SetText(CTaxData_T2205::SPOUSE_SIN, t1->GetText(T1::SPOUSE_SIN));
         f->Calculate01();
-        t1->SetAmount(FormIds::T1::T2205Deduction, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
-        V::Add(t1, t1->GetAge() >= 65 ? FormIds::T1::T2205Income65 : FormIds::T1::T2205IncomeUnder65,
+        t1->SetAmount(TaxData_T1New::T2205_AMOUNT_1, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
+        V::Add(t1, t1->GetAge() >= 65 ? TaxData_T1New::T2205_AMOUNT_3 : TaxData_T1New::T2205_AMOUNT_2,
                -f->GetAmount(CTaxData_T2205::INCOME_AMOUNT));
     }
 

@@ -4,12 +4,16 @@
 #include "IndividualTaxData.h"
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "CMultiProvsTaxMgr.h"
 
 #include <CString.h>
 #include <FormTypes.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_T1New.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch2.h>
+#include <TaxData_T778New.h>
 
 namespace {
 using namespace Check;
@@ -27,7 +31,7 @@ double adjustedNetIncome(const TaxData_T1New& t1)
 
 bool widowedWithoutYearAnswer(const TaxData_T1New& t1)
 {
-    return IntValue(&t1, ValIds::T1::MaritalStatus) == 2 && !t1.IsWidowedInTaxYear();
+    return IntValue(&t1, TaxData_T1New::MARITAL_STATUS) == 2 && !t1.IsWidowedInTaxYear();
 }
 
 void checkT1s(const TaxData_T1New& own, const TaxData_T1New& other, QStringList& texts)
@@ -50,7 +54,7 @@ void checkT1s(const TaxData_T1New& own, const TaxData_T1New& other, QStringList&
                     QStringLiteral("UCCB must be claimed by your spouse because your spouse has lower net "
                                    "income."));
         } else {
-            const double spouseUccb = own.GetAmount(ValIds::T1::SpouseUccb);
+            const double spouseUccb = own.GetAmount(TaxData_T1New::SPOUSE_UCCB);
             if (Positive(spouseUccb) && Exceeds(otherIncome - ownIncome, spouseUccb))
                 texts.append(
                     QStringLiteral("UCCB must be claimed by you because you have lower net income."));
@@ -66,8 +70,9 @@ void checkT1s(const TaxData_T1New& own, const TaxData_T1New& other, QStringList&
             QStringLiteral("You and your spouse can NOT claim the amount at field 30500 at the same time."));
 
     // 5. Adoption expenses per child for the two returns together.
+    constexpr int adoption[] = {TaxData_T1New::ADOPTION_CHILD_1, TaxData_T1New::ADOPTION_CHILD_2, TaxData_T1New::ADOPTION_CHILD_3, TaxData_T1New::ADOPTION_CHILD_4, TaxData_T1New::ADOPTION_CHILD_5, TaxData_T1New::ADOPTION_CHILD_6};
     for (int k = 1; k <= 6; ++k) {
-        const int id = ValIds::T1::Adoption[k - 1];
+        const int id = adoption[k - 1];
         if (!Exceeds(own.GetAmount(id) + other.GetAmount(id), kAdoptionLimitPerChild))
             continue;
         const CString limit = CString::sprintf2023("$%.2f", kAdoptionLimitPerChild);
@@ -109,8 +114,8 @@ int IndividualTaxData::CrossCheckSpouse(unsigned char edition, QStringList& text
     // 8. The basic Canada workers benefit of a couple.
     const CTaxData_Form* sch6 = FindForm(FORM_SCH6);
     const CTaxData_Form* otherSch6 = other->FindForm(FORM_SCH6);
-    if (sch6 && otherSch6 && IntValue(sch6, ValIds::Sch6::BasicBenefitLeftToSpouse) == 0 &&
-        IntValue(otherSch6, ValIds::Sch6::BasicBenefitLeftToSpouse) == 0)
+    if (sch6 && otherSch6 && IntValue(sch6, TaxData_Sch6::SPOUSE_CLAIMS_BASIC) == 0 &&
+        IntValue(otherSch6, TaxData_Sch6::SPOUSE_CLAIMS_BASIC) == 0)
         texts.append(
             QStringLiteral("Only one person between Married or Common-law couple can claim basic CWB benefit "
                            "in schedule 6."));

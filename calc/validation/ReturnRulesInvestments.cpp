@@ -2,13 +2,22 @@
 // to the T1 and to each other, with the supporting amounts the T1 keeps.
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "IndividualTaxData.h"
 
 #include <FormTypes.h>
 
 #include <initializer_list>
+#include <TaxData_Sch3.h>
+#include <TaxData_Sch9.h>
+#include <TaxData_T1172New.h>
+#include <TaxData_T1206New.h>
+#include <TaxData_T1212New.h>
+#include <TaxData_T2017New.h>
+#include <TaxData_T5004.h>
+#include <TaxData_T691New.h>
+#include <TaxData_T936New.h>
+#include <TaxData_T1New.h>
 
 namespace {
 using namespace Check;
@@ -71,7 +80,8 @@ bool noGiftedProperty(const ValidationContext& ctx)
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (!sch3)
         return true;
-    for (int id : ValIds::Sch3::GiftedProperty)
+    for (int id : {TaxData_Sch3::L_13199, TaxData_Sch3::L_13200, TaxData_Sch3::L_13800, TaxData_Sch3::L_15300,
+                   TaxData_Sch3::L_15800, TaxData_Sch3::L_16100, TaxData_Sch3::GIFT_1, TaxData_Sch3::GIFT_2})
         if (Present(sch3->GetAmount(id)))
             return false;
     return true;
@@ -100,7 +110,7 @@ void rule34(ValidationContext& ctx)
         return;
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (!sch3 ||
-        (Empty(sch3->GetAmount(ValIds::Sch3::F13200[0])) && Empty(sch3->GetAmount(ValIds::Sch3::F13200[1]))))
+        (Empty(sch3->GetAmount(TaxData_Sch3::L_13199)) && Empty(sch3->GetAmount(TaxData_Sch3::L_13200))))
         ctx.add("Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.");
 }
 
@@ -138,7 +148,7 @@ void rule38(ValidationContext& ctx)
         return;
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (Present(t936->GetAmount(TaxData_T936New::L_68150)) &&
-        (!sch3 || Empty(sch3->GetAmount(ValIds::Sch3::F17600))))
+        (!sch3 || Empty(sch3->GetAmount(TaxData_Sch3::L_17600))))
         ctx.add("Field 68150 in Chart A of form T936 can only be claimed if there is an entry at field "
                 "17599/17600 "
                 "of Schedule 3.");
@@ -214,7 +224,7 @@ void rule45(ValidationContext& ctx)
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (!sch3)
         return;
-    const double gains = sch3->GetAmount(ValIds::Sch3::F17600);
+    const double gains = sch3->GetAmount(TaxData_Sch3::L_17600);
     const CTaxData_Form* t936 = ctx.form(FORM_T936);
     if (Positive(gains) && (!t936 || Exceeds(gains, t936->GetAmount(TaxData_T936New::L_68140))))
         ctx.add("Field 17599/17600 of Schedule 3 requires a greater amount in field 68140 of Form T936.");

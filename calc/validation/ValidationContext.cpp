@@ -1,6 +1,5 @@
 #include "ValidationContext.h"
 
-#include "ValidationFieldIds.h"
 #include "ValidationMsgStruct.h"
 
 #include "CMultiProvsTaxMgr.h"
@@ -35,7 +34,7 @@ int ValidationContext::countForms(int type) const
 
 bool ValidationContext::isNewImmigrant() const
 {
-    return t1.IsImmigrant() && t1.GetDate(ValIds::T1::DateOfEntry) != QDate(TaxData_T1New::TaxYear, 1, 1);
+    return t1.IsImmigrant() && t1.GetDate(TaxData_T1New::ENTRY_DATE) != QDate(TaxData_T1New::TaxYear, 1, 1);
 }
 
 void ValidationContext::add(const QString& text)
