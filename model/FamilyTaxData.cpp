@@ -9,11 +9,13 @@
 #include <QVariant>
 #include <TaxData_T1New.h>
 #include <TaxData_T778New.h>
+#include <DependantInfoStruct.h>
+#include <TypeTables.h>
 
 FamilyTaxData::FamilyTaxData(int mode_)
     : mode(mode_)
 {
-    dependants = ModelLinks::newDependants();
+    dependants = new DependantInfoStruct;
     self = new IndividualTaxData(dependants, mode);
     spouse = new IndividualTaxData(dependants, mode);
 }
@@ -23,7 +25,7 @@ FamilyTaxData::~FamilyTaxData()
     Clear();
     delete self;
     delete spouse;
-    ModelLinks::deleteDependants(dependants);
+    delete dependants;
 }
 
 FamilyTaxData& FamilyTaxData::operator=(const FamilyTaxData& other)
@@ -33,13 +35,14 @@ FamilyTaxData& FamilyTaxData::operator=(const FamilyTaxData& other)
     *self = *other.self;
     *spouse = *other.spouse;
     currentPerson = other.currentPerson;
-    ModelLinks::copyDependants(dependants, other.dependants);
+    if (dependants != other.dependants)
+        *dependants = *other.dependants;
     return *this;
 }
 
 void FamilyTaxData::Clear()
 {
-    ModelLinks::freeDependants(dependants);
+    dependants->FreeData();
     self->Clear();
     spouse->Clear();
     currentPerson = SelfIndex;
@@ -58,7 +61,7 @@ bool FamilyTaxData::UpdateFrom(const FamilyTaxData& other)
 bool FamilyTaxData::IsSameAs(const FamilyTaxData& other) const
 {
     return self->IsSameAs(*other.self) && spouse->IsSameAs(*other.spouse)
-        && ModelLinks::sameDependants(dependants, other.dependants);
+        && *dependants == *other.dependants;
 }
 
 bool FamilyTaxData::IsDifferentFrom(const FamilyTaxData& other) const
@@ -455,9 +458,9 @@ void FamilyTaxData::ShareForm(CTaxData_Form* form, int)
     IndividualTaxData* other = GetOtherPerson();
     const int type = form->getFormType();
     TaxFormEntry* mine = me->FindFormEntryOf(form);
-    if (!ModelLinks::isFormSharable(type) || !mine || mine->id <= 0)
+    if (!::IsFormSharable(type) || !mine || mine->id <= 0)
         return;
-    if (!ModelLinks::isSFDForm(type)) {
+    if (!::IsSFDForm(type)) {
         TaxFormEntry* theirs = other->GetFormEntry(type, 0, true);
         if (theirs)
             theirs->shareLink = mine->id;
@@ -493,7 +496,7 @@ void FamilyTaxData::ShareSlip(CTaxData_Form* slip, int)
     IndividualTaxData* me = GetCurrentPerson();
     IndividualTaxData* other = GetOtherPerson();
     TaxFormEntry* mine = me->FindSlipEntryOf(slip);
-    if (!mine || mine->id <= 0 || !ModelLinks::isSlipSharable(mine->type))
+    if (!mine || mine->id <= 0 || !::IsSlipSharable(mine->type))
         return;
     TaxFormEntry* copy = other->AddSlip(mine->type, other->GetNextId(), mine->id);
     if (!copy)

@@ -352,7 +352,7 @@ public:
 
     // ---- fields ----
     double t1mCarryAmount = 0.0;
-    CMultiProvsTaxMgr* provMgr = nullptr; // owned; null when no provincial support is built
+    CMultiProvsTaxMgr* provMgr = nullptr; // owned, made with the person
     int province = 0;
     int fileVersion = CurrentFileVersion;
     int taxYear = CurrentTaxYear;

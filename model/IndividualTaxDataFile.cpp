@@ -21,6 +21,8 @@
 
 #include <QSet>
 #include <TaxData_T1MNew.h>
+#include <TypeTables.h>
+#include <CMultiProvsTaxMgr.h>
 
 namespace {
 
@@ -126,7 +128,7 @@ bool IndividualTaxData::IsFormDroppedOnLoad(int type) const
     default:
         break;
     }
-    return ModelLinks::isFormExpired(type);
+    return ::IsFormExpired(type, 0);
 }
 
 int IndividualTaxData::Serialize(int edition, MyDataStream& ar)
@@ -226,7 +228,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         return ReadCorrupt;
     nextEntryId = next;
     province = prov;
-    ModelLinks::setProvince(provMgr, province);
+    provMgr->SetProvince(province);
     if (province > 13)
         return ReadNotThisVersion;
     if (province < 0)
@@ -276,7 +278,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
             seenReturnInfo = true;
         TaxFormEntry* entry = nullptr;
         bool ownEntry = false;
-        if (stays && !ModelLinks::isMultipleForm(type))
+        if (stays && !::IsMultipleForm(type))
             entry = GetFormEntry(type, 0, false);
         if (!entry) {
             if (stays && !(id = uniqueId(id)))

@@ -11,12 +11,13 @@
 
 #include <QSet>
 #include <TaxData_T1New.h>
+#include <TypeTables.h>
 
 using Amounts::IsPresent;
 
 bool IndividualTaxData::IsFormMandatory(int type)
 {
-    const bool library = ModelLinks::isFormMandatory(1, province, type);
+    const bool library = ::IsFormMandatory(1, province, type);
     const CTaxData_Form* t1 = FindForm(1);
     if (library || (type == 159 && t1 && t1->GetInt(TaxData_T1New::REFILE)))
         return true;

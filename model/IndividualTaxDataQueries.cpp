@@ -7,6 +7,9 @@
 #include <CTaxData_Form.h>
 
 #include <QSet>
+#include <CMultiProvsTaxMgr.h>
+#include <TypeTables.h>
+#include <DependantInfoStruct.h>
 
 namespace {
 
@@ -93,7 +96,7 @@ int IndividualTaxData::CountSFDPages() const
             n += e->object ? SE::t5013SFDCount(e->object, true) : 0;
         else if (e->type == 109)
             n += 2;
-        else if (ModelLinks::isSFDForm(e->type))
+        else if (::IsSFDForm(e->type))
             n += 1;
     }
     return n;
@@ -149,7 +152,7 @@ void IndividualTaxData::GetT2209Forms(QList<CTaxData_Form*>& out) const
 
 bool IndividualTaxData::HasYoungDependant() const
 {
-    return ModelLinks::dependantsBetweenAges(dependants, 0, 18) > 0;
+    return dependants && dependants->GetDepNumberBetweenAges(0, 18) > 0;
 }
 
 void IndividualTaxData::GetMissingProvinceForms(int prov, QList<TaxFormEntry*>& out)
@@ -167,7 +170,7 @@ void IndividualTaxData::GetMissingProvinceForms(int prov, QList<TaxFormEntry*>& 
 void IndividualTaxData::GetFormsOfProvince(int prov, QList<TaxFormEntry*>& out) const
 {
     for (const TaxFormEntry* e : forms) {
-        if (!e->object || ModelLinks::formProvince(e->object->getFormType()) != prov)
+        if (!e->object || CMultiProvsTaxMgr::GetFormProv(e->object->getFormType()) != prov)
             continue;
         auto* copy = new TaxFormEntry(*e);
         copy->type = e->object->getFormType();

@@ -13,6 +13,7 @@
 
 #include <QSet>
 #include <TaxData_T1New.h>
+#include <TypeTables.h>
 
 // ---------------------------------------------------------------- new return
 
@@ -127,7 +128,7 @@ void IndividualTaxData::RollForward(const PriorYearImportOptions& options, int e
             dropped << obj;
             continue;
         }
-        obj->RollForward(copyData || (copySFD && ModelLinks::isSFDForm(ownType)));
+        obj->RollForward(copyData || (copySFD && ::IsSFDForm(ownType)));
     }
     for (CTaxData_Form* obj : dropped)
         RemoveForm(obj, true, false);

@@ -3,7 +3,6 @@
 #include "IndividualTaxData.h"
 
 #include "CReturnSettings.h"
-#include "ModelLinks.h"
 
 #include <CClock.h>
 #include <CTaxData_Form.h>
@@ -18,6 +17,8 @@
 #include <TaxData_T185.h>
 #include <TaxData_T1135New.h>
 #include <TaxData_T1New.h>
+#include <VelkorUtils.h>
+#include <CMultiProvsTaxMgr.h>
 
 CTaxData_Form* IndividualTaxData::GetT1() const
 {
@@ -176,7 +177,7 @@ bool IndividualTaxData::HasSpouseOrWidowed() const
 bool IndividualTaxData::AreNonRefundableCreditsUsed() const
 {
     const TaxData_T1New* t1 = GetT1Form();
-    return t1 && t1->IsNonRefTaxCreditAllUsed() && ModelLinks::areProvNonRefundableCreditsUsed(provMgr);
+    return t1 && t1->IsNonRefTaxCreditAllUsed() && provMgr->AreProvNonRefundableCreditsUsed();
 }
 
 bool IndividualTaxData::GetT1Option() const
@@ -233,7 +234,7 @@ CString IndividualTaxData::GetNameForFile() const
     QString last = t1Text(this, TaxData_T1New::LAST_NAME);
     if (last.isEmpty())
         last = QStringLiteral("unknown");
-    return ModelLinks::makeValidFilename(GetFirstName() + QLatin1Char('_') + last);
+    return ::makeValidFilename(GetFirstName() + QLatin1Char('_') + last);
 }
 
 CString IndividualTaxData::GetSummaryText(int) const
@@ -295,7 +296,7 @@ void IndividualTaxData::SetFilingResult(int formType, int result, const QString&
     CTaxData_Form* f = FindForm(formType);
     if (!f)
         return;
-    const QString now = ModelLinks::curTimeStr();
+    const QString now = ::getCurTimeStr();
     switch (formType) {
     case 1: {
         const bool refile = f->GetInt(TaxData_T1New::REFILE) != 0;
