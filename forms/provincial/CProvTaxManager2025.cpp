@@ -11,6 +11,8 @@
 #include "CTaxData_T1219.h"
 #include "DependantInfoStruct.h"
 #include "TaxData_T224.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 
@@ -253,15 +255,15 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
     if (!spouse)
         return;
     if (spouse->m_t1)
-        m_spouseNetIncome = spouse->m_t1->GetAmount(ProvT1Fields::kNetIncome);
+        m_spouseNetIncome = spouse->m_t1->GetAmount(TaxData_T1New::L_23600);
     if (m_t1)
-        spouse->m_spouseNetIncome = m_t1->GetAmount(ProvT1Fields::kNetIncome);
+        spouse->m_spouseNetIncome = m_t1->GetAmount(TaxData_T1New::L_23600);
 
     // One return of the couple claims the family amounts: the spouse with
     // the higher net income (on a tie, the return this exchange starts
     // from). Spouses in different provinces each claim their own province's.
-    const double mine = amountOf(m_t1, ProvT1Fields::kNetIncome);
-    const double theirs = amountOf(spouse->m_t1, ProvT1Fields::kNetIncome);
+    const double mine = amountOf(m_t1, TaxData_T1New::L_23600);
+    const double theirs = amountOf(spouse->m_t1, TaxData_T1New::L_23600);
     const bool higher = mine >= theirs;
     const bool sameProvince = spouse->m_province == m_province;
     m_familyClaimant = !sameProvince || higher;
@@ -269,8 +271,8 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
     // The household's dependants are claimed where the federal caregiver
     // amount for them (line 30450) is; when both or neither claim it, by the
     // spouse with the higher net income.
-    const bool myClaim = amountOf(m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
-    const bool theirClaim = amountOf(spouse->m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
+    const bool myClaim = amountOf(m_t1, TaxData_T1New::L_30450) >= 0.009;
+    const bool theirClaim = amountOf(spouse->m_t1, TaxData_T1New::L_30450) >= 0.009;
     m_claimsDependants = myClaim != theirClaim ? myClaim : higher;
     spouse->m_claimsDependants = !m_claimsDependants;
     // The low-income tax reduction of a couple in the same province is
@@ -344,7 +346,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         // brings the tax to nil is claimed; the rest is carried forward.
         const bool hasCredit = ProvTax2025::hasTuitionCredit(m_province);
         if (hasCredit)
-            s11->SetAmount(S11_CurrentYear, amountOf(sch11, ProvT1Fields::kSch11CurrentTuition));
+            s11->SetAmount(S11_CurrentYear, amountOf(sch11, TaxData_Sch11::L_32000));
         const double carried = s11->GetAmount(S11_CarryForward);
         const double current = s11->GetAmount(S11_CurrentYear);
         const double available = carried + current;
