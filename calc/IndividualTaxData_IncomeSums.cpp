@@ -266,12 +266,12 @@ void IndividualTaxData::FlagMinimumTaxForms()
                 t1->SetInt(TaxData_T1New::MIN_TAX_FLAG, 1);
             return;
         }
-        if (t691->GetAmount(TaxData_T691New::INPUT_1) == 0.0)
+        if (t691->GetAmount(TaxData_T691New::RESERVED_1) == 0.0)
             t691->SetInt(TaxData_T691New::FIRST_TRIGGER, 1);
     }
     if (!t691)
         return;
     const bool deductions = t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES) - t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES_MINTAX) >= 0.009;
-    if ((deductions || t1->GetAmount(TaxData_T1New::INCLUSION_RATE) > 0.99999999) && t691->GetAmount(TaxData_T691New::INPUT_2) == 0.0)
+    if ((deductions || t1->GetAmount(TaxData_T1New::INCLUSION_RATE) > 0.99999999) && t691->GetAmount(TaxData_T691New::RESERVED_2) == 0.0)
         t691->SetInt(TaxData_T691New::SECOND_TRIGGER, 1);
 }

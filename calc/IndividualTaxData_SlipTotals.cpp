@@ -476,8 +476,8 @@ void addNR4(SlipTotalsStruct& t, const CTaxData_Form* slip)
 void addT5006(SlipTotalsStruct& t, const CTaxData_Form* slip)
 {
     const SlipReader a{slip};
-    t.t5006NetA += std::max(0.0, a(TaxData_Slip_T5006::AMOUNT_1) - a(TaxData_Slip_T5006::AMOUNT_2));
-    t.t5006NetB += std::max(0.0, a(TaxData_Slip_T5006::AMOUNT_3) - a(TaxData_Slip_T5006::AMOUNT_4));
+    t.t5006NetA += std::max(0.0, a(TaxData_Slip_T5006::CLASS_A_COST_1) - a(TaxData_Slip_T5006::REDUCTION_1));
+    t.t5006NetB += std::max(0.0, a(TaxData_Slip_T5006::CLASS_A_COST_2) - a(TaxData_Slip_T5006::REDUCTION_2));
     t.t5006Amount += a(TaxData_Slip_T5006::AMOUNT);
 }
 

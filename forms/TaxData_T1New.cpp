@@ -502,8 +502,8 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(SPOUSE_TOSI_EQUIVALENT, "Spouse's split income as a credit amount"),
         QF_AMTC(PRORATION_DAYS, "Days for proration"),
         QF_AMTC(SE_WITHOUT_LOSS, "Self-employment income without losses"),
-        QF_AMTC(PROV_AMOUNT_1, "Provincial amount 1 (Yukon)"),
-        QF_AMTC(PROV_AMOUNT_2, "Provincial amount 2 (Yukon)"),
+        QF_AMTC(YUKON_AMOUNT_1, "Provincial amount 1 (Yukon)"),
+        QF_AMTC(YUKON_AMOUNT_2, "Provincial amount 2 (Yukon)"),
         QF_AMTC(NET_FOR_TOSI, "Net income without split income (T1206)"),
     };
     return table;

@@ -532,8 +532,8 @@ public:
         SPOUSE_TOSI_EQUIVALENT = 5120,
         PRORATION_DAYS = 5140,
         SE_WITHOUT_LOSS = 5122,
-        PROV_AMOUNT_1 = 5123,
-        PROV_AMOUNT_2 = 5124,
+        YUKON_AMOUNT_1 = 5123,
+        YUKON_AMOUNT_2 = 5124,
         NET_FOR_TOSI = 5125,
         // Filing answers of the Identification page.
         FIRST_TIME_FILER = 54,

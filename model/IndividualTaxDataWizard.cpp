@@ -53,8 +53,8 @@ const Pair GeneralAnswers[] = { { General::ANSWER_1, T1::ANSWER_1 }, { General::
 const Pair GeneralAmounts[] = { { General::INSTALMENTS, T1::L_47600 }, { General::FURTHER_1, T1::FURTHER_1 },
                                 { General::FURTHER_2, T1::FURTHER_2 }, { General::FURTHER_3, T1::FURTHER_3 },
                                 { General::FURTHER_4, T1::FURTHER_4 } };
-const Pair GeneralSch9[] = { { General::SCH9_AMOUNT_1, TaxData_Sch9::AMOUNT_1 },
-                             { General::SCH9_AMOUNT_2, TaxData_Sch9::AMOUNT_2 } };
+const Pair GeneralSch9[] = { { General::SCH9_AMOUNT_1, TaxData_Sch9::CURRENT_DONATIONS },
+                             { General::SCH9_AMOUNT_2, TaxData_Sch9::CARRIED_DONATIONS } };
 const Pair LastYearT1[] = { { LastYear::FURTHER_1, T1::LAST_YEAR_1 },    { LastYear::FURTHER_2, T1::LAST_YEAR_2 },
                             { LastYear::RRSP_UNUSED, T1::RRSP_UNUSED },  { LastYear::RRSP_LIMIT, T1::RRSP_LIMIT },
                             { LastYear::HBP_REPAYMENT, T1::HBP_REPAYMENT }, { LastYear::LLP_REPAYMENT, T1::LLP_REPAYMENT },

@@ -438,12 +438,12 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // 26-27. Split income of the person and of the spouse.
     if (auto* t1206 = PassForms::Find<TaxData_T1206New>(*this, FORM_T1206)) {
         t1206->SetAmount(TaxData_T1206New::NET_INCOME, t1->GetAmount(T1::L_23600));
-        t1206->SetAmount(TaxData_T1206New::INPUT_1, t1->GetAmount(T1::L_15000));
-        t1206->SetAmount(TaxData_T1206New::INPUT_2, t1->GetAmount(T1::L_26000));
+        t1206->SetAmount(TaxData_T1206New::TOTAL_INCOME, t1->GetAmount(T1::L_15000));
+        t1206->SetAmount(TaxData_T1206New::TAXABLE_INCOME, t1->GetAmount(T1::L_26000));
         t1206->CalculateTOSI();
-        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::RESULT_2));
-        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_1));
-        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_3));
+        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::NET_INCOME_WITHOUT_SPLIT));
+        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAXED_SPLIT_INCOME));
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAX_ON_SPLIT_INCOME));
     } else {
         t1->SetAmount(T1::NET_FOR_TOSI, t1->GetAmount(T1::L_23600));
         t1->SetAmount(T1::SPLIT_INCOME, 0.0);
@@ -484,12 +484,12 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         using R = TaxData_RC269;
         if (sch8) {
             rc269->SetAmount(R::PENSIONABLE_EARNINGS, sch8->GetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS));
-            rc269->SetAmount(R::INPUT_2, 0.0);
+            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, 0.0);
             rc269->SetAmount(R::SCH8_AMOUNT, sch8->GetAmount(sch8->doWeUsePart3or5() == 5 ? TaxData_Sch8_14::CPP_2
                                                                                           : TaxData_Sch8_14::CPP_1));
         } else if (rc381) {
             rc269->SetAmount(R::PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::QUEBEC_EARNINGS));
-            rc269->SetAmount(R::INPUT_2, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
+            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
             rc269->SetAmount(R::SCH8_AMOUNT, rc381->GetAmount(TaxData_RC381::CPP_1));
         }
         rc269->SetAmount(R::CPP_1, t1->GetAmount(T1::L_30800));
@@ -497,9 +497,9 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         rc269->SetAmount(R::CPP_3, t1->GetAmount(T1::L_31000));
         rc269->SetAmount(R::CPP_4, t1->GetAmount(T1::L_22200));
         rc269->Calculate01();
-        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::RESULT_1));
-        added.Add(T1::L_20600, rc269->GetAmount(R::RESULT_2));
-        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::RESULT_3));
+        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::DEDUCTION));
+        added.Add(T1::L_20600, rc269->GetAmount(R::PENSION_ADJUSTMENT));
+        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::DEDUCTION_IN_20700));
     } else {
         t1->SetAmount(T1::RC269_AMOUNT, 0.0);
         t1->SetAmount(T1::RC269_BOX20, 0.0);
@@ -532,21 +532,21 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // deduction that the slips already put in line 20700 comes out of it.
     t1->CalculateNetIncomeBeforeF23500();
     if (rc269)
-        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::RESULT_3));
+        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::DEDUCTION_IN_20700));
     if (auto* ws = PassForms::Find<TaxData_WS_D1>(*this, FORM_WS_D1)) {
         const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
                                    t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
                                    t1->GetAmount(T1::L_11900), st.t4eBox15, st.t4eBox7,
                                    t1->GetAmount(T1::L_11700), t1->GetAmount(T1::L_12500),
                                    t1->GetAmount(T1::L_21300), t1->GetAmount(T1::L_23200)};
-        const int ids[11] = {TaxData_WS_D1::INPUT_1, TaxData_WS_D1::INPUT_2, TaxData_WS_D1::INPUT_3,
-                             TaxData_WS_D1::INPUT_4, TaxData_WS_D1::INPUT_5, TaxData_WS_D1::INPUT_6,
-                             TaxData_WS_D1::INPUT_7, TaxData_WS_D1::INPUT_8, TaxData_WS_D1::INPUT_9,
-                             TaxData_WS_D1::INPUT_10, TaxData_WS_D1::INPUT_11};
+        const int ids[11] = {TaxData_WS_D1::OAS_PENSION, TaxData_WS_D1::NET_FEDERAL_SUPPLEMENTS, TaxData_WS_D1::OAS_OVERPAYMENT,
+                             TaxData_WS_D1::NET_INCOME_BEFORE_ADJUSTMENTS, TaxData_WS_D1::EI_BENEFITS, TaxData_WS_D1::REGULAR_EI_BENEFITS,
+                             TaxData_WS_D1::EI_REPAYMENT_RATE, TaxData_WS_D1::UCCB_INCOME, TaxData_WS_D1::RDSP_INCOME,
+                             TaxData_WS_D1::UCCB_REPAYMENT, TaxData_WS_D1::RDSP_REPAYMENT};
         for (int i = 0; i < 11; ++i)
             ws->SetAmount(ids[i], inputs[i]);
-        ws->SetAmount(TaxData_WS_D1::INPUT_12, t1->GetAmount(T1::SPLIT_INCOME));
-        ws->SetAmount(TaxData_WS_D1::INPUT_13, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
+        ws->SetAmount(TaxData_WS_D1::SPLIT_INCOME, t1->GetAmount(T1::SPLIT_INCOME));
+        ws->SetAmount(TaxData_WS_D1::FORECLOSURES, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
         ws->CalculateF23500();
         t1->SetAmount(T1::L_23500, ws->getF23500());
     } else {

@@ -230,16 +230,16 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         sch3->SetInt(TaxData_Sch3::DECEASED, t1->IsDeceased() ? 1 : 0);
         sch3->SetAmount(TaxData_Sch3::T2091_SUM_1, gainsExempt);
         sch3->SetAmount(TaxData_Sch3::T2091_SUM_2, gainsOther);
-        const int t1170Pairs[3][2] = {{TaxData_T1170::AMOUNT_1, TaxData_T1170::AMOUNT_2},
-                                      {TaxData_T1170::AMOUNT_3, TaxData_T1170::AMOUNT_4},
-                                      {TaxData_T1170::AMOUNT_5, TaxData_T1170::AMOUNT_6}};
+        const int t1170Pairs[3][2] = {{TaxData_T1170::LISTED_TAXABLE_GAIN, TaxData_T1170::LISTED_PROCEEDS},
+                                      {TaxData_T1170::ECO_LAND_TAXABLE_GAIN, TaxData_T1170::ECO_LAND_PROCEEDS},
+                                      {TaxData_T1170::OTHER_TAXABLE_GAIN, TaxData_T1170::OTHER_PROCEEDS}};
         const int sch3T1170[6] = {TaxData_Sch3::T1170_1, TaxData_Sch3::T1170_2, TaxData_Sch3::T1170_3,
                                   TaxData_Sch3::T1170_4, TaxData_Sch3::T1170_5, TaxData_Sch3::T1170_6};
         for (int i = 0; i < 3; ++i) {
             const bool companion = t1170 && IsPositive(t1170->GetAmount(t1170Pairs[i][1]));
             sch3->SetAmount(sch3T1170[i], companion ? t1170->GetAmount(t1170Pairs[i][0]) : 0.0);
         }
-        const int more[3] = {TaxData_T1170::AMOUNT_7, TaxData_T1170::AMOUNT_8, TaxData_T1170::L_67890};
+        const int more[3] = {TaxData_T1170::TOTAL_GIFT_GAINS, TaxData_T1170::GAINS_NOT_TAXED, TaxData_T1170::L_67890};
         for (int i = 0; i < 3; ++i)
             sch3->SetAmount(sch3T1170[3 + i], t1170 ? t1170->GetAmount(more[i]) : 0.0);
         sch3->SetAmount(TaxData_Sch3::T2017_AMOUNT, t2017 ? t2017->GetAmount(TaxData_T2017New::RESULT) : 0.0);

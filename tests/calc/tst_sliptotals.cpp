@@ -111,7 +111,7 @@ const std::vector<Row>& rows()
         {"T4PS G flagged", SLIP_T4PS, {{TaxData_Slip_T4PS::AMOUNT_G, 8}, {TaxData_Slip_T4PS::FLAG_G, 1}}, &T::t4psAmountGFlagged, 8},
         {"T4PS L", SLIP_T4PS, {{TaxData_Slip_T4PS::AMOUNT_L, 6}}, &T::t4psAmountL, 6},
         {"T4A-RCA D", SLIP_T4ARCA, {{TaxData_Slip_T4ARCA::AMOUNT_D, 33}}, &T::t4arcaAmountD, 33},
-        {"T5006 net B", SLIP_T5006, {{TaxData_Slip_T5006::AMOUNT_3, 50}, {TaxData_Slip_T5006::AMOUNT_4, 20}}, &T::t5006NetB, 30},
+        {"T5006 net B", SLIP_T5006, {{TaxData_Slip_T5006::CLASS_A_COST_2, 50}, {TaxData_Slip_T5006::REDUCTION_2, 20}}, &T::t5006NetB, 30},
         {"MB shelter", SLIP_MB_SHELTER, {{TaxData_Slip_MBShelterAssist::AMOUNT, 70}}, &T::mbShelterAmount, 70},
         {"PRPP employer", SLIP_PRPP, {{TaxData_Slip_PRPP::EMPLOYER, 90}}, &T::prppEmployer, 90},
         {"T1204 services", SLIP_T1204, {{TaxData_Slip_T1204::SERVICES_AND_GOODS, 15}}, &T::t1204ServicesAndGoods, 15},

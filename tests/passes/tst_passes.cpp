@@ -599,7 +599,7 @@ void TestPasses::northernResidents()
     CTaxData_Form* t2222 = b.current();
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
-    QCOMPARE(t2222->GetAmount(CTaxData_T2222::AMOUNT_1), 3000.0);
+    QCOMPARE(t2222->GetAmount(CTaxData_T2222::SLIP_TRAVEL_NORTHERN), 3000.0);
     QCOMPARE(t2222->GetAmount(CTaxData_T2222::NET_INCOME), 60000.0);
     const QString err = compareLines(h->self, {{25500, 9230}, {26000, 50770}});
     QVERIFY2(err.isEmpty(), qPrintable(err));

@@ -306,7 +306,7 @@ void TestProvCredits::minimumTaxLargeGain()
     TaxData_T691New t;
     fillLargeGainT691(t);
     QCOMPARE(t.GetAmount(TaxData_T691New::ADJUSTED_NET_INCOME), 580000.0);
-    QCOMPARE(t.GetAmount(TaxData_T691New::RESULT_3), 71434.52);
+    QCOMPARE(t.GetAmount(TaxData_T691New::REGULAR_TAX), 71434.52);
     QCOMPARE(t.GetAmount(TaxData_T691New::RESULT), 81264.84);
     QCOMPARE(t.GetAmount(TaxData_T691New::MIN_TAX_APPLIES), 9830.32);
     QCOMPARE(t.GetAmount(TaxData_T691New::CARRY_NEXT), 9830.32);
@@ -774,7 +774,7 @@ void TestProvCredits::minimumTaxThroughTheReturn()
     QCOMPARE(t1->GetAmount(26000), 300000.0);
     CTaxData_Form* t691 = h->self->GetForm(FORM_T691, 0, false);
     QVERIFY(t691);
-    QCOMPARE(t691->GetAmount(TaxData_T691New::RESULT_3), 71665.22);
+    QCOMPARE(t691->GetAmount(TaxData_T691New::REGULAR_TAX), 71665.22);
     QCOMPARE(t691->GetAmount(TaxData_T691New::MIN_TAX_APPLIES), 13814.96);
     CTaxData_Form* f428 = h->self->GetForm(ProvFormTypes::taxForm428(province), 0, false);
     QVERIFY(f428);
