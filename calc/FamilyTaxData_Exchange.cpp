@@ -101,9 +101,9 @@ void applyT2205(IndividualTaxData* owner, CTaxData_Form* t1Owner, CTaxData_Form*
     t2205->SetText(CTaxData_T2205::SPOUSE_NAME, t1Receiver->GetText(TaxData_T1New::FIRST_NAME) + QLatin1Char(' ')
                        + t1Receiver->GetText(TaxData_T1New::LAST_NAME));
     const double attributed = t2205->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT);
-    t1Receiver->SetAmount(TaxData_T1New::T2205_AMOUNT_1, t1Receiver->GetAmount(TaxData_T1New::T2205_AMOUNT_1) + attributed);
-    t1Owner->SetAmount(TaxData_T1New::T2205_AMOUNT_1, t1Owner->GetAmount(TaxData_T1New::T2205_AMOUNT_1) - attributed);
-    const int incomeId = CalcForms::T1Age(t1Receiver) >= 65 ? TaxData_T1New::T2205_AMOUNT_3 : TaxData_T1New::T2205_AMOUNT_2;
+    t1Receiver->SetAmount(TaxData_T1New::T2205_DEDUCTION, t1Receiver->GetAmount(TaxData_T1New::T2205_DEDUCTION) + attributed);
+    t1Owner->SetAmount(TaxData_T1New::T2205_DEDUCTION, t1Owner->GetAmount(TaxData_T1New::T2205_DEDUCTION) - attributed);
+    const int incomeId = CalcForms::T1Age(t1Receiver) >= 65 ? TaxData_T1New::T2205_INCOME_65 : TaxData_T1New::T2205_INCOME_UNDER_65;
     t1Receiver->SetAmount(incomeId, t1Receiver->GetAmount(incomeId) + t2205->GetAmount(CTaxData_T2205::INCOME_AMOUNT));
 }
 
@@ -117,8 +117,8 @@ void exchangePass1(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
                          {TaxData_T1New::SPOUSE_RDSP_REPAY, TaxData_T1New::L_23200}});
     t1c->SetInt(TaxData_T1New::SPOUSE_SELF_EMPLOYED, other->HasSelfEmploymentForms() ? 1 : 0);
     t1o->SetInt(TaxData_T1New::SPOUSE_SELF_EMPLOYED, current->HasSelfEmploymentForms() ? 1 : 0);
-    t1c->SetAmount(TaxData_T1New::T2205_AMOUNT_1, 0.0);
-    t1o->SetAmount(TaxData_T1New::T2205_AMOUNT_1, 0.0);
+    t1c->SetAmount(TaxData_T1New::T2205_DEDUCTION, 0.0);
+    t1o->SetAmount(TaxData_T1New::T2205_DEDUCTION, 0.0);
     applyT2205(current, t1c, t1o);
     applyT2205(other, t1o, t1c);
 }

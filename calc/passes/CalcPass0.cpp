@@ -52,9 +52,9 @@ int IndividualTaxData::CalcPass0(const CalcPassContext& ctx)
     const CTaxData_Form* schD = FindForm(FORM_T1248_SCHD);
     t1->SetInt(TaxData_T1New::FACTUAL_RESIDENT, schD && CalcForms::T1248IsFactualResident(schD) ? 1 : 0);
 
-    t1->SetAmount(TaxData_T1New::T2205_AMOUNT_1, 0.0);
-    t1->SetAmount(TaxData_T1New::T2205_AMOUNT_2, 0.0);
-    t1->SetAmount(TaxData_T1New::T2205_AMOUNT_3, 0.0);
+    t1->SetAmount(TaxData_T1New::T2205_DEDUCTION, 0.0);
+    t1->SetAmount(TaxData_T1New::T2205_INCOME_UNDER_65, 0.0);
+    t1->SetAmount(TaxData_T1New::T2205_INCOME_65, 0.0);
     if (t1->GetInt(TaxData_T1New::L_49000) != 1)
         t1->SetInt(TaxData_T1New::L_49000, 0);
     t1->SetInt(TaxData_T1New::CALC_MARKER, 1);

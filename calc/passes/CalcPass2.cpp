@@ -126,9 +126,9 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     QSet<int> required;
     CalculateSlipTotals(st, required);
     {
-        const double rrifUnder65 = t1->GetAmount(TaxData_T1New::T2205_AMOUNT_2);
-        const double rrif65 = t1->GetAmount(TaxData_T1New::T2205_AMOUNT_3);
-        added.Add(T1::L_12900, RoundCents(t1->GetAmount(TaxData_T1New::T2205_AMOUNT_1) - rrifUnder65 - rrif65));
+        const double rrifUnder65 = t1->GetAmount(TaxData_T1New::T2205_INCOME_UNDER_65);
+        const double rrif65 = t1->GetAmount(TaxData_T1New::T2205_INCOME_65);
+        added.Add(T1::L_12900, RoundCents(t1->GetAmount(TaxData_T1New::T2205_DEDUCTION) - rrifUnder65 - rrif65));
         added.Add(T1::L_13000, rrifUnder65);
         added.Add(T1::L_11500, rrif65);
         added.Add(T1::PENSION_INCOME_AMOUNT, rrif65);

@@ -286,8 +286,8 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         f->SetText(CTaxData_T2205::SIN, t1->GetText(T1::SIN));
         f->SetText(CTaxData_T2205::SPOUSE_SIN, t1->GetText(T1::SPOUSE_SIN));
         f->Calculate01();
-        t1->SetAmount(TaxData_T1New::T2205_AMOUNT_1, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
-        V::Add(t1, t1->GetAge() >= 65 ? TaxData_T1New::T2205_AMOUNT_3 : TaxData_T1New::T2205_AMOUNT_2,
+        t1->SetAmount(TaxData_T1New::T2205_DEDUCTION, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
+        V::Add(t1, t1->GetAge() >= 65 ? TaxData_T1New::T2205_INCOME_65 : TaxData_T1New::T2205_INCOME_UNDER_65,
                -f->GetAmount(CTaxData_T2205::INCOME_AMOUNT));
     }
 

@@ -146,8 +146,8 @@ void TestCalcDriver::calcFieldsExist()
         {FORM_T1, TaxData_T1New::MARITAL_CHANGE_DATE, K::Date}, {FORM_T1, TaxData_T1New::FACTUAL_RESIDENT, K::Int},
         {FORM_T1, TaxData_T1New::L_49000, K::Int}, {FORM_T1, TaxData_T1New::PREP_OVERRIDE, K::Int},
         {FORM_T1, TaxData_T1New::CALC_MARKER, K::Int}, {FORM_T1, TaxData_T1New::DEPOSIT_BRANCH, K::Text},
-        {FORM_T1, TaxData_T1New::DEPOSIT_ACCOUNT, K::Text}, {FORM_T1, TaxData_T1New::T2205_AMOUNT_1, K::Amount},
-        {FORM_T1, TaxData_T1New::T2205_AMOUNT_2, K::Amount}, {FORM_T1, TaxData_T1New::T2205_AMOUNT_3, K::Amount},
+        {FORM_T1, TaxData_T1New::DEPOSIT_ACCOUNT, K::Text}, {FORM_T1, TaxData_T1New::T2205_DEDUCTION, K::Amount},
+        {FORM_T1, TaxData_T1New::T2205_INCOME_UNDER_65, K::Amount}, {FORM_T1, TaxData_T1New::T2205_INCOME_65, K::Amount},
         {FORM_T1, TaxData_T1New::PENSION_ELECTION_KIND, K::Int}, {FORM_T1, TaxData_T1New::DAYS_IN_YEAR, K::Amount},
         {FORM_T1, TaxData_T1New::RESIDENT_DAYS, K::Amount}, {FORM_T1, TaxData_T1New::SPOUSE_FIRST_NAME, K::Text},
         {FORM_T1, TaxData_T1New::SPOUSE_LAST_NAME, K::Text}, {FORM_T1, TaxData_T1New::SPOUSE_BIRTH_DATE, K::Date},
@@ -422,8 +422,8 @@ void TestCalcDriver::pass0PreparerForms()
     t1->SetText(TaxData_T1New::SIN, QStringLiteral("046454286"));
     t1->SetText(TaxData_T1New::PHONE, QStringLiteral("6135550100"));
     t1->SetInt(TaxData_T1New::L_49000, 5);
-    t1->SetAmount(TaxData_T1New::T2205_AMOUNT_1, 10.0);
-    t1->SetAmount(TaxData_T1New::T2205_AMOUNT_3, 10.0);
+    t1->SetAmount(TaxData_T1New::T2205_DEDUCTION, 10.0);
+    t1->SetAmount(TaxData_T1New::T2205_INCOME_65, 10.0);
     CTaxData_Form* t183 = addForm(p, FORM_T183);
     t183->SetText(TaxData_T183New::EFILE_NUM, QStringLiteral("K1234"));
     t183->SetText(TaxData_T183New::REP_ID, QStringLiteral("  "));
@@ -453,8 +453,8 @@ void TestCalcDriver::pass0PreparerForms()
     QCOMPARE(t1013->GetText(TaxData_T1013New::SIN), QStringLiteral("046454286"));
     QCOMPARE(t1013->GetText(TaxData_T1013New::PHONE), QStringLiteral("6135550100"));
     QCOMPARE(t1->GetInt(TaxData_T1New::L_49000), 0);
-    QCOMPARE(t1->GetAmount(TaxData_T1New::T2205_AMOUNT_1), 0.0);
-    QCOMPARE(t1->GetAmount(TaxData_T1New::T2205_AMOUNT_3), 0.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2205_DEDUCTION), 0.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2205_INCOME_65), 0.0);
     QCOMPARE(t1->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Roy Tax")); // no override: from the settings
 
     // A representative id already on the T183 stays; an EFILER number setting replaces the form's.
@@ -707,13 +707,13 @@ void TestCalcDriver::exchangeT2205()
     CTaxData_Form* t2205 = addForm(family.self, FORM_T2205);
     t2205->SetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT, 1000.0);
     t2205->SetAmount(CTaxData_T2205::INCOME_AMOUNT, 250.0);
-    b->SetAmount(TaxData_T1New::T2205_AMOUNT_1, 99.0); // reset by the exchange
+    b->SetAmount(TaxData_T1New::T2205_DEDUCTION, 99.0); // reset by the exchange
     family.ExchangeSpouseData(1);
     QCOMPARE(t2205->GetText(CTaxData_T2205::SPOUSE_NAME), QStringLiteral("Bob Roy"));
-    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_AMOUNT_1), 1000.0);
-    QCOMPARE(a->GetAmount(TaxData_T1New::T2205_AMOUNT_1), -1000.0);
-    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_AMOUNT_3), 250.0);
-    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_AMOUNT_2), 0.0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_DEDUCTION), 1000.0);
+    QCOMPARE(a->GetAmount(TaxData_T1New::T2205_DEDUCTION), -1000.0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_INCOME_65), 250.0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_INCOME_UNDER_65), 0.0);
 }
 
 void TestCalcDriver::exchangeSchedule2Proration()
