@@ -54,7 +54,7 @@ bool CalcForms::T4ContainsIndianItem(const CTaxData_Form* slip)
 {
     if (const auto* t4 = dynamic_cast<const TaxData_Slip_T4*>(slip))
         return t4->containIndianItem();
-    return slip && slip->GetAmount(TaxData_Slip_T4::BOX_71) >= 0.009;
+    return slip && Amounts::IsPositive(slip->GetAmount(TaxData_Slip_T4::BOX_71));
 }
 
 bool CalcForms::IsSlipOfType(const CTaxData_Form* slip, int slipType)

@@ -256,10 +256,10 @@ void IndividualTaxData::FlagMinimumTaxForms()
     const CTaxData_Form* wsD1 = FindForm(FORM_WS_D1);
     const double rental = t1->GetAmount(12600);
     bool flagFirst = false;
-    if (rental >= 0.009)
-        flagFirst = wsD1 && wsD1->GetAmount(TaxData_WS_D1::MIN_TAX_RENTAL) >= 0.009;
+    if (Amounts::IsPositive(rental))
+        flagFirst = wsD1 && Amounts::IsPositive(wsD1->GetAmount(TaxData_WS_D1::MIN_TAX_RENTAL));
     else
-        flagFirst = rental <= -0.009 || Amounts::IsPresent(t1->GetAmount(12599));
+        flagFirst = Amounts::IsPositive(-rental) || Amounts::IsPresent(t1->GetAmount(12599));
     if (flagFirst) {
         if (!t691) {
             if (t1->GetInt(TaxData_T1New::MIN_TAX_FLAG) == 0)
@@ -271,7 +271,7 @@ void IndividualTaxData::FlagMinimumTaxForms()
     }
     if (!t691)
         return;
-    const bool deductions = t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES) - t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES_MINTAX) >= 0.009;
+    const bool deductions = Amounts::IsPositive(t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES) - t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES_MINTAX));
     if ((deductions || t1->GetAmount(TaxData_T1New::INCLUSION_RATE) > 0.99999999) && t691->GetAmount(TaxData_T691New::RESERVED_2) == 0.0)
         t691->SetInt(TaxData_T691New::SECOND_TRIGGER, 1);
 }

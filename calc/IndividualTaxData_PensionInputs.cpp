@@ -31,14 +31,14 @@ double pensionableEarnings(const CTaxData_Form* slip)
 double IndividualTaxData::SumQuebecT4CppEarnings(double cap) const
 {
     const CTaxData_Form* cpt20 = FindForm(FORM_CPT20);
-    const bool electionMade = cpt20 && cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT) >= 0.009;
+    const bool electionMade = cpt20 && Amounts::IsPositive(cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT));
     double sum = 0.0;
     for (const TaxFormEntry* e : slips) {
         if (e->type != SLIP_T4 || !e->object || !isQuebecT4(e->object))
             continue;
         const CTaxData_Form* s = e->object;
         double earnings = 0.0;
-        if (s->GetAmount(16) >= 0.009)
+        if (Amounts::IsPositive(s->GetAmount(16)))
             earnings = 0.0;
         else if (!s->GetInt(TaxData_Slip_T4::FLAG_CPP_EXEMPT))
             earnings = pensionableEarnings(s);
@@ -59,7 +59,7 @@ double IndividualTaxData::SumT4CppPensionableEarnings(double) const
         if (!isQuebecT4(s)) {
             if (!s->GetInt(TaxData_Slip_T4::FLAG_CPP_EXEMPT))
                 sum += pensionableEarnings(s);
-        } else if (s->GetAmount(16) >= 0.009 && !Amounts::IsPresent(s->GetAmount(17))) {
+        } else if (Amounts::IsPositive(s->GetAmount(16)) && !Amounts::IsPresent(s->GetAmount(17))) {
             sum += pensionableEarnings(s);
         }
     }

@@ -114,7 +114,7 @@ void addT4(SlipTotalsStruct& t, const CTaxData_Form* slip)
     t.t4Box26 += a(26);
     const double q = a(TaxData_Slip_T4::AMOUNT_Q);
     t.t4AmountQ += q;
-    if (quebec && q >= 0.009)
+    if (quebec && Amounts::IsPositive(q))
         t.t4QuebecRetiringIncome += b14 + b66 + b67;
     t.t4Box66 += b66;
     t.t4Box67 += b67;
@@ -128,15 +128,15 @@ void addT4(SlipTotalsStruct& t, const CTaxData_Form* slip)
     t.t4Box90 += a(90);
     t.t4Box91 += a(91);
     t.t4Box92 += a(92);
-    if (b22 >= 0.009 && absent(b14)) {
-        if (b66 >= 0.009)
+    if (Amounts::IsPositive(b22) && absent(b14)) {
+        if (Amounts::IsPositive(b66))
             t.t4RetiringWithTaxNoSalary += b66;
-        if (b67 >= 0.009)
+        if (Amounts::IsPositive(b67))
             t.t4RetiringWithTaxNoSalary += b67;
     }
     if (a.flag(TaxData_Slip_T4::FLAG_FISHING)) {
         t.t4SpecialFlagSeen = true;
-        if (b22 >= 0.009)
+        if (Amounts::IsPositive(b22))
             t.t4Box14SpecialWithTax += b14;
     }
 }
@@ -204,11 +204,11 @@ void addT4E(SlipTotalsStruct& t, const CTaxData_Form* slip)
 {
     const SlipReader a{slip};
     const double b14 = a(14), b18 = a(18), r = a(TaxData_Slip_T4E::AMOUNT_R);
-    if (a(7) >= 0.009)
+    if (Amounts::IsPositive(a(7)))
         t.t4eBox7 = a(7);
     const double net = std::max(0.0, b14 - b18);
     t.t4eBox14Net += net;
-    if (a(23) >= 0.009)
+    if (Amounts::IsPositive(a(23)))
         t.t4eBox14NetQuebec += net;
     t.t4eBox15 += a(15);
     t.t4eBox17 += a(17);
@@ -225,7 +225,7 @@ void addT4E(SlipTotalsStruct& t, const CTaxData_Form* slip)
     t.t4eBox33 += a(33);
     t.t4eAmountS += a(TaxData_Slip_T4E::AMOUNT_S);
     t.t4eBox37 += a(37);
-    if (a(22) >= 0.009)
+    if (Amounts::IsPositive(a(22)))
         t.t4eBox14WithTax += b14;
     if (a.flag(TaxData_Slip_T4E::FLAG_EXEMPT)) {
         t.t4eBox18Exempt += b18;
@@ -244,7 +244,7 @@ void addT4RSP(SlipTotalsStruct& t, const CTaxData_Form* slip)
     t.t4rspBox26 += a(26);
     t.t4rspBox27 += a(27);
     const double b28 = a(28);
-    if (b28 >= 0.009)
+    if (Amounts::IsPositive(b28))
         t.t4rspBox28Income += b28;
     else
         t.t4rspBox28Deduction -= b28;
@@ -277,7 +277,7 @@ void addT4AP(SlipTotalsStruct& t, CTaxData_Form* slip, int age)
     const SlipReader a{slip};
     const double b14 = a(14), b16 = a(16), b18 = a(18), b20 = a(20), amountT = a(TaxData_Slip_T4AP::AMOUNT_T);
     t.t4apBox14 += b14;
-    if (b14 >= 0.009 && a.flag(TaxData_Slip_T4AP::FLAG_BOX14))
+    if (Amounts::IsPositive(b14) && a.flag(TaxData_Slip_T4AP::FLAG_BOX14))
         t.t4apBox14FlagSeen = true;
     t.t4apBox15 += a(15);
     t.t4apBox16 += b16;
@@ -294,7 +294,7 @@ void addT4AP(SlipTotalsStruct& t, CTaxData_Form* slip, int age)
         }
     }
     t.t4apBox22 += a(22);
-    if (amountT >= 0.009) {
+    if (Amounts::IsPositive(amountT)) {
         t.t4apAmountT += amountT;
         t.t4apBox20WithAmountT += b20;
     }
@@ -334,7 +334,7 @@ void addT4A(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
     t.t4aBox42 += a(42);
     t.t4aBox46 += a(46);
     const int code105 = a.code(TaxData_Slip_T4A::CODE_BOX105);
-    if (b22 >= 0.009 && !(a.flag(TaxData_Slip_T4A::FLAG_QUALIFYING) && IsPresent(b16))) {
+    if (Amounts::IsPositive(b22) && !(a.flag(TaxData_Slip_T4A::FLAG_QUALIFYING) && IsPresent(b16))) {
         static const int kWithTaxBoxes[] = {18, 28, 30, 40, 107, 127, 198, 199, 200, 202, 203, 204, 211};
         for (int box : kWithTaxBoxes)
             t.t4aIncomeWithTaxDeducted += a(box);
@@ -385,7 +385,7 @@ void addT4A(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
     t.t4aAmount2J += a(TaxData_Slip_T4A::AMOUNT_2J);
     t.t4aBox210 += a(210);
     t.t4aBox211 += a(211);
-    if (b16 >= 0.009)
+    if (Amounts::IsPositive(b16))
         t.pensionTaxDeducted += CalcRules::T4APensionTaxDeducted(b22, b16, b18);
 }
 
@@ -397,7 +397,7 @@ void addT4RIF(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
     (qualifying ? t.t4rifBox16Qualifying : t.t4rifBox16) += b16;
     t.t4rifBox18 += a(18);
     (qualifying ? t.t4rifBox20Qualifying : t.t4rifBox20) += a(20);
-    if (b22 >= 0.009) {
+    if (Amounts::IsPositive(b22)) {
         const bool q22 = a.flag(TaxData_Slip_T4RIF::FLAG_QUALIFYING) || (a.flag(TaxData_Slip_T4RIF::FLAG_SECOND) && age65);
         (q22 ? t.t4rifBox22Qualifying : t.t4rifBox22) += b22;
     } else {
@@ -405,13 +405,13 @@ void addT4RIF(SlipTotalsStruct& t, const CTaxData_Form* slip, bool age65)
     }
     t.t4rifBox24 += a(24);
     t.t4rifBox28 += b28;
-    if (x >= 0.009) {
+    if (Amounts::IsPositive(x)) {
         t.t4rifAmountX += x;
         t.t4rifBox16WithAmountX += b16;
     }
-    if (b28 >= 0.009 && !qualifying)
-        t.t4rifIncomeWithTax += b16 + (b22 >= 0.009 ? b22 : 0.0);
-    if (b16 >= 0.009 && qualifying)
+    if (Amounts::IsPositive(b28) && !qualifying)
+        t.t4rifIncomeWithTax += b16 + (Amounts::IsPositive(b22) ? b22 : 0.0);
+    if (Amounts::IsPositive(b16) && qualifying)
         t.pensionTaxDeducted += b28;
 }
 
@@ -492,7 +492,7 @@ void addT5007(SlipTotalsStruct& t, const CTaxData_Form* slip)
     }
     t.t5007Box11 += a(11);
     if (a.code(CSlipData_T5007::PROVINCE) == 3) {
-        if (a(11) >= 0.009)
+        if (Amounts::IsPositive(a(11)))
             t.t5007ManitobaAssistance = true;
         if (Amounts::Exceeds(t.t5007ManitobaMinRatio, a(CSlipData_T5007::RATIO)))
             t.t5007ManitobaMinRatio = a(CSlipData_T5007::RATIO);
@@ -562,7 +562,7 @@ bool anyPresent(std::initializer_list<double> values)
 bool anyPositive(std::initializer_list<double> values)
 {
     for (double v : values)
-        if (v >= 0.009)
+        if (Amounts::IsPositive(v))
             return true;
     return false;
 }

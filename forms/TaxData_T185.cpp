@@ -1,4 +1,5 @@
 #include "TaxData_T185.h"
+#include "Amounts.h"
 
 const FieldTable& TaxData_T185::Fields()
 {
@@ -61,7 +62,7 @@ int TaxData_T185::ValidatePAD(int edition, QStringList& messages) const
             ++n;
         }
     }
-    if (GetAmount(AMOUNT) < 0.009) {
+    if (!Amounts::IsPositive(GetAmount(AMOUNT))) {
         messages << QStringLiteral("Please enter the amount of the pre-authorized debit.");
         ++n;
     }

@@ -810,7 +810,7 @@ bool TaxData_T1New::Serialize(int fileVersion, const CString& marker, MyDataStre
     for (const auto& m : moved)
         if (GetAmount(m[1]) == 0.0 && GetAmount(m[0]) != 0.0)
             SetAmount(m[1], GetAmount(m[0]));
-    if (GetAmount(L_31600) >= 0.009 && !GetFlag(DISABILITY_CLAIM))
+    if (Amounts::IsPositive(GetAmount(L_31600)) && !GetFlag(DISABILITY_CLAIM))
         SetFlag(DISABILITY_CLAIM, true);
     return ok;
 }

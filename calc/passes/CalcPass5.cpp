@@ -185,7 +185,7 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
             t1a->SetAmount(A::OTHER_DEDUCTIONS, PassValues::Sum(t1, kT1aOtherDeductions));
         const auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
         const double gain = sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0;
-        t1a->SetAmount(A::CAPITAL_LOSS, gain < 0.009 ? RoundCents(-gain) : 0.0);
+        t1a->SetAmount(A::CAPITAL_LOSS, !Amounts::IsPositive(gain) ? RoundCents(-gain) : 0.0);
         t1a->Calculate01();
     }
 

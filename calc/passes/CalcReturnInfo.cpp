@@ -145,7 +145,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     double capitalLoss = 0.0;
     if (sch3) {
         const double gain = sch3->GetAmount(TaxData_Sch3::L_19200);
-        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::CAPITAL_APPLIED) : (gain < 0.009 ? -gain : 0.0);
+        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::CAPITAL_APPLIED) : (!Amounts::IsPositive(gain) ? -gain : 0.0);
     }
     info->SetAmount(KS::CAPITAL_LOSS, capitalLoss);
 

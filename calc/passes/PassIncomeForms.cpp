@@ -64,7 +64,7 @@ void netFarmingIncome(T1* t1, double loss)
 {
     using namespace Tax2025;
     const bool choice = t1->GetInt(T1::FARM_LOSS_CLAIM) != 0;
-    if (choice && loss < -kFarmLossFloor && (-kFarmLossFloor - loss) >= 0.009) {
+    if (choice && Amounts::Exceeds(-kFarmLossFloor, loss)) {
         if (loss <= -kFarmLossCutoff) {
             t1->SetAmount(T1::L_14100, -kFarmLossMax);
         } else {

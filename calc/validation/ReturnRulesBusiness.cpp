@@ -33,7 +33,7 @@ bool bankruptOrPost(const ValidationContext& ctx)
 // Below -0.01 by 0.009 or more: a rental loss beyond a rounding cent.
 bool rentalLoss(double amount)
 {
-    return -0.01 - amount >= 0.009;
+    return Positive(-0.01 - amount);
 }
 
 void rule8(ValidationContext& ctx)

@@ -209,7 +209,7 @@ void rule28(ValidationContext& ctx)
     const double added = t778->GetAmount(TaxData_T778New::ADDED_AMOUNT);
     const bool declaresHigher = IntValue(t778, TaxData_T778New::HIGHER_INCOME) != 0;
     const bool wrong =
-        declaresHigher ? spouse > own + added && added + spouse - own >= 0.009 : Exceeds(own, spouse);
+        declaresHigher ? spouse > own + added && Positive(added + spouse - own) : Exceeds(own, spouse);
     if (wrong)
         ctx.add("The chekbox selection for who has higher net income in form T778 is wrongfully selected.");
 }

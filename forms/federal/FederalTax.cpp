@@ -144,7 +144,7 @@ double FederalTax::QuebecAbatement(double basicFederalTax)
 
 double FederalTax::RestrictedFarmLoss(double farmLoss, bool restrictedChoice, bool* choiceKept)
 {
-    const bool applies = restrictedChoice && farmLoss < -kFarmLossFloor && (-kFarmLossFloor - farmLoss) >= 0.009;
+    const bool applies = restrictedChoice && Amounts::Exceeds(-kFarmLossFloor, farmLoss);
     if (choiceKept)
         *choiceKept = applies;
     if (!applies)

@@ -17,6 +17,7 @@
 #include "TaxData_T691New.h"
 
 #include <algorithm>
+#include "Amounts.h"
 
 using namespace ProvFormFields;
 
@@ -271,8 +272,8 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
     // The household's dependants are claimed where the federal caregiver
     // amount for them (line 30450) is; when both or neither claim it, by the
     // spouse with the higher net income.
-    const bool myClaim = amountOf(m_t1, TaxData_T1New::L_30450) >= 0.009;
-    const bool theirClaim = amountOf(spouse->m_t1, TaxData_T1New::L_30450) >= 0.009;
+    const bool myClaim = Amounts::IsPositive(amountOf(m_t1, TaxData_T1New::L_30450));
+    const bool theirClaim = Amounts::IsPositive(amountOf(spouse->m_t1, TaxData_T1New::L_30450));
     m_claimsDependants = myClaim != theirClaim ? myClaim : higher;
     spouse->m_claimsDependants = !m_claimsDependants;
     // The low-income tax reduction of a couple in the same province is
@@ -358,7 +359,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         s11->SetAmount(S11_Claimed, claimed);
         s11->SetAmount(S11_Transferred, transferred);
         s11->SetAmount(S11_NextYear, available - claimed - transferred);
-        if (claimed >= 0.009) {
+        if (Amounts::IsPositive(claimed)) {
             in.tuition = claimed;
             ProvTax2025::Compute(m_province, in, *form, credits);
         }
@@ -414,7 +415,7 @@ void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form* t1
                                 .arg(transferable, 0, 'f', 2));
     }
     const CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
-    if (credits && m_province == 9 && credits->GetAmount(ON_TransitPaid) >= 0.009 && t1 &&
+    if (credits && m_province == 9 && Amounts::IsPositive(credits->GetAmount(ON_TransitPaid)) && t1 &&
         !ProvT1Fields::readInput(*t1, nullptr, m_spouseNetIncome).age65)
         messages.append(QStringLiteral("%1: the Ontario seniors' public transit tax credit is only for persons aged "
                                        "65 or older at the end of the year.")
@@ -443,8 +444,8 @@ void CProvTaxManager2025::CrossCheckCouple(QStringList& messages, CProvincialTax
     const CProvincialForm* myCredits = trackedForm(CProvincialForm::RoleCredits);
     const CProvincialForm* theirCredits = spouse->trackedForm(CProvincialForm::RoleCredits);
     if (m_province == 2 && myCredits && theirCredits &&
-        myCredits->GetAmount(BC_HomeRenovationExpenses) >= 0.009 &&
-        theirCredits->GetAmount(BC_HomeRenovationExpenses) >= 0.009 &&
+        Amounts::IsPositive(myCredits->GetAmount(BC_HomeRenovationExpenses)) &&
+        Amounts::IsPositive(theirCredits->GetAmount(BC_HomeRenovationExpenses)) &&
         !(myCredits->GetFlag(BC_SeparateResidences) && theirCredits->GetFlag(BC_SeparateResidences)))
         messages.append(QStringLiteral("Both spouses or common-law partners claimed the British Columbia home "
                                        "renovation tax credit. Only one of you can claim it, unless you occupied "

@@ -6,6 +6,7 @@
 #include "TaxData_T1New.h"
 
 #include <QDate>
+#include "Amounts.h"
 
 namespace ProvT1Fields {
 
@@ -27,13 +28,13 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
         in.spouseAge65 = full->IsSpouseAgeNotUnder65();
     } else {
         const int status = t1.GetInt(TaxData_T1New::MARITAL_STATUS);
-        in.age65 = aged65(t1.GetDate(TaxData_T1New::BIRTH_DATE)) || a(TaxData_T1New::L_30100) >= 0.009;
+        in.age65 = aged65(t1.GetDate(TaxData_T1New::BIRTH_DATE)) || Amounts::IsPositive(a(TaxData_T1New::L_30100));
         in.age70 = ageOf(t1.GetDate(TaxData_T1New::BIRTH_DATE)) >= 70;
         in.hasSpouse = t1.HasField(TaxData_T1New::MARITAL_STATUS) && status >= 0 && status < 2;
         in.spouseAge65 = aged65(t1.GetDate(TaxData_T1New::SPOUSE_BIRTH_DATE));
     }
     in.spouseNetIncome = spouseNetIncome >= 0.0 ? spouseNetIncome : a(TaxData_T1New::SPOUSE_NET_INCOME);
-    in.hasEligibleDependant = !in.hasSpouse && a(TaxData_T1New::L_30400) >= 0.009;
+    in.hasEligibleDependant = !in.hasSpouse && Amounts::IsPositive(a(TaxData_T1New::L_30400));
     // The federal amount is the basic amount less the dependant's income.
     in.dependantNetIncome = in.hasEligibleDependant ? qMax(0.0, a(TaxData_T1New::L_30000) - a(TaxData_T1New::L_30400)) : 0.0;
     in.cppEmployee = a(TaxData_T1New::L_30800);
@@ -42,7 +43,7 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.eiSelfEmployed = a(TaxData_T1New::L_31217);
     in.adoption = a(TaxData_T1New::L_31300);
     in.pensionIncome = a(TaxData_T1New::L_31400);
-    in.disabilityClaimed = a(TaxData_T1New::L_31600) >= 0.009;
+    in.disabilityClaimed = Amounts::IsPositive(a(TaxData_T1New::L_31600));
     in.fedDisability = a(TaxData_T1New::L_31600);
     in.disabilityTransferred = a(TaxData_T1New::L_31800);
     in.fedVolunteerFirefighter = a(TaxData_T1New::L_31220);
@@ -64,7 +65,7 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     in.fedCaregiver = a(TaxData_T1New::L_30425) + a(TaxData_T1New::L_30450) + a(TaxData_T1New::L_30500);
     // The spouse counts as infirm for the provincial caregiver amounts when
     // the federal caregiver amount is claimed for them.
-    in.spouseInfirm = in.hasSpouse && a(TaxData_T1New::L_30425) >= 0.009;
+    in.spouseInfirm = in.hasSpouse && Amounts::IsPositive(a(TaxData_T1New::L_30425));
     // British Columbia's adjusted family net income: UCCB repayment (21300)
     // added back, UCCB (11700) and RDSP (12500) income taken out.
     in.bcIncomeAdjustment = a(TaxData_T1New::L_21300) - a(TaxData_T1New::L_11700) - a(TaxData_T1New::L_12500);
