@@ -7,6 +7,8 @@
 #include "SlipTotalsStruct.h"
 
 #include <Amounts.h>
+#include <TaxConstants2025.h>
+#include <federal/FederalTax.h>
 #include <CPrompter.h>
 #include <CStringField.h>
 #include <CYesNoContinueDlg.h>
@@ -255,7 +257,7 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
                      "supporting fields in form T776 or form T5013.")))
         return false;
     const double farmLoss = a(T1::NET_FARMING_INCOME);
-    if (Amounts::Exceeds(-2500.0, farmLoss) && !t1->GetInt(T1::FARM_LOSS_CLAIM)
+    if (Amounts::Exceeds(-Tax2025::kFarmLossFloor, farmLoss) && !t1->GetInt(T1::FARM_LOSS_CLAIM)
         && !ask(text("Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.")))
         return false;
     if (t1->GetInt(T1::FARM_LOSS_CLAIM) && !IsPresent(a(T1::L_14100) - farmLoss)

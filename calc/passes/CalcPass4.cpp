@@ -5,6 +5,7 @@
 #include "CMultiProvsTaxMgr.h"
 
 #include <Amounts.h>
+#include <federal/FederalTax.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
 #include <TaxData_Sch2.h>
@@ -151,7 +152,7 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
 
     // 12. Quebec abatement.
     t1->SetAmount(T1::L_44000, t1->getMainTaxProvince() == 11
-                                   ? RoundCents(Tax2025::kQuebecAbatementRate * t1->GetAmount(T1::BASIC_FED_TAX_2))
+                                   ? FederalTax::QuebecAbatement(t1->GetAmount(T1::BASIC_FED_TAX_2))
                                    : 0.0);
 
     // 13. Foreign tax credits and the provincial managers' start.

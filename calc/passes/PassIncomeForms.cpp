@@ -6,6 +6,7 @@
 #include "SlipTotalsStruct.h"
 
 #include <Amounts.h>
+#include <federal/FederalTax.h>
 #include <CString.h>
 #include <CTaxData_T5013.h>
 #include <FormTypes.h>
@@ -62,21 +63,11 @@ QString personName(const IndividualTaxData& p)
 // half of the excess, at most 17,500.
 void netFarmingIncome(T1* t1, double loss)
 {
-    using namespace Tax2025;
-    const bool choice = t1->GetInt(T1::FARM_LOSS_CLAIM) != 0;
-    if (choice && Amounts::Exceeds(-kFarmLossFloor, loss)) {
-        if (loss <= -kFarmLossCutoff) {
-            t1->SetAmount(T1::L_14100, -kFarmLossMax);
-        } else {
-            t1->SetAmount(T1::L_14100, loss);
-            const double restricted = Amounts::RoundCents(-(((-loss) - kFarmLossFloor) * kFarmLossHalf + kFarmLossFloor));
-            if (restricted > t1->GetAmount(T1::L_14100))
-                t1->SetAmount(T1::L_14100, restricted);
-        }
-    } else {
+    bool choiceKept = false;
+    const double line14100 = FederalTax::RestrictedFarmLoss(loss, t1->GetInt(T1::FARM_LOSS_CLAIM) != 0, &choiceKept);
+    if (!choiceKept)
         t1->SetInt(T1::FARM_LOSS_CLAIM, 0);
-        t1->SetAmount(T1::L_14100, Amounts::RoundCents(loss));
-    }
+    t1->SetAmount(T1::L_14100, Amounts::RoundCents(line14100));
 }
 }
 
