@@ -3,7 +3,6 @@
 #include "Amounts.h"
 #include "CalcForms.h"
 #include "CalcRules.h"
-#include "SelfEmploymentFields.h"
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
@@ -138,7 +137,7 @@ double IndividualTaxData::GetEarnedIncome() const
         if (!e->object)
             continue;
         if (isSelfEmploymentForm(e->type))
-            sum += Amounts::PositiveOrZero(SelfEmploymentFields::netIncome(e->object));
+            sum += Amounts::PositiveOrZero(SelfEmploymentNetIncome(e->object));
     }
     return sum;
 }

@@ -144,6 +144,9 @@ public:
     bool HasSelfEmploymentForms() const;
     int CountSFDPages() const;
     double GetNonLossSelfEmploymentIncome() const;
+    // The net income (a partner: the partner's share) of a T2125, T2042, T2121
+    // or T1163; 0 for any other form.
+    static double SelfEmploymentNetIncome(const CTaxData_Form* form);
     void GetFormEntriesOfType(int type, QList<TaxFormEntry*>& out) const;
     void GetSlipEntriesOfType(int slipType, QList<TaxFormEntry*>& out) const;
     void GetT2209Forms(QList<CTaxData_Form*>& out) const;
