@@ -100,6 +100,229 @@ private:
                                        {T1::PENSION_INCOME_AMOUNT, T1::ADDED_PENSION}};
     T1* m_t1;
 };
+
+// 2. RRSP deduction (Schedule 7).
+TaxData_Sch7* deductRrspContributions(IndividualTaxData& p, T1* t1)
+{
+    auto* sch7 = PassForms::Find<TaxData_Sch7>(p, FORM_SCH7);
+    if (sch7) {
+        sch7->SetAmount(TaxData_Sch7::PRPP_EMPLOYER, t1->GetAmount(T1::PRPP_EMPLOYER));
+        sch7->Calculate01();
+    }
+    t1->SetAmount(T1::L_20800, sch7 ? sch7->GetAmount(TaxData_Sch7::L_20800) : 0.0);
+    return sch7;
+}
+
+// 3. FHSA deduction (Schedule 15).
+void deductFhsaContributions(IndividualTaxData& p, T1* t1)
+{
+    auto* sch15 = PassForms::Find<TaxData_Sch15>(p, FORM_SCH15);
+    if (sch15) {
+        sch15->SetInt(TaxData_Sch15::AGE, t1->GetAge());
+        sch15->Calculate01();
+    }
+    t1->SetAmount(T1::L_20805, sch15 ? sch15->GetAmount(TaxData_Sch15::L_20805) : 0.0);
+}
+
+// 4. Disability supports deduction (T929) within the earned income.
+void deductDisabilitySupports(IndividualTaxData& p, T1* t1)
+{
+    auto* t929 = PassForms::Find<TaxData_T929New>(p, FORM_T929);
+    if (t929) {
+        double earned = t1->GetAmount(T1::L_10100) + t1->GetAmount(T1::L_10400);
+        for (int line : kEarnedLines)
+            if (IsPositive(t1->GetAmount(line)))
+                earned += t1->GetAmount(line);
+        t929->SetAmount(TaxData_T929New::EARNED_INCOME, RoundCents(earned));
+        t929->Calculate01();
+    }
+    t1->SetAmount(T1::L_21500, t929 ? t929->GetAmount(TaxData_T929New::L_21500) : 0.0);
+}
+
+// 5. Moving expenses (T1-M), from the amount carried from last year.
+void deductMovingExpenses(IndividualTaxData& p, T1* t1)
+{
+    double moving = t1->GetAmount(T1::T1M_CARRY);
+    for (TaxData_T1MNew* f : PassForms::All<TaxData_T1MNew>(p, FORM_T1M)) {
+        f->SetText(TaxData_T1MNew::TAX_YEAR, QStringLiteral("2025"));
+        f->SetText(TaxData_T1MNew::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        f->SetText(TaxData_T1MNew::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        f->SetText(TaxData_T1MNew::SIN, t1->GetText(T1::SIN));
+        f->Calculate01();
+        moving += f->GetAmount(TaxData_T1MNew::RESULT);
+    }
+    t1->SetAmount(T1::MOVING_DEDUCTION, RoundCents(moving));
+    t1->SetAmount(T1::L_21900, RoundCents(moving));
+}
+
+// 6. Exploration and development expenses (T1229); the flow-through
+// expenditures go to the investment tax credit (T2038).
+CTaxData_T1229* deductExplorationExpenses(IndividualTaxData& p, T1* t1, PassAdditions& added)
+{
+    auto* t1229 = PassForms::Find<CTaxData_T1229>(p, FORM_T1229);
+    auto* t2038 = PassForms::Find<TaxData_T2038New>(p, FORM_T2038);
+    if (t1229) {
+        t1229->Calculate01();
+        t1->SetAmount(T1::L_22400, t1229->GetAmount(CTaxData_T1229::L_22400));
+        V::Set(t2038, TaxData_T2038New::T1229_MINING, t1229->GetAmount(CTaxData_T1229::RESULT_MINING));
+        V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, t1229->GetAmount(CTaxData_T1229::RESULT_CRITICAL));
+        added.Add(T1::L_23200, t1229->GetAmount(CTaxData_T1229::RESULT_OTHER));
+    } else {
+        t1->SetAmount(T1::L_22400, 0.0);
+        V::Set(t2038, TaxData_T2038New::T1229_MINING, 0.0);
+        V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, 0.0);
+    }
+    return t1229;
+}
+
+// 8-9. Employment expenses (T777, TL2, RC359).
+void deductEmploymentExpenses(IndividualTaxData& p, T1* t1, const SlipTotalsStruct& st)
+{
+    double expenses = 0.0, expensesMinTax = 0.0;
+    for (TaxData_T777New* f : PassForms::All<TaxData_T777New>(p, FORM_T777)) {
+        f->SetAmount(TaxData_T777New::EMPLOYMENT_INCOME, st.t4Box14);
+        f->Calculate01();
+        expenses += f->GetAmount(TaxData_T777New::RESULT);
+        expensesMinTax += f->GetAmount(TaxData_T777New::RESULT_MINTAX);
+    }
+    for (TaxData_TL2_New* f : PassForms::All<TaxData_TL2_New>(p, FORM_TL2)) {
+        f->SetText(TaxData_TL2_New::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        f->SetText(TaxData_TL2_New::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        f->SetText(TaxData_TL2_New::SIN, t1->GetText(T1::SIN));
+        f->Calculate01();
+        expenses += f->GetAmount(TaxData_TL2_New::RESULT);
+    }
+    // The excess FHSA amounts (RC359) give no deduction, only a tax.
+    if (auto* rc359 = PassForms::Find<TaxData_RC359>(p, FORM_RC359)) {
+        rc359->setMainTaxProvince(p.province);
+        rc359->Calculate01();
+        V::Add(t1, T1::ADDITIONAL_TAX, rc359->GetAmount(TaxData_RC359::TAX));
+    }
+    t1->SetAmount(T1::EMPLOYMENT_EXPENSES, RoundCents(expenses));
+    t1->SetAmount(T1::EMPLOYMENT_EXPENSES_MINTAX, RoundCents(expensesMinTax));
+    t1->SetAmount(T1::L_22900, RoundCents(expenses));
+}
+
+// 10. Clergy residence deduction (T1223).
+void deductClergyResidence(IndividualTaxData& p, T1* t1)
+{
+    auto* t1223 = PassForms::Find<CTaxData_T1223>(p, FORM_T1223);
+    if (t1223) {
+        t1223->SetText(CTaxData_T1223::LAST_NAME, t1->GetText(T1::LAST_NAME));
+        t1223->SetText(CTaxData_T1223::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
+        t1223->SetText(CTaxData_T1223::TAX_YEAR, QStringLiteral("2025"));
+        t1223->SetText(CTaxData_T1223::SIN, t1->GetText(T1::SIN));
+        t1223->SetText(CTaxData_T1223::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(0)));
+        t1223->Calculate01();
+    }
+    t1->SetAmount(T1::CLERGY_RESIDENCE, t1223 ? t1223->GetAmount(CTaxData_T1223::RESULT) : 0.0);
+    t1->SetAmount(T1::L_23100, t1->GetAmount(T1::CLERGY_RESIDENCE));
+}
+
+// 26-27. Split income of the person and of the spouse.
+void computeSplitIncome(IndividualTaxData& p, T1* t1)
+{
+    if (auto* t1206 = PassForms::Find<TaxData_T1206New>(p, FORM_T1206)) {
+        t1206->SetAmount(TaxData_T1206New::NET_INCOME, t1->GetAmount(T1::L_23600));
+        t1206->SetAmount(TaxData_T1206New::TOTAL_INCOME, t1->GetAmount(T1::L_15000));
+        t1206->SetAmount(TaxData_T1206New::TAXABLE_INCOME, t1->GetAmount(T1::L_26000));
+        t1206->CalculateTOSI();
+        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::NET_INCOME_WITHOUT_SPLIT));
+        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAXED_SPLIT_INCOME));
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAX_ON_SPLIT_INCOME));
+    } else {
+        t1->SetAmount(T1::NET_FOR_TOSI, t1->GetAmount(T1::L_23600));
+        t1->SetAmount(T1::SPLIT_INCOME, 0.0);
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, 0.0);
+    }
+    t1->SetAmount(T1::SPOUSE_NET_PLUS_TOSI, t1->GetAmount(T1::SPOUSE_TOSI) + t1->GetAmount(T1::SPOUSE_NET_INCOME));
+    t1->SetAmount(T1::SPOUSE_TOSI_EQUIVALENT,
+                  Tax2025::kCreditRate > 0 ? RoundCents(t1->GetAmount(T1::SPOUSE_TOSI) * Tax2025::kTosiRate / Tax2025::kCreditRate) : 0.0);
+}
+
+// 34. Child care expenses (T778).
+void deductChildCareExpenses(IndividualTaxData& p, T1* t1)
+{
+    if (auto* t778 = PassForms::Find<TaxData_T778New>(p, FORM_T778)) {
+        t778->SetAmount(TaxData_T778New::INCOME, RoundCents(t1->GetAmount(T1::L_23600) + t1->GetAmount(T1::L_21400)
+                                                             + t1->GetAmount(T1::L_23500)));
+        t778->SetAmount(TaxData_T778New::EARNED_INCOME, p.GetEarnedIncome());
+        t778->Calculate01();
+        t1->SetAmount(T1::L_21400, t778->GetAmount(TaxData_T778New::L_21400));
+    } else {
+        t1->SetAmount(T1::L_21400, 0.0);
+    }
+}
+
+// 40. Cumulative net investment loss (T936): losses and incomes split by sign.
+TaxData_T936New* computeCumulativeNetInvestmentLoss(IndividualTaxData& p, T1* t1, const TaxData_Sch3* sch3)
+{
+    auto* t936 = PassForms::Find<TaxData_T936New>(p, FORM_T936);
+    if (t936) {
+        using C = TaxData_T936New;
+        t936->SetAmount(C::SCH3_TAXABLE, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
+        t936->SetAmount(C::SCH3_QSBC, V::Get(sch3, TaxData_Sch3::L_10600));
+        t936->SetAmount(C::SCH3_QFFP, V::Get(sch3, TaxData_Sch3::L_10700));
+        t936->SetAmount(C::SCH3_SLIPS, V::Get(sch3, TaxData_Sch3::L_17400));
+        const double rental = t1->GetAmount(T1::L_12600), partnership = t1->GetAmount(T1::L_12200);
+        const double interest = t1->GetAmount(T1::L_12100);
+        t936->SetAmount(C::RENTAL_LOSS, rental < 0 ? -rental : 0.0);
+        t936->SetAmount(C::RENTAL_INCOME, rental > 0 ? rental : 0.0);
+        t936->SetAmount(C::PARTNERSHIP_LOSS, partnership < 0 ? -partnership : 0.0);
+        t936->SetAmount(C::PARTNERSHIP_INCOME, partnership > 0 ? partnership : 0.0);
+        t936->SetAmount(C::NEGATIVE_INTEREST, interest < 0 ? -interest : 0.0);
+        t936->SetAmount(C::HALF_22400, RoundCents(t1->GetAmount(T1::L_22400) * 0.5));
+        t936->SetAmount(C::CARRYING_CHARGES, t1->GetAmount(T1::L_22100));
+        t936->SetAmount(C::INVESTMENT_INCOME, RoundCents(t1->GetAmount(T1::L_12000) + std::max(0.0, interest)));
+        t936->Calculate01();
+    }
+    return t936;
+}
+
+// 42. Capital gains exemption on a qualifying business transfer (T2048).
+TaxData_T2048* computeBusinessTransferExemption(IndividualTaxData& p, T1* t1)
+{
+    auto* t2048 = PassForms::Find<TaxData_T2048>(p, FORM_T2048);
+    if (t2048) {
+        t2048->SetAmount(TaxData_T2048::NET_GAINS, std::max(0.0, t1->GetAmount(T1::L_12700)));
+        t2048->SetAmount(TaxData_T2048::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
+        t2048->SetAmount(TaxData_T2048::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
+        t2048->Calculate01();
+    }
+    t1->SetAmount(T1::L_25395, t2048 ? t2048->GetAmount(TaxData_T2048::L_25395) : 0.0);
+    return t2048;
+}
+
+// 43. Capital gains deduction (T657).
+void deductCapitalGains(IndividualTaxData& p, T1* t1, const TaxData_Sch3* sch3, const TaxData_T2048* t2048, const TaxData_T936New* t936)
+{
+    auto* t657 = PassForms::Find<TaxData_T657New>(p, FORM_T657);
+    if (t657) {
+        using G = TaxData_T657New;
+        auto* t2017 = PassForms::Find<TaxData_T2017New>(p, FORM_T2017);
+        t657->SetAmount(G::SCH3_GAINS, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
+        t657->SetAmount(G::SCH3_ELIGIBLE, V::Get(sch3, TaxData_Sch3::L_10600) + V::Get(sch3, TaxData_Sch3::L_10700));
+        t657->SetAmount(G::T2017_RESERVE, V::Get(t2017, TaxData_T2017New::ELIGIBLE_RESERVE));
+        t657->SetAmount(G::T2048_DEDUCTION, V::Get(t2048, TaxData_T2048::L_25395));
+        t657->SetAmount(G::CNIL, V::Get(t936, TaxData_T936New::CNIL));
+        t657->SetAmount(G::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
+        t657->SetAmount(G::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
+        t657->Calculate01();
+    }
+    t1->SetAmount(T1::L_25400, t657 ? t657->GetAmount(TaxData_T657New::L_25400) : 0.0);
+}
+
+// 44. Northern residents deductions (T2222).
+void deductNorthernResidents(IndividualTaxData& p, T1* t1)
+{
+    if (auto* t2222 = PassForms::Find<CTaxData_T2222>(p, FORM_T2222)) {
+        t2222->SetAmount(CTaxData_T2222::NET_INCOME, t1->GetAmount(T1::L_23600));
+        t2222->Calculate01();
+        t1->SetAmount(T1::L_25500, t2222->GetAmount(CTaxData_T2222::L_25500));
+    } else {
+        t1->SetAmount(T1::L_25500, 0.0);
+    }
+}
 }
 
 // Pass 2 of the person calculation: total income, the deduction forms, the
@@ -137,103 +360,17 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
 
     auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
 
-    // 2. RRSP deduction (Schedule 7).
-    auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
-    if (sch7) {
-        sch7->SetAmount(TaxData_Sch7::PRPP_EMPLOYER, t1->GetAmount(T1::PRPP_EMPLOYER));
-        sch7->Calculate01();
-    }
-    t1->SetAmount(T1::L_20800, sch7 ? sch7->GetAmount(TaxData_Sch7::L_20800) : 0.0);
-
-    // 3. FHSA deduction (Schedule 15).
-    auto* sch15 = PassForms::Find<TaxData_Sch15>(*this, FORM_SCH15);
-    if (sch15) {
-        sch15->SetInt(TaxData_Sch15::AGE, t1->GetAge());
-        sch15->Calculate01();
-    }
-    t1->SetAmount(T1::L_20805, sch15 ? sch15->GetAmount(TaxData_Sch15::L_20805) : 0.0);
-
-    // 4. Disability supports deduction (T929) within the earned income.
-    auto* t929 = PassForms::Find<TaxData_T929New>(*this, FORM_T929);
-    if (t929) {
-        double earned = t1->GetAmount(T1::L_10100) + t1->GetAmount(T1::L_10400);
-        for (int line : kEarnedLines)
-            if (IsPositive(t1->GetAmount(line)))
-                earned += t1->GetAmount(line);
-        t929->SetAmount(TaxData_T929New::EARNED_INCOME, RoundCents(earned));
-        t929->Calculate01();
-    }
-    t1->SetAmount(T1::L_21500, t929 ? t929->GetAmount(TaxData_T929New::L_21500) : 0.0);
-
-    // 5. Moving expenses (T1-M), from the amount carried from last year.
-    double moving = t1->GetAmount(T1::T1M_CARRY);
-    for (TaxData_T1MNew* f : PassForms::All<TaxData_T1MNew>(*this, FORM_T1M)) {
-        f->SetText(TaxData_T1MNew::TAX_YEAR, QStringLiteral("2025"));
-        f->SetText(TaxData_T1MNew::LAST_NAME, t1->GetText(T1::LAST_NAME));
-        f->SetText(TaxData_T1MNew::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
-        f->SetText(TaxData_T1MNew::SIN, t1->GetText(T1::SIN));
-        f->Calculate01();
-        moving += f->GetAmount(TaxData_T1MNew::RESULT);
-    }
-    t1->SetAmount(T1::MOVING_DEDUCTION, RoundCents(moving));
-    t1->SetAmount(T1::L_21900, RoundCents(moving));
-
-    // 6. Exploration and development expenses (T1229); the flow-through
-    // expenditures go to the investment tax credit (T2038).
-    auto* t1229 = PassForms::Find<CTaxData_T1229>(*this, FORM_T1229);
-    auto* t2038 = PassForms::Find<TaxData_T2038New>(*this, FORM_T2038);
-    if (t1229) {
-        t1229->Calculate01();
-        t1->SetAmount(T1::L_22400, t1229->GetAmount(CTaxData_T1229::L_22400));
-        V::Set(t2038, TaxData_T2038New::T1229_MINING, t1229->GetAmount(CTaxData_T1229::RESULT_MINING));
-        V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, t1229->GetAmount(CTaxData_T1229::RESULT_CRITICAL));
-        added.Add(T1::L_23200, t1229->GetAmount(CTaxData_T1229::RESULT_OTHER));
-    } else {
-        t1->SetAmount(T1::L_22400, 0.0);
-        V::Set(t2038, TaxData_T2038New::T1229_MINING, 0.0);
-        V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, 0.0);
-    }
+    TaxData_Sch7* sch7 = deductRrspContributions(*this, t1);
+    deductFhsaContributions(*this, t1);
+    deductDisabilitySupports(*this, t1);
+    deductMovingExpenses(*this, t1);
+    CTaxData_T1229* t1229 = deductExplorationExpenses(*this, t1, added);
 
     // 7. Security options amounts of the T4 and T4PS slips.
     t1->SetAmount(T1::SECURITY_OPTION_DEDUCTIONS, st.t4AmountL + st.t4psAmountI);
 
-    // 8-9. Employment expenses (T777, TL2, RC359).
-    double expenses = 0.0, expensesMinTax = 0.0;
-    for (TaxData_T777New* f : PassForms::All<TaxData_T777New>(*this, FORM_T777)) {
-        f->SetAmount(TaxData_T777New::EMPLOYMENT_INCOME, st.t4Box14);
-        f->Calculate01();
-        expenses += f->GetAmount(TaxData_T777New::RESULT);
-        expensesMinTax += f->GetAmount(TaxData_T777New::RESULT_MINTAX);
-    }
-    for (TaxData_TL2_New* f : PassForms::All<TaxData_TL2_New>(*this, FORM_TL2)) {
-        f->SetText(TaxData_TL2_New::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
-        f->SetText(TaxData_TL2_New::LAST_NAME, t1->GetText(T1::LAST_NAME));
-        f->SetText(TaxData_TL2_New::SIN, t1->GetText(T1::SIN));
-        f->Calculate01();
-        expenses += f->GetAmount(TaxData_TL2_New::RESULT);
-    }
-    // The excess FHSA amounts (RC359) give no deduction, only a tax.
-    if (auto* rc359 = PassForms::Find<TaxData_RC359>(*this, FORM_RC359)) {
-        rc359->setMainTaxProvince(province);
-        rc359->Calculate01();
-        V::Add(t1, T1::ADDITIONAL_TAX, rc359->GetAmount(TaxData_RC359::TAX));
-    }
-    t1->SetAmount(T1::EMPLOYMENT_EXPENSES, RoundCents(expenses));
-    t1->SetAmount(T1::EMPLOYMENT_EXPENSES_MINTAX, RoundCents(expensesMinTax));
-    t1->SetAmount(T1::L_22900, RoundCents(expenses));
-
-    // 10. Clergy residence deduction (T1223).
-    auto* t1223 = PassForms::Find<CTaxData_T1223>(*this, FORM_T1223);
-    if (t1223) {
-        t1223->SetText(CTaxData_T1223::LAST_NAME, t1->GetText(T1::LAST_NAME));
-        t1223->SetText(CTaxData_T1223::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
-        t1223->SetText(CTaxData_T1223::TAX_YEAR, QStringLiteral("2025"));
-        t1223->SetText(CTaxData_T1223::SIN, t1->GetText(T1::SIN));
-        t1223->SetText(CTaxData_T1223::ADDRESS, QString(t1->GetFullAddressWithoutPostcode(0)));
-        t1223->Calculate01();
-    }
-    t1->SetAmount(T1::CLERGY_RESIDENCE, t1223 ? t1223->GetAmount(CTaxData_T1223::RESULT) : 0.0);
-    t1->SetAmount(T1::L_23100, t1->GetAmount(T1::CLERGY_RESIDENCE));
+    deductEmploymentExpenses(*this, t1, st);
+    deductClergyResidence(*this, t1);
 
     // 11. Self-employment earnings for the CPP.
     double seEarnings = 0.0, otherEarnings = 0.0;
@@ -435,23 +572,7 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // 25. Foreign tax adjustment.
     AdjustT2209Forms();
 
-    // 26-27. Split income of the person and of the spouse.
-    if (auto* t1206 = PassForms::Find<TaxData_T1206New>(*this, FORM_T1206)) {
-        t1206->SetAmount(TaxData_T1206New::NET_INCOME, t1->GetAmount(T1::L_23600));
-        t1206->SetAmount(TaxData_T1206New::TOTAL_INCOME, t1->GetAmount(T1::L_15000));
-        t1206->SetAmount(TaxData_T1206New::TAXABLE_INCOME, t1->GetAmount(T1::L_26000));
-        t1206->CalculateTOSI();
-        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::NET_INCOME_WITHOUT_SPLIT));
-        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAXED_SPLIT_INCOME));
-        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAX_ON_SPLIT_INCOME));
-    } else {
-        t1->SetAmount(T1::NET_FOR_TOSI, t1->GetAmount(T1::L_23600));
-        t1->SetAmount(T1::SPLIT_INCOME, 0.0);
-        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, 0.0);
-    }
-    t1->SetAmount(T1::SPOUSE_NET_PLUS_TOSI, t1->GetAmount(T1::SPOUSE_TOSI) + t1->GetAmount(T1::SPOUSE_NET_INCOME));
-    t1->SetAmount(T1::SPOUSE_TOSI_EQUIVALENT,
-                  Tax2025::kCreditRate > 0 ? RoundCents(t1->GetAmount(T1::SPOUSE_TOSI) * Tax2025::kTosiRate / Tax2025::kCreditRate) : 0.0);
+    computeSplitIncome(*this, t1);
 
     // 28. Refund of unused RRSP contributions (T746).
     if (auto* t746 = PassForms::Find<TaxData_T746New>(*this, FORM_T746)) {
@@ -513,16 +634,7 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     t1->SetAmount(T1::INCLUSION_RATE, Tax2025::kCapitalGainsInclusionPercent);
     t1->CalculateNetIncomeBeforeCCT();
 
-    // 34. Child care expenses (T778).
-    if (auto* t778 = PassForms::Find<TaxData_T778New>(*this, FORM_T778)) {
-        t778->SetAmount(TaxData_T778New::INCOME, RoundCents(t1->GetAmount(T1::L_23600) + t1->GetAmount(T1::L_21400)
-                                                             + t1->GetAmount(T1::L_23500)));
-        t778->SetAmount(TaxData_T778New::EARNED_INCOME, GetEarnedIncome());
-        t778->Calculate01();
-        t1->SetAmount(T1::L_21400, t778->GetAmount(TaxData_T778New::L_21400));
-    } else {
-        t1->SetAmount(T1::L_21400, 0.0);
-    }
+    deductChildCareExpenses(*this, t1);
 
     // 35. The supporting minimum-tax amounts entered under the T1's deduction lines.
     for (const auto& s : kOwnDeductionSupports)
@@ -554,65 +666,15 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     }
     t1->CalculateNetIncomeAfterCCT(true);
 
-    // 40. Cumulative net investment loss (T936): losses and incomes split by sign.
-    auto* t936 = PassForms::Find<TaxData_T936New>(*this, FORM_T936);
-    if (t936) {
-        using C = TaxData_T936New;
-        t936->SetAmount(C::SCH3_TAXABLE, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
-        t936->SetAmount(C::SCH3_QSBC, V::Get(sch3, TaxData_Sch3::L_10600));
-        t936->SetAmount(C::SCH3_QFFP, V::Get(sch3, TaxData_Sch3::L_10700));
-        t936->SetAmount(C::SCH3_SLIPS, V::Get(sch3, TaxData_Sch3::L_17400));
-        const double rental = t1->GetAmount(T1::L_12600), partnership = t1->GetAmount(T1::L_12200);
-        const double interest = t1->GetAmount(T1::L_12100);
-        t936->SetAmount(C::RENTAL_LOSS, rental < 0 ? -rental : 0.0);
-        t936->SetAmount(C::RENTAL_INCOME, rental > 0 ? rental : 0.0);
-        t936->SetAmount(C::PARTNERSHIP_LOSS, partnership < 0 ? -partnership : 0.0);
-        t936->SetAmount(C::PARTNERSHIP_INCOME, partnership > 0 ? partnership : 0.0);
-        t936->SetAmount(C::NEGATIVE_INTEREST, interest < 0 ? -interest : 0.0);
-        t936->SetAmount(C::HALF_22400, RoundCents(t1->GetAmount(T1::L_22400) * 0.5));
-        t936->SetAmount(C::CARRYING_CHARGES, t1->GetAmount(T1::L_22100));
-        t936->SetAmount(C::INVESTMENT_INCOME, RoundCents(t1->GetAmount(T1::L_12000) + std::max(0.0, interest)));
-        t936->Calculate01();
-    }
+    const TaxData_T936New* t936 = computeCumulativeNetInvestmentLoss(*this, t1, sch3);
 
     // 41. The minimum tax of earlier years that may reduce this year's tax.
     auto* t691 = PassForms::Find<TaxData_T691New>(*this, FORM_T691);
     t1->SetAmount(T1::MIN_TAX_CARRYOVER, t691 ? t691->GetAmount(TaxData_T691New::CARRY_PRIOR) : 0.0);
 
-    // 42. Capital gains exemption on a qualifying business transfer (T2048).
-    auto* t2048 = PassForms::Find<TaxData_T2048>(*this, FORM_T2048);
-    if (t2048) {
-        t2048->SetAmount(TaxData_T2048::NET_GAINS, std::max(0.0, t1->GetAmount(T1::L_12700)));
-        t2048->SetAmount(TaxData_T2048::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
-        t2048->SetAmount(TaxData_T2048::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
-        t2048->Calculate01();
-    }
-    t1->SetAmount(T1::L_25395, t2048 ? t2048->GetAmount(TaxData_T2048::L_25395) : 0.0);
-
-    // 43. Capital gains deduction (T657).
-    auto* t657 = PassForms::Find<TaxData_T657New>(*this, FORM_T657);
-    if (t657) {
-        using G = TaxData_T657New;
-        auto* t2017 = PassForms::Find<TaxData_T2017New>(*this, FORM_T2017);
-        t657->SetAmount(G::SCH3_GAINS, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
-        t657->SetAmount(G::SCH3_ELIGIBLE, V::Get(sch3, TaxData_Sch3::L_10600) + V::Get(sch3, TaxData_Sch3::L_10700));
-        t657->SetAmount(G::T2017_RESERVE, V::Get(t2017, TaxData_T2017New::ELIGIBLE_RESERVE));
-        t657->SetAmount(G::T2048_DEDUCTION, V::Get(t2048, TaxData_T2048::L_25395));
-        t657->SetAmount(G::CNIL, V::Get(t936, TaxData_T936New::CNIL));
-        t657->SetAmount(G::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
-        t657->SetAmount(G::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
-        t657->Calculate01();
-    }
-    t1->SetAmount(T1::L_25400, t657 ? t657->GetAmount(TaxData_T657New::L_25400) : 0.0);
-
-    // 44. Northern residents deductions (T2222).
-    if (auto* t2222 = PassForms::Find<CTaxData_T2222>(*this, FORM_T2222)) {
-        t2222->SetAmount(CTaxData_T2222::NET_INCOME, t1->GetAmount(T1::L_23600));
-        t2222->Calculate01();
-        t1->SetAmount(T1::L_25500, t2222->GetAmount(CTaxData_T2222::L_25500));
-    } else {
-        t1->SetAmount(T1::L_25500, 0.0);
-    }
+    const TaxData_T2048* t2048 = computeBusinessTransferExemption(*this, t1);
+    deductCapitalGains(*this, t1, sch3, t2048, t936);
+    deductNorthernResidents(*this, t1);
 
     // 45. Taxable income.
     t1->SetAmount(T1::NORTHERN_DEDUCTION, t1->GetAmount(T1::L_25500));
