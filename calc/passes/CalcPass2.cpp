@@ -323,6 +323,146 @@ void deductNorthernResidents(IndividualTaxData& p, T1* t1)
         t1->SetAmount(T1::L_25500, 0.0);
     }
 }
+
+// 12. EI premiums on self-employment (Schedule 13).
+void computeSelfEmploymentPremiums(IndividualTaxData& p, T1* t1, const SlipTotalsStruct& st, TaxData_T2204_New* t2204)
+{
+    double se = 0.0;
+    for (int line : {T1::L_12200, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100, T1::L_14300})
+        se += t1->GetAmount(line);
+    se = RoundCents(se);
+    if (auto* sch13 = PassForms::Find<TaxData_Sch13>(p, FORM_SCH13)) {
+        sch13->SetAmount(TaxData_Sch13::SELF_EMPLOYMENT, se);
+        sch13->setMainTaxProvince(p.province);
+        sch13->Update();
+        const double premiums = sch13->getResult();
+        t1->SetAmount(T1::L_31217, premiums);
+        t1->SetAmount(T1::EI_SELF, premiums);
+        t1->SetAmount(T1::L_42120, premiums);
+        if (t2204) {
+            if (!t2204->GetFlag(TaxData_T2204_New::OWN_CHOICE))
+                t2204->SetAmount(TaxData_T2204_New::SELF_EMPLOYMENT, p.GetNonLossSelfEmploymentIncome());
+        }
+    } else {
+        t1->SetAmount(T1::L_31217, 0.0);
+        t1->SetAmount(T1::EI_SELF, 0.0);
+        t1->SetAmount(T1::L_42120, 0.0);
+        V::Set(t2204, TaxData_T2204_New::SELF_EMPLOYMENT, 0.0);
+    }
+
+    // PPIP premiums on self-employment income of a resident of Quebec
+    // (Schedule 10): the same self-employment income, within what the PPIP
+    // insurable earnings of employment (T4 box 56, or box 14 of the Quebec
+    // slips when box 56 is blank) leave of the maximum. Its deduction and
+    // credit are lines 22300 and 31215; without the schedule both are 0.
+    if (auto* sch10 = PassForms::Find<TaxData_Sch10>(p, FORM_SCH10)) {
+        sch10->SetText(TaxData_Sch10::FULL_NAME, QString(t1->ConstructFullName()));
+        sch10->SetText(TaxData_Sch10::SIN, t1->GetText(T1::SIN));
+        sch10->SetAmount(TaxData_Sch10::SELF_EMPLOYMENT, se);
+        sch10->SetAmount(TaxData_Sch10::EMPLOYMENT_INSURABLE,
+                         Amounts::IsPresent(st.t4Box56) ? st.t4Box56 : st.t4Box14Quebec);
+        sch10->setMainTaxProvince(p.province);
+        sch10->Calculate01();
+        t1->SetAmount(T1::L_22300, sch10->GetAmount(TaxData_Sch10::L_22300));
+        t1->SetAmount(T1::L_31215, sch10->GetAmount(TaxData_Sch10::L_31215));
+    } else {
+        t1->SetAmount(T1::L_22300, 0.0);
+        t1->SetAmount(T1::L_31215, 0.0);
+    }
+    t1->SetAmount(T1::PPIP_SELF, t1->GetAmount(T1::L_31215));
+}
+
+// 28. Refund of unused RRSP contributions (T746).
+void deductUnusedRrspRefund(IndividualTaxData& p, PassAdditions& added)
+{
+    if (auto* t746 = PassForms::Find<TaxData_T746New>(p, FORM_T746)) {
+        t746->Calculate01();
+        added.Add(T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
+    }
+}
+
+// 29. Contributions to US retirement plans (RC267, RC268): deductions at
+// line 20700, the contributions as a pension adjustment.
+void deductUsRetirementPlans(IndividualTaxData& p, T1* t1, PassAdditions& added, const TaxData_Sch7* sch7)
+{
+    auto* rc267 = PassForms::Find<TaxData_RC267New>(p, FORM_RC267);
+    if (rc267) {
+        rc267->Calculate01();
+        added.Add(T1::L_20600, rc267->GetAmount(TaxData_RC267New::PENSION_ADJUSTMENT));
+    }
+    t1->SetAmount(T1::RC267_AMOUNT, rc267 ? rc267->GetAmount(TaxData_RC267New::DEDUCTION) : 0.0);
+    auto* rc268 = PassForms::Find<TaxData_RC268New>(p, FORM_RC268);
+    if (rc268) {
+        rc268->SetAmount(TaxData_RC268New::SCH7_ROOM,
+                         sch7 ? std::max(0.0, RoundCents(sch7->GetAmount(TaxData_Sch7::RRSP_LIMIT) - t1->GetAmount(T1::L_20800)))
+                              : 0.0);
+        rc268->Calculate01();
+        added.Add(T1::L_20600, rc268->GetAmount(TaxData_RC268New::PENSION_ADJUSTMENT));
+    }
+    t1->SetAmount(T1::RC268_AMOUNT, rc268 ? rc268->GetAmount(TaxData_RC268New::DEDUCTION) : 0.0);
+}
+
+// 30. Contributions to other foreign plans (RC269), with the pension-plan
+// figures of Schedule 8 or RC381.
+TaxData_RC269* deductOtherForeignPlans(IndividualTaxData& p, T1* t1, PassAdditions& added, const TaxData_Sch8_14* sch8, const TaxData_RC381* rc381)
+{
+    auto* rc269 = PassForms::Find<TaxData_RC269>(p, FORM_RC269);
+    if (rc269) {
+        using R = TaxData_RC269;
+        if (sch8) {
+            rc269->SetAmount(R::PENSIONABLE_EARNINGS, sch8->GetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS));
+            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, 0.0);
+            rc269->SetAmount(R::SCH8_AMOUNT, sch8->GetAmount(sch8->doWeUsePart3or5() == 5 ? TaxData_Sch8_14::CPP_2
+                                                                                          : TaxData_Sch8_14::CPP_1));
+        } else if (rc381) {
+            rc269->SetAmount(R::PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::QUEBEC_EARNINGS));
+            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
+            rc269->SetAmount(R::SCH8_AMOUNT, rc381->GetAmount(TaxData_RC381::CPP_1));
+        }
+        rc269->SetAmount(R::CPP_1, t1->GetAmount(T1::L_30800));
+        rc269->SetAmount(R::CPP_2, t1->GetAmount(T1::L_22215));
+        rc269->SetAmount(R::CPP_3, t1->GetAmount(T1::L_31000));
+        rc269->SetAmount(R::CPP_4, t1->GetAmount(T1::L_22200));
+        rc269->Calculate01();
+        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::DEDUCTION));
+        added.Add(T1::L_20600, rc269->GetAmount(R::PENSION_ADJUSTMENT));
+        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::DEDUCTION_IN_20700));
+    } else {
+        t1->SetAmount(T1::RC269_AMOUNT, 0.0);
+        t1->SetAmount(T1::RC269_BOX20, 0.0);
+    }
+    added.Add(T1::L_20700, t1->GetAmount(T1::RC267_AMOUNT) + t1->GetAmount(T1::RC268_AMOUNT)
+                               + t1->GetAmount(T1::RC269_AMOUNT));
+    return rc269;
+}
+
+// 36-39. Social benefits repayment and net income; the part of the RC269
+// deduction that the slips already put in line 20700 comes out of it.
+void computeSocialBenefitsRepayment(IndividualTaxData& p, T1* t1, PassAdditions& added, const SlipTotalsStruct& st, const TaxData_RC269* rc269)
+{
+    t1->CalculateNetIncomeBeforeF23500();
+    if (rc269)
+        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::DEDUCTION_IN_20700));
+    if (auto* ws = PassForms::Find<TaxData_WS_D1>(p, FORM_WS_D1)) {
+        const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
+                                   t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
+                                   t1->GetAmount(T1::L_11900), st.t4eBox15, st.t4eBox7,
+                                   t1->GetAmount(T1::L_11700), t1->GetAmount(T1::L_12500),
+                                   t1->GetAmount(T1::L_21300), t1->GetAmount(T1::L_23200)};
+        const int ids[11] = {TaxData_WS_D1::OAS_PENSION, TaxData_WS_D1::NET_FEDERAL_SUPPLEMENTS, TaxData_WS_D1::OAS_OVERPAYMENT,
+                             TaxData_WS_D1::NET_INCOME_BEFORE_ADJUSTMENTS, TaxData_WS_D1::EI_BENEFITS, TaxData_WS_D1::REGULAR_EI_BENEFITS,
+                             TaxData_WS_D1::EI_REPAYMENT_RATE, TaxData_WS_D1::UCCB_INCOME, TaxData_WS_D1::RDSP_INCOME,
+                             TaxData_WS_D1::UCCB_REPAYMENT, TaxData_WS_D1::RDSP_REPAYMENT};
+        for (int i = 0; i < 11; ++i)
+            ws->SetAmount(ids[i], inputs[i]);
+        ws->SetAmount(TaxData_WS_D1::SPLIT_INCOME, t1->GetAmount(T1::SPLIT_INCOME));
+        ws->SetAmount(TaxData_WS_D1::FORECLOSURES, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
+        ws->CalculateF23500();
+        t1->SetAmount(T1::L_23500, ws->getF23500());
+    } else {
+        t1->SetAmount(T1::L_23500, 0.0);
+    }
+}
 }
 
 // Pass 2 of the person calculation: total income, the deduction forms, the
@@ -378,51 +518,8 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     t1->SetAmount(T1::SELF_EMPLOYED_CPP_BASE, seEarnings);
     t1->SetAmount(T1::SELF_EMPLOYED_CPP_OTHER, otherEarnings);
 
-    // 12. EI premiums on self-employment (Schedule 13).
-    double se = 0.0;
-    for (int line : {T1::L_12200, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100, T1::L_14300})
-        se += t1->GetAmount(line);
-    se = RoundCents(se);
     auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
-    if (auto* sch13 = PassForms::Find<TaxData_Sch13>(*this, FORM_SCH13)) {
-        sch13->SetAmount(TaxData_Sch13::SELF_EMPLOYMENT, se);
-        sch13->setMainTaxProvince(province);
-        sch13->Update();
-        const double premiums = sch13->getResult();
-        t1->SetAmount(T1::L_31217, premiums);
-        t1->SetAmount(T1::EI_SELF, premiums);
-        t1->SetAmount(T1::L_42120, premiums);
-        if (t2204) {
-            if (!t2204->GetFlag(TaxData_T2204_New::OWN_CHOICE))
-                t2204->SetAmount(TaxData_T2204_New::SELF_EMPLOYMENT, GetNonLossSelfEmploymentIncome());
-        }
-    } else {
-        t1->SetAmount(T1::L_31217, 0.0);
-        t1->SetAmount(T1::EI_SELF, 0.0);
-        t1->SetAmount(T1::L_42120, 0.0);
-        V::Set(t2204, TaxData_T2204_New::SELF_EMPLOYMENT, 0.0);
-    }
-
-    // PPIP premiums on self-employment income of a resident of Quebec
-    // (Schedule 10): the same self-employment income, within what the PPIP
-    // insurable earnings of employment (T4 box 56, or box 14 of the Quebec
-    // slips when box 56 is blank) leave of the maximum. Its deduction and
-    // credit are lines 22300 and 31215; without the schedule both are 0.
-    if (auto* sch10 = PassForms::Find<TaxData_Sch10>(*this, FORM_SCH10)) {
-        sch10->SetText(TaxData_Sch10::FULL_NAME, QString(t1->ConstructFullName()));
-        sch10->SetText(TaxData_Sch10::SIN, t1->GetText(T1::SIN));
-        sch10->SetAmount(TaxData_Sch10::SELF_EMPLOYMENT, se);
-        sch10->SetAmount(TaxData_Sch10::EMPLOYMENT_INSURABLE,
-                         Amounts::IsPresent(st.t4Box56) ? st.t4Box56 : st.t4Box14Quebec);
-        sch10->setMainTaxProvince(province);
-        sch10->Calculate01();
-        t1->SetAmount(T1::L_22300, sch10->GetAmount(TaxData_Sch10::L_22300));
-        t1->SetAmount(T1::L_31215, sch10->GetAmount(TaxData_Sch10::L_31215));
-    } else {
-        t1->SetAmount(T1::L_22300, 0.0);
-        t1->SetAmount(T1::L_31215, 0.0);
-    }
-    t1->SetAmount(T1::PPIP_SELF, t1->GetAmount(T1::L_31215));
+    computeSelfEmploymentPremiums(*this, t1, st, t2204);
 
     // 13. The CPT20 election.
     auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);
@@ -574,59 +671,11 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
 
     computeSplitIncome(*this, t1);
 
-    // 28. Refund of unused RRSP contributions (T746).
-    if (auto* t746 = PassForms::Find<TaxData_T746New>(*this, FORM_T746)) {
-        t746->Calculate01();
-        added.Add(T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
-    }
+    deductUnusedRrspRefund(*this, added);
 
-    // 29. Contributions to US retirement plans (RC267, RC268): deductions at
-    // line 20700, the contributions as a pension adjustment.
-    auto* rc267 = PassForms::Find<TaxData_RC267New>(*this, FORM_RC267);
-    if (rc267) {
-        rc267->Calculate01();
-        added.Add(T1::L_20600, rc267->GetAmount(TaxData_RC267New::PENSION_ADJUSTMENT));
-    }
-    t1->SetAmount(T1::RC267_AMOUNT, rc267 ? rc267->GetAmount(TaxData_RC267New::DEDUCTION) : 0.0);
-    auto* rc268 = PassForms::Find<TaxData_RC268New>(*this, FORM_RC268);
-    if (rc268) {
-        rc268->SetAmount(TaxData_RC268New::SCH7_ROOM,
-                         sch7 ? std::max(0.0, RoundCents(sch7->GetAmount(TaxData_Sch7::RRSP_LIMIT) - t1->GetAmount(T1::L_20800)))
-                              : 0.0);
-        rc268->Calculate01();
-        added.Add(T1::L_20600, rc268->GetAmount(TaxData_RC268New::PENSION_ADJUSTMENT));
-    }
-    t1->SetAmount(T1::RC268_AMOUNT, rc268 ? rc268->GetAmount(TaxData_RC268New::DEDUCTION) : 0.0);
+    deductUsRetirementPlans(*this, t1, added, sch7);
 
-    // 30. Contributions to other foreign plans (RC269), with the pension-plan
-    // figures of Schedule 8 or RC381.
-    auto* rc269 = PassForms::Find<TaxData_RC269>(*this, FORM_RC269);
-    if (rc269) {
-        using R = TaxData_RC269;
-        if (sch8) {
-            rc269->SetAmount(R::PENSIONABLE_EARNINGS, sch8->GetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS));
-            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, 0.0);
-            rc269->SetAmount(R::SCH8_AMOUNT, sch8->GetAmount(sch8->doWeUsePart3or5() == 5 ? TaxData_Sch8_14::CPP_2
-                                                                                          : TaxData_Sch8_14::CPP_1));
-        } else if (rc381) {
-            rc269->SetAmount(R::PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::QUEBEC_EARNINGS));
-            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
-            rc269->SetAmount(R::SCH8_AMOUNT, rc381->GetAmount(TaxData_RC381::CPP_1));
-        }
-        rc269->SetAmount(R::CPP_1, t1->GetAmount(T1::L_30800));
-        rc269->SetAmount(R::CPP_2, t1->GetAmount(T1::L_22215));
-        rc269->SetAmount(R::CPP_3, t1->GetAmount(T1::L_31000));
-        rc269->SetAmount(R::CPP_4, t1->GetAmount(T1::L_22200));
-        rc269->Calculate01();
-        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::DEDUCTION));
-        added.Add(T1::L_20600, rc269->GetAmount(R::PENSION_ADJUSTMENT));
-        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::DEDUCTION_IN_20700));
-    } else {
-        t1->SetAmount(T1::RC269_AMOUNT, 0.0);
-        t1->SetAmount(T1::RC269_BOX20, 0.0);
-    }
-    added.Add(T1::L_20700, t1->GetAmount(T1::RC267_AMOUNT) + t1->GetAmount(T1::RC268_AMOUNT)
-                               + t1->GetAmount(T1::RC269_AMOUNT));
+    const TaxData_RC269* rc269 = deductOtherForeignPlans(*this, t1, added, sch8, rc381);
 
     // 31-33. Net income before the child care deduction; capital gains.
     t1->CalculateNetIncomeBeforeF21700();
@@ -640,30 +689,8 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     for (const auto& s : kOwnDeductionSupports)
         V::Add(t1, s.total, t1->GetAmount(s.own));
 
-    // 36-39. Social benefits repayment and net income; the part of the RC269
-    // deduction that the slips already put in line 20700 comes out of it.
-    t1->CalculateNetIncomeBeforeF23500();
-    if (rc269)
-        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::DEDUCTION_IN_20700));
-    if (auto* ws = PassForms::Find<TaxData_WS_D1>(*this, FORM_WS_D1)) {
-        const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
-                                   t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
-                                   t1->GetAmount(T1::L_11900), st.t4eBox15, st.t4eBox7,
-                                   t1->GetAmount(T1::L_11700), t1->GetAmount(T1::L_12500),
-                                   t1->GetAmount(T1::L_21300), t1->GetAmount(T1::L_23200)};
-        const int ids[11] = {TaxData_WS_D1::OAS_PENSION, TaxData_WS_D1::NET_FEDERAL_SUPPLEMENTS, TaxData_WS_D1::OAS_OVERPAYMENT,
-                             TaxData_WS_D1::NET_INCOME_BEFORE_ADJUSTMENTS, TaxData_WS_D1::EI_BENEFITS, TaxData_WS_D1::REGULAR_EI_BENEFITS,
-                             TaxData_WS_D1::EI_REPAYMENT_RATE, TaxData_WS_D1::UCCB_INCOME, TaxData_WS_D1::RDSP_INCOME,
-                             TaxData_WS_D1::UCCB_REPAYMENT, TaxData_WS_D1::RDSP_REPAYMENT};
-        for (int i = 0; i < 11; ++i)
-            ws->SetAmount(ids[i], inputs[i]);
-        ws->SetAmount(TaxData_WS_D1::SPLIT_INCOME, t1->GetAmount(T1::SPLIT_INCOME));
-        ws->SetAmount(TaxData_WS_D1::FORECLOSURES, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
-        ws->CalculateF23500();
-        t1->SetAmount(T1::L_23500, ws->getF23500());
-    } else {
-        t1->SetAmount(T1::L_23500, 0.0);
-    }
+    computeSocialBenefitsRepayment(*this, t1, added, st, rc269);
+
     t1->CalculateNetIncomeAfterCCT(true);
 
     const TaxData_T936New* t936 = computeCumulativeNetInvestmentLoss(*this, t1, sch3);
