@@ -463,6 +463,154 @@ void computeSocialBenefitsRepayment(IndividualTaxData& p, T1* t1, PassAdditions&
         t1->SetAmount(T1::L_23500, 0.0);
     }
 }
+
+// Steps 13 to 23: the CPT20 election, the contributory months, the election
+// kind on self-employment, RC381 and Schedule 8, and the CPP, QPP and EI
+// amounts of the T1. The result is the number of pension-plan forms added.
+int computePensionPlanContributions(IndividualTaxData& p, T1* t1, const SlipTotalsStruct& st, double seEarnings,
+                                    double otherEarnings, TaxData_T2204_New* t2204)
+{
+    int result = 0;
+    // 13. The CPT20 election.
+    auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(p, FORM_CPT20);
+    auto* sch8 = PassForms::Find<TaxData_Sch8_14>(p, FORM_SCH8);
+    auto* rc381 = PassForms::Find<TaxData_RC381>(p, FORM_RC381);
+    if (cpt20) {
+        cpt20->SetText(TaxData_CPT20_New::FULL_NAME, QString(t1->ConstructFullName()));
+        cpt20->SetText(TaxData_CPT20_New::SIN, t1->GetText(T1::SIN));
+        // The election answer and amount of Schedule 8, else of the RC381.
+        int choice = -100;
+        double elected = 0.0;
+        if (sch8) {
+            choice = sch8->GetInt(TaxData_Sch8_14::ELECTION_ANSWER);
+            elected = sch8->GetAmount(TaxData_Sch8_14::ELECTED_AMOUNT);
+        } else if (rc381) {
+            choice = rc381->GetInt(TaxData_RC381::ELECTION_ANSWER);
+            elected = rc381->GetAmount(TaxData_RC381::ELECTED_AMOUNT);
+        }
+        cpt20->SetInt(TaxData_CPT20_New::ELECTION_CHOICE, choice);
+        cpt20->SetAmount(TaxData_CPT20_New::ELECTION_CHOICE_AMOUNT, elected);
+        cpt20->Update();
+    }
+
+    // 14. Contributory months: the months of a CPP or QPP disability pension
+    // (the largest of the T4A(P) slips) are not contributory.
+    const int retirementMonths = int(st.t4apMaxBox21Unflagged);
+    const int disabilityMonths = int(st.t4apMaxBox23Unflagged);
+    const int cppMonths = p.GetCPPContributoryMonths(retirementMonths, disabilityMonths);
+    const int qppMonths = p.GetQPPContributoryMonths(retirementMonths, disabilityMonths);
+    int months = cppMonths;
+
+    // 15. The election kind on self-employment. A self-employed person
+    // without slips gets the form the kind needs at once, so that the
+    // contributions on self-employment are computed in this same pass.
+    int kind = t1->GetInt(T1::PENSION_ELECTION_KIND);
+    if ((t1->HasSelfEmploymentIncome() || (cpt20 && cpt20->hadElectedIncomeToPayCPP())) && kind != 2) {
+        if (p.province == 11 && qppMonths > 0)
+            kind = 2;
+        else if (p.province != 11 && cppMonths >= 1)
+            kind = 1;
+        t1->SetInt(T1::PENSION_ELECTION_KIND, kind);
+        result += p.EnsureCppForm(kind);
+        sch8 = PassForms::Find<TaxData_Sch8_14>(p, FORM_SCH8);
+        rc381 = PassForms::Find<TaxData_RC381>(p, FORM_RC381);
+    }
+    const double electedNonT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT) : 0.0;
+    const double electedT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_F399) : 0.0;
+
+    // 16. RC381.
+    if (rc381) {
+        rc381->SetInt(TaxData_RC381::CPP_MONTHS, cppMonths);
+        rc381->SetInt(TaxData_RC381::QPP_MONTHS, qppMonths);
+        rc381->SetAmount(TaxData_RC381::SELF_1, seEarnings);
+        rc381->SetAmount(TaxData_RC381::SELF_2, otherEarnings);
+        rc381->SetAmount(TaxData_RC381::ELECTION_1, electedNonT4);
+        rc381->SetAmount(TaxData_RC381::ELECTION_2, electedT4);
+        rc381->SetInt(TaxData_RC381::AGE, t1->GetAge());
+        rc381->SetInt(TaxData_RC381::DECEASED, t1->IsDeceased() ? 1 : 0);
+        rc381->SetInt(TaxData_RC381::CPT30_NEEDED, t1->isCPT30AnswerNeeded() ? 1 : 0);
+        const int choice = rc381->GetInt(TaxData_RC381::CHOICE);
+        rc381->SetInt(TaxData_RC381::F372_ALLOWED, t1->isField372Allowed(choice) ? 1 : 0);
+        rc381->SetInt(TaxData_RC381::F374_ALLOWED, t1->isField374Allowed(choice) ? 1 : 0);
+        rc381->mockCPPQPPMonthIfNeeded();
+        if (kind == 2)
+            months = rc381->GetInt(TaxData_RC381::QPP_MONTHS);
+    }
+
+    // 17. Schedule 8.
+    if (sch8) {
+        sch8->SetInt(TaxData_Sch8_14::CPP_MONTHS, cppMonths);
+        sch8->SetAmount(TaxData_Sch8_14::SELF_1, seEarnings);
+        sch8->SetAmount(TaxData_Sch8_14::SELF_2, otherEarnings);
+        sch8->SetAmount(TaxData_Sch8_14::L_50373, electedNonT4);
+        sch8->SetAmount(TaxData_Sch8_14::L_50399, electedT4);
+        sch8->SetInt(TaxData_Sch8_14::AGE, t1->GetAge());
+        sch8->SetInt(TaxData_Sch8_14::DECEASED, t1->IsDeceased() ? 1 : 0);
+        sch8->SetInt(TaxData_Sch8_14::CPT30_NEEDED, t1->isCPT30AnswerNeeded() ? 1 : 0);
+        const int choice = sch8->GetInt(TaxData_Sch8_14::CHOICE);
+        sch8->SetInt(TaxData_Sch8_14::F372_ALLOWED, t1->isField372Allowed(choice) ? 1 : 0);
+        sch8->SetInt(TaxData_Sch8_14::F374_ALLOWED, t1->isField374Allowed(choice) ? 1 : 0);
+        sch8->mockCPPQPPMonthIfNeeded();
+        if (kind == 1)
+            months = sch8->GetInt(TaxData_Sch8_14::CPP_MONTHS);
+        const bool retirement = t1->GetFlag(T1::CPP_RETIREMENT);
+        sch8->SetFlag(TaxData_Sch8_14::CPP_RETIREMENT, retirement);
+        if (retirement) {
+            sch8->SetAmount(TaxData_Sch8_14::T4_INCOME, st.t4Box14);
+            sch8->SetInt(TaxData_Sch8_14::RETIREMENT_MONTHS, 12 - int(st.t4apMaxBox21Unflagged));
+            sch8->SetInt(TaxData_Sch8_14::DISABILITY_MONTHS, int(st.t4apMaxBox23Unflagged));
+            sch8->SetAmount(TaxData_Sch8_14::AMOUNT_K, t1->getBill51AmountK());
+        }
+    }
+
+    // 18. The T1's contributions start from 0.
+    for (int line : kCppLines)
+        t1->SetAmount(line, 0.0);
+    t1->SetAmount(T1::CPP_MONTHS, months);
+    t1->SetAmount(T1::QPP_MONTHS, qppMonths);
+
+    // 19. The contributions on employment and self-employment.
+    if (!rc381 && sch8) {
+        sch8->SetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS, p.SumT4CppPensionableEarnings(Tax2025::kCppYampe));
+        sch8->Calculate01();
+    } else if (rc381) {
+        rc381->SetAmount(TaxData_RC381::QUEBEC_EARNINGS, p.SumQuebecT4CppEarnings(Tax2025::kCppYampe));
+        rc381->SetAmount(TaxData_RC381::CPP_EARNINGS, p.SumT4CppPensionableEarnings(Tax2025::kCppYampe));
+        rc381->Calculate01();
+    }
+
+    // 20. EI premiums and overpayment (T2204).
+    if (t2204) {
+        t2204->Update();
+        const double overpayment = t2204->GetAmount(TaxData_T2204_New::L_45000);
+        t1->SetAmount(T1::L_45000, overpayment);
+        t1->SetAmount(T1::L_31200, std::max(0.0, RoundCents(t2204->GetAmount(TaxData_T2204_New::PREMIUMS_PAID)
+                                                            - t2204->GetAmount(TaxData_T2204_New::PPIP_PAID) - overpayment)));
+    } else {
+        t1->SetAmount(T1::L_45000, 0.0);
+        t1->SetAmount(T1::L_31200, 0.0);
+    }
+
+    // 21. The six contribution amounts.
+    double amounts[6] = {0, 0, 0, 0, 0, 0};
+    if (kind == 2 && rc381)
+        rc381->getCPPRelatedAmounts(amounts);
+    else if (kind == 1 && sch8)
+        sch8->getCPPRelatedAmounts(amounts);
+    for (int i = 0; i < 6; ++i)
+        t1->SetAmount(kCppLines[i], amounts[i]);
+
+    // 22. A bankrupt person's contributions on self-employment belong to the
+    // other return of the year.
+    if (t1->IsBankrupt()) {
+        t1->SetAmount(T1::L_31000, 0.0);
+        t1->SetAmount(T1::L_22200, 0.0);
+    }
+
+    // 23. The no-QPP flag.
+    t1->SetFlag(T1::NO_QPP, !(IsPositive(st.t4Box17 + st.t4Box17A) || p.province == 11));
+    return result;
+}
 }
 
 // Pass 2 of the person calculation: total income, the deduction forms, the
@@ -521,144 +669,9 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
     computeSelfEmploymentPremiums(*this, t1, st, t2204);
 
-    // 13. The CPT20 election.
-    auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);
-    auto* sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
-    auto* rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
-    if (cpt20) {
-        cpt20->SetText(TaxData_CPT20_New::FULL_NAME, QString(t1->ConstructFullName()));
-        cpt20->SetText(TaxData_CPT20_New::SIN, t1->GetText(T1::SIN));
-        // The election answer and amount of Schedule 8, else of the RC381.
-        int choice = -100;
-        double elected = 0.0;
-        if (sch8) {
-            choice = sch8->GetInt(TaxData_Sch8_14::ELECTION_ANSWER);
-            elected = sch8->GetAmount(TaxData_Sch8_14::ELECTED_AMOUNT);
-        } else if (rc381) {
-            choice = rc381->GetInt(TaxData_RC381::ELECTION_ANSWER);
-            elected = rc381->GetAmount(TaxData_RC381::ELECTED_AMOUNT);
-        }
-        cpt20->SetInt(TaxData_CPT20_New::ELECTION_CHOICE, choice);
-        cpt20->SetAmount(TaxData_CPT20_New::ELECTION_CHOICE_AMOUNT, elected);
-        cpt20->Update();
-    }
-
-    // 14. Contributory months: the months of a CPP or QPP disability pension
-    // (the largest of the T4A(P) slips) are not contributory.
-    const int retirementMonths = int(st.t4apMaxBox21Unflagged);
-    const int disabilityMonths = int(st.t4apMaxBox23Unflagged);
-    const int cppMonths = GetCPPContributoryMonths(retirementMonths, disabilityMonths);
-    const int qppMonths = GetQPPContributoryMonths(retirementMonths, disabilityMonths);
-    int months = cppMonths;
-
-    // 15. The election kind on self-employment. A self-employed person
-    // without slips gets the form the kind needs at once, so that the
-    // contributions on self-employment are computed in this same pass.
-    int kind = t1->GetInt(T1::PENSION_ELECTION_KIND);
-    if ((t1->HasSelfEmploymentIncome() || (cpt20 && cpt20->hadElectedIncomeToPayCPP())) && kind != 2) {
-        if (province == 11 && qppMonths > 0)
-            kind = 2;
-        else if (province != 11 && cppMonths >= 1)
-            kind = 1;
-        t1->SetInt(T1::PENSION_ELECTION_KIND, kind);
-        result += EnsureCppForm(kind);
-        sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
-        rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
-    }
-    const double electedNonT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT) : 0.0;
-    const double electedT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_F399) : 0.0;
-
-    // 16. RC381.
-    if (rc381) {
-        rc381->SetInt(TaxData_RC381::CPP_MONTHS, cppMonths);
-        rc381->SetInt(TaxData_RC381::QPP_MONTHS, qppMonths);
-        rc381->SetAmount(TaxData_RC381::SELF_1, seEarnings);
-        rc381->SetAmount(TaxData_RC381::SELF_2, otherEarnings);
-        rc381->SetAmount(TaxData_RC381::ELECTION_1, electedNonT4);
-        rc381->SetAmount(TaxData_RC381::ELECTION_2, electedT4);
-        rc381->SetInt(TaxData_RC381::AGE, t1->GetAge());
-        rc381->SetInt(TaxData_RC381::DECEASED, t1->IsDeceased() ? 1 : 0);
-        rc381->SetInt(TaxData_RC381::CPT30_NEEDED, t1->isCPT30AnswerNeeded() ? 1 : 0);
-        const int choice = rc381->GetInt(TaxData_RC381::CHOICE);
-        rc381->SetInt(TaxData_RC381::F372_ALLOWED, t1->isField372Allowed(choice) ? 1 : 0);
-        rc381->SetInt(TaxData_RC381::F374_ALLOWED, t1->isField374Allowed(choice) ? 1 : 0);
-        rc381->mockCPPQPPMonthIfNeeded();
-        if (kind == 2)
-            months = rc381->GetInt(TaxData_RC381::QPP_MONTHS);
-    }
-
-    // 17. Schedule 8.
-    if (sch8) {
-        sch8->SetInt(TaxData_Sch8_14::CPP_MONTHS, cppMonths);
-        sch8->SetAmount(TaxData_Sch8_14::SELF_1, seEarnings);
-        sch8->SetAmount(TaxData_Sch8_14::SELF_2, otherEarnings);
-        sch8->SetAmount(TaxData_Sch8_14::L_50373, electedNonT4);
-        sch8->SetAmount(TaxData_Sch8_14::L_50399, electedT4);
-        sch8->SetInt(TaxData_Sch8_14::AGE, t1->GetAge());
-        sch8->SetInt(TaxData_Sch8_14::DECEASED, t1->IsDeceased() ? 1 : 0);
-        sch8->SetInt(TaxData_Sch8_14::CPT30_NEEDED, t1->isCPT30AnswerNeeded() ? 1 : 0);
-        const int choice = sch8->GetInt(TaxData_Sch8_14::CHOICE);
-        sch8->SetInt(TaxData_Sch8_14::F372_ALLOWED, t1->isField372Allowed(choice) ? 1 : 0);
-        sch8->SetInt(TaxData_Sch8_14::F374_ALLOWED, t1->isField374Allowed(choice) ? 1 : 0);
-        sch8->mockCPPQPPMonthIfNeeded();
-        if (kind == 1)
-            months = sch8->GetInt(TaxData_Sch8_14::CPP_MONTHS);
-        const bool retirement = t1->GetFlag(T1::CPP_RETIREMENT);
-        sch8->SetFlag(TaxData_Sch8_14::CPP_RETIREMENT, retirement);
-        if (retirement) {
-            sch8->SetAmount(TaxData_Sch8_14::T4_INCOME, st.t4Box14);
-            sch8->SetInt(TaxData_Sch8_14::RETIREMENT_MONTHS, 12 - int(st.t4apMaxBox21Unflagged));
-            sch8->SetInt(TaxData_Sch8_14::DISABILITY_MONTHS, int(st.t4apMaxBox23Unflagged));
-            sch8->SetAmount(TaxData_Sch8_14::AMOUNT_K, t1->getBill51AmountK());
-        }
-    }
-
-    // 18. The T1's contributions start from 0.
-    for (int line : kCppLines)
-        t1->SetAmount(line, 0.0);
-    t1->SetAmount(T1::CPP_MONTHS, months);
-    t1->SetAmount(T1::QPP_MONTHS, qppMonths);
-
-    // 19. The contributions on employment and self-employment.
-    if (!rc381 && sch8) {
-        sch8->SetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS, SumT4CppPensionableEarnings(Tax2025::kCppYampe));
-        sch8->Calculate01();
-    } else if (rc381) {
-        rc381->SetAmount(TaxData_RC381::QUEBEC_EARNINGS, SumQuebecT4CppEarnings(Tax2025::kCppYampe));
-        rc381->SetAmount(TaxData_RC381::CPP_EARNINGS, SumT4CppPensionableEarnings(Tax2025::kCppYampe));
-        rc381->Calculate01();
-    }
-
-    // 20. EI premiums and overpayment (T2204).
-    if (t2204) {
-        t2204->Update();
-        const double overpayment = t2204->GetAmount(TaxData_T2204_New::L_45000);
-        t1->SetAmount(T1::L_45000, overpayment);
-        t1->SetAmount(T1::L_31200, std::max(0.0, RoundCents(t2204->GetAmount(TaxData_T2204_New::PREMIUMS_PAID)
-                                                            - t2204->GetAmount(TaxData_T2204_New::PPIP_PAID) - overpayment)));
-    } else {
-        t1->SetAmount(T1::L_45000, 0.0);
-        t1->SetAmount(T1::L_31200, 0.0);
-    }
-
-    // 21. The six contribution amounts.
-    double amounts[6] = {0, 0, 0, 0, 0, 0};
-    if (kind == 2 && rc381)
-        rc381->getCPPRelatedAmounts(amounts);
-    else if (kind == 1 && sch8)
-        sch8->getCPPRelatedAmounts(amounts);
-    for (int i = 0; i < 6; ++i)
-        t1->SetAmount(kCppLines[i], amounts[i]);
-
-    // 22. A bankrupt person's contributions on self-employment belong to the
-    // other return of the year.
-    if (t1->IsBankrupt()) {
-        t1->SetAmount(T1::L_31000, 0.0);
-        t1->SetAmount(T1::L_22200, 0.0);
-    }
-
-    // 23. The no-QPP flag.
-    t1->SetFlag(T1::NO_QPP, !(IsPositive(st.t4Box17 + st.t4Box17A) || province == 11));
+    result += computePensionPlanContributions(*this, t1, st, seEarnings, otherEarnings, t2204);
+    const auto* sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
+    const auto* rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
 
     // 24. The supporting minimum-tax amounts of the T1229.
     if (t1229) {
