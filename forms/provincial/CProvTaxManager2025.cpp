@@ -3,7 +3,7 @@
 #include "CProvincialForm.h"
 #include "ProvFormFields.h"
 #include "ProvFormTypes.h"
-#include "ProvT1Fields.h"
+#include "ProvReturnInput.h"
 #include "ProvTaxCalc2025.h"
 #include "ProvincialConstants2025.h"
 
@@ -316,7 +316,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         return;
     m_t1 = t1;
     CProvincialForm* form = taxForm();
-    ProvTax2025::Input in = ProvT1Fields::readInput(*t1, sch9, m_spouseNetIncome);
+    ProvTax2025::Input in = ProvReturnInput::readInput(*t1, sch9, m_spouseNetIncome);
     in.children = form->GetInt(L_ChildrenCount);
     in.impairedDependants = form->GetInt(L_ImpairedCount);
     if (m_depInfo) {
@@ -416,7 +416,7 @@ void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form* t1
     }
     const CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
     if (credits && m_province == 9 && Amounts::IsPositive(credits->GetAmount(ON_TransitPaid)) && t1 &&
-        !ProvT1Fields::readInput(*t1, nullptr, m_spouseNetIncome).age65)
+        !ProvReturnInput::readInput(*t1, nullptr, m_spouseNetIncome).age65)
         messages.append(QStringLiteral("%1: the Ontario seniors' public transit tax credit is only for persons aged "
                                        "65 or older at the end of the year.")
                             .arg(credits->title()));
@@ -477,7 +477,7 @@ int CProvTaxManager2025::BeforeFormCalculate(int formType, CTaxData_Form* form)
     // Ontario fills its CARE schedule (ON479-A) from the return.
     if (m_province != 9 || formType != FORM_T224 || !form || !m_t1 || otherProvincesReturn(m_t1, m_province))
         return 0;
-    const ProvTax2025::Input in = ProvT1Fields::readInput(*m_t1, nullptr, m_spouseNetIncome);
+    const ProvTax2025::Input in = ProvReturnInput::readInput(*m_t1, nullptr, m_spouseNetIncome);
     form->SetAmount(TaxData_T224::CHILD_CARE_DEDUCTION, in.childCareDeduction);
     form->SetAmount(TaxData_T224::FAMILY_INCOME, ProvTax2025::OntarioCareFamilyIncome(in));
     return 0;

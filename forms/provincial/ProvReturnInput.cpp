@@ -1,4 +1,4 @@
-#include "ProvT1Fields.h"
+#include "ProvReturnInput.h"
 
 #include "CTaxData_Form.h"
 #include "TaxConstants2025.h"
@@ -8,7 +8,7 @@
 #include <QDate>
 #include "Amounts.h"
 
-namespace ProvT1Fields {
+namespace ProvReturnInput {
 
 namespace {
 int ageOf(const QDate& birth) { return birth.isValid() ? TaxData_T1New::TaxYear - birth.year() : -1; }
@@ -78,4 +78,4 @@ ProvTax2025::Input readInput(const CTaxData_Form& t1, const CTaxData_Form* sch9,
     return in;
 }
 
-} // namespace ProvT1Fields
+} // namespace ProvReturnInput
