@@ -48,24 +48,24 @@ void checkT1s(const TaxData_T1New& own, const TaxData_T1New& other, QStringList&
         const double ownIncome = adjustedNetIncome(own);
         const double otherIncome = adjustedNetIncome(other);
         const double uccb = own.GetAmount(L::L_11700);
-        if (Positive(uccb)) {
+        if (IsPositive(uccb)) {
             if (Exceeds(ownIncome - otherIncome, uccb))
                 texts.append(
                     QStringLiteral("UCCB must be claimed by your spouse because your spouse has lower net "
                                    "income."));
         } else {
             const double spouseUccb = own.GetAmount(TaxData_T1New::SPOUSE_UCCB);
-            if (Positive(spouseUccb) && Exceeds(otherIncome - ownIncome, spouseUccb))
+            if (IsPositive(spouseUccb) && Exceeds(otherIncome - ownIncome, spouseUccb))
                 texts.append(
                     QStringLiteral("UCCB must be claimed by you because you have lower net income."));
         }
     }
 
     // 3, 4. Amounts only one spouse may claim.
-    if (Positive(own.GetAmount(L::L_30300)) && Positive(other.GetAmount(L::L_30300)))
+    if (IsPositive(own.GetAmount(L::L_30300)) && IsPositive(other.GetAmount(L::L_30300)))
         texts.append(
             QStringLiteral("Both spouses claimed spouse amount in schedule 5, only one should claim it."));
-    if (Positive(own.GetAmount(L::L_30500)) && Positive(other.GetAmount(L::L_30500)))
+    if (IsPositive(own.GetAmount(L::L_30500)) && IsPositive(other.GetAmount(L::L_30500)))
         texts.append(
             QStringLiteral("You and your spouse can NOT claim the amount at field 30500 at the same time."));
 
@@ -102,7 +102,7 @@ int IndividualTaxData::CrossCheckSpouse(unsigned char edition, QStringList& text
 
     // 7. A transfer on Schedule 2 needs the spouse's tuition transfer.
     const CTaxData_Form* sch2 = FindForm(FORM_SCH2);
-    if (sch2 && Present(sch2->GetAmount(TaxData_Sch2::L_36000))) {
+    if (sch2 && IsPresent(sch2->GetAmount(TaxData_Sch2::L_36000))) {
         const CTaxData_Form* otherSch11 = other->FindForm(FORM_SCH11);
         if (!otherSch11 ||
             Exceeds(sch2->GetAmount(TaxData_Sch2::L_36000), otherSch11->GetAmount(TaxData_Sch11::L_32700)))

@@ -33,7 +33,7 @@ bool bankruptOrPost(const ValidationContext& ctx)
 // Below -0.01 by 0.009 or more: a rental loss beyond a rounding cent.
 bool rentalLoss(double amount)
 {
-    return Positive(-0.01 - amount);
+    return IsPositive(-0.01 - amount);
 }
 
 void rule8(ValidationContext& ctx)
@@ -82,7 +82,7 @@ void rule73(ValidationContext& ctx)
 void rule74(ValidationContext& ctx)
 {
     if (ctx.t1.IsBankrupt() &&
-        (Positive(ctx.t1.GetAmount(TaxData_T1New::HBP_INCOME)) || Positive(ctx.t1.GetAmount(TaxData_T1New::LLP_INCOME))))
+        (IsPositive(ctx.t1.GetAmount(TaxData_T1New::HBP_INCOME)) || IsPositive(ctx.t1.GetAmount(TaxData_T1New::LLP_INCOME))))
         ctx.add("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment amount at field 12900 "
                 "on page 2 "
                 "of T1.");
@@ -99,8 +99,8 @@ void rule76(ValidationContext& ctx)
 {
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
     if (ctx.t1.IsBankrupt() && sch7 &&
-        (Positive(sch7->GetAmount(TaxData_Sch7::L_24600)) ||
-         Positive(sch7->GetAmount(TaxData_Sch7::L_24620))))
+        (IsPositive(sch7->GetAmount(TaxData_Sch7::L_24600)) ||
+         IsPositive(sch7->GetAmount(TaxData_Sch7::L_24620))))
         ctx.add("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or LLP repayment at field "
                 "24620 in "
                 "Schedule 7.");
@@ -115,7 +115,7 @@ void rule101(ValidationContext& ctx)
     for (const TaxFormEntry* e : rentals) {
         const CTaxData_Form* t776 = e->object;
         if (t776 && rentalLoss(t776->GetAmount(TaxData_T776New::YOUR_SHARE)) &&
-            Positive(t776->GetAmount(TaxData_T776New::L_9936))) {
+            IsPositive(t776->GetAmount(TaxData_T776New::L_9936))) {
             ctx.add("Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot "
                     "create/increase "
                     "a rental loss.");

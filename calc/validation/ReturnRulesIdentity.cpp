@@ -169,14 +169,14 @@ void rule16(ValidationContext& ctx)
 void rule24(ValidationContext& ctx)
 {
     const int age = ctx.t1.GetAge();
-    if (Present(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && (age < 26 || age > 65))
+    if (IsPresent(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && (age < 26 || age > 65))
         ctx.add("Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not between 26 "
                 "and 65.");
 }
 
 void rule25(ValidationContext& ctx)
 {
-    if (Present(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && ctx.isNewImmigrant())
+    if (IsPresent(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && ctx.isNewImmigrant())
         ctx.add("Canada traing credit (Field 45350) cannot be claimed by a new immigrant tax payer.");
 }
 
@@ -195,7 +195,7 @@ void rule26(ValidationContext& ctx)
 
 void rule27(ValidationContext& ctx)
 {
-    if (Present(ctx.t1.GetAmount(TaxData_T1New::L_45355)) && ctx.isNewImmigrant())
+    if (IsPresent(ctx.t1.GetAmount(TaxData_T1New::L_45355)) && ctx.isNewImmigrant())
         ctx.add("Schedule 15 cannot be claimed by a new immigrant tax payer.");
 }
 
@@ -209,7 +209,7 @@ void rule28(ValidationContext& ctx)
     const double added = t778->GetAmount(TaxData_T778New::ADDED_AMOUNT);
     const bool declaresHigher = IntValue(t778, TaxData_T778New::HIGHER_INCOME) != 0;
     const bool wrong =
-        declaresHigher ? spouse > own + added && Positive(added + spouse - own) : Exceeds(own, spouse);
+        declaresHigher ? spouse > own + added && IsPositive(added + spouse - own) : Exceeds(own, spouse);
     if (wrong)
         ctx.add("The chekbox selection for who has higher net income in form T778 is wrongfully selected.");
 }
@@ -217,7 +217,7 @@ void rule28(ValidationContext& ctx)
 void rule53(ValidationContext& ctx)
 {
     if ((IntValue(&ctx.t1, TaxData_T1New::TAX_EXEMPT_SLIP_INCOME) != 0 ||
-         Positive(ctx.t1.GetAmount(TaxData_T1New::TAX_EXEMPT_SLIP_AMOUNT))) &&
+         IsPositive(ctx.t1.GetAmount(TaxData_T1New::TAX_EXEMPT_SLIP_AMOUNT))) &&
         !ctx.person.FindFormEntry(FORM_T90))
         ctx.add(CString::sprintf2023("Please add form [%s] into return to %s.", "T90",
                                      "report tax-exempted income"));

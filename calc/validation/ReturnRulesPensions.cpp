@@ -76,7 +76,7 @@ void rule14(ValidationContext& ctx)
                            line(ctx, TaxData_T1New::FURTHER_PENSION_DEDUCTION) - line(ctx, TaxData_T1New::HBP_INCOME) -
                            line(ctx, TaxData_T1New::LLP_INCOME);
     const double claimed = line(ctx, L::L_31400);
-    if (Positive(claimed) && Exceeds(claimed, ceiling))
+    if (IsPositive(claimed) && Exceeds(claimed, ceiling))
         ctx.add("Field 31400 of T1 is too much according to other entries in tax return.");
 }
 
@@ -84,8 +84,8 @@ void rule17(ValidationContext& ctx)
 {
     const CTaxData_Form* sch8 = ctx.form(FORM_SCH8);
     if (sch8 &&
-        (Positive(sch8->GetAmount(TaxData_Sch8_14::L_50372)) ||
-         Positive(sch8->GetAmount(TaxData_Sch8_14::L_50374))) &&
+        (IsPositive(sch8->GetAmount(TaxData_Sch8_14::L_50372)) ||
+         IsPositive(sch8->GetAmount(TaxData_Sch8_14::L_50374))) &&
         Empty(Value(&ctx.t1, TaxData_T1New::CPP_RETIREMENT)))
         ctx.add("Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP retirement benefit "
                 "reported in "
@@ -94,7 +94,7 @@ void rule17(ValidationContext& ctx)
 
 void rule18(ValidationContext& ctx)
 {
-    if (!Positive(line(ctx, L::L_31217)))
+    if (!IsPositive(line(ctx, L::L_31217)))
         return;
     const CTaxData_Form* sch13 = ctx.form(FORM_SCH13);
     if (!sch13 || (Empty(sch13->GetAmount(TaxData_Sch13::L_54493)) &&
@@ -117,7 +117,7 @@ void rule20(ValidationContext& ctx)
         return;
     const double exempt = sch13->GetAmount(TaxData_Sch13::L_54494);
     const CTaxData_Form* t90 = ctx.form(FORM_T90);
-    if (Present(exempt) && (!t90 || Exceeds(exempt, t90->GetAmount(TaxData_T90::EMPLOYMENT))))
+    if (IsPresent(exempt) && (!t90 || Exceeds(exempt, t90->GetAmount(TaxData_T90::EMPLOYMENT))))
         ctx.add("Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
 }
 
@@ -137,7 +137,7 @@ void rule21(ValidationContext& ctx)
 void rule22(ValidationContext& ctx)
 {
     const CTaxData_Form* sch13 = ctx.form(FORM_SCH13);
-    if (Present(ctx.totals.t4Box55EIExempt) && (!sch13 || Empty(sch13->GetAmount(TaxData_Sch13::L_54493))))
+    if (IsPresent(ctx.totals.t4Box55EIExempt) && (!sch13 || Empty(sch13->GetAmount(TaxData_Sch13::L_54493))))
         ctx.add("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.");
 }
 
@@ -213,10 +213,10 @@ void rule57(ValidationContext& ctx)
 void rule58(ValidationContext& ctx)
 {
     const CTaxData_Form* sch6 = ctx.form(FORM_SCH6);
-    if (!sch6 || IntValue(sch6, TaxData_Sch6::L_38105) != 0 || Present(line(ctx, L::L_10105)))
+    if (!sch6 || IntValue(sch6, TaxData_Sch6::L_38105) != 0 || IsPresent(line(ctx, L::L_10105)))
         return;
     const CTaxData_Form* t90 = ctx.form(FORM_T90);
-    if (t90 && (Present(t90->GetAmount(TaxData_T90::EMPLOYMENT)) || Present(t90->GetAmount(TaxData_T90::OTHER))))
+    if (t90 && (IsPresent(t90->GetAmount(TaxData_T90::EMPLOYMENT)) || IsPresent(t90->GetAmount(TaxData_T90::OTHER))))
         return;
     if (Empty(sch6->GetAmount(TaxData_Sch6::L_38107)) && Empty(sch6->GetAmount(TaxData_Sch6::L_38109)))
         ctx.add(
@@ -242,7 +242,7 @@ void rule60(ValidationContext& ctx)
         return;
     const double transfers = sch7->GetAmount(TaxData_Sch7::L_24640);
     const double limit = line(ctx, L::L_11500) + line(ctx, L::L_12900) + std::max(0.0, line(ctx, L::L_13000));
-    if (Positive(transfers) && Exceeds(transfers, limit))
+    if (IsPositive(transfers) && Exceeds(transfers, limit))
         ctx.add(
             "Field 24640 in Schedule 7 cannot be greater than the total of fields 11500, 12900 and 13000 of "
             "T1.");
@@ -250,7 +250,7 @@ void rule60(ValidationContext& ctx)
 
 bool anyPositive(const CTaxData_Form* form, const int (&ids)[2])
 {
-    return Positive(form->GetAmount(ids[0])) || Positive(form->GetAmount(ids[1]));
+    return IsPositive(form->GetAmount(ids[0])) || IsPositive(form->GetAmount(ids[1]));
 }
 
 void rule61(ValidationContext& ctx)
@@ -281,7 +281,7 @@ bool repaymentShort(const ValidationContext& ctx, int includedId, int sch7Id, in
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
     const double made = line(ctx, includedId) + (sch7 ? sch7->GetAmount(sch7Id) : 0.0);
     const double minimum = line(ctx, minimumId);
-    return Positive(minimum) && Exceeds(minimum, made);
+    return IsPositive(minimum) && Exceeds(minimum, made);
 }
 
 void rule64(ValidationContext& ctx)
@@ -326,7 +326,7 @@ void rule67(ValidationContext& ctx)
         return;
     const double total = rc383->GetAmount(TaxData_RC383::EXEMPT_CONTRIB_1) + rc383->GetAmount(TaxData_RC383::EXEMPT_CONTRIB_2);
     const CTaxData_Form* t90 = ctx.form(FORM_T90);
-    if (Positive(total) && (!t90 || Exceeds(total, t90->GetAmount(TaxData_T90::EMPLOYMENT))))
+    if (IsPositive(total) && (!t90 || Exceeds(total, t90->GetAmount(TaxData_T90::EMPLOYMENT))))
         ctx.add("The total of Field 58750 and 58810 from RC383 cannot be greater than the field 10000 of "
                 "form T90.");
 }

@@ -5,7 +5,6 @@
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
 
-#include <Amounts.h>
 #include <CFieldForm.h>
 #include <CString.h>
 #include <FormTypes.h>
@@ -50,21 +49,6 @@ void ValidationContext::add(const char* text)
 void ValidationContext::addFormatted(const char* format, const char* argument)
 {
     group.AddFormatted(format, argument);
-}
-
-bool Check::Present(double v)
-{
-    return Amounts::IsPresent(v);
-}
-
-bool Check::Positive(double v)
-{
-    return Amounts::IsPositive(v);
-}
-
-bool Check::Exceeds(double a, double b)
-{
-    return Amounts::Exceeds(a, b);
 }
 
 double Check::Value(const CTaxData_Form* form, int id)
