@@ -96,36 +96,10 @@ QString asideName(const QString& file)
 // inside the int range.
 int leadingInt(const QByteArray& text)
 {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
-        ++i;
-    const int start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    auto digits = [&] {
-        int k = 0;
-        while (i < n && text[i] >= '0' && text[i] <= '9') {
-            ++i;
-            ++k;
-        }
-        return k;
-    };
-    int count = digits();
-    if (i < n && text[i] == '.') {
-        ++i;
-        count += digits();
-    }
-    if (count == 0)
+    const QByteArray number = leadingNumber(text.constData());
+    if (number.isEmpty())
         return 0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        int mark = i++;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            i = mark;
-    }
-    const double d = std::trunc(text.mid(start, i - start).toDouble());
+    const double d = std::trunc(number.toDouble());
     if (d >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     if (d <= double(std::numeric_limits<int>::min()))

@@ -1,7 +1,6 @@
 #include "CalcForms.h"
 
 #include "Amounts.h"
-#include "CalcFieldIds.h"
 
 #include <CString.h>
 #include <CTaxData_Form.h>
@@ -18,7 +17,6 @@
 #include <QList>
 
 namespace {
-namespace T1 = FormIds::T1;
 
 const TaxData_T1New* asT1(const CTaxData_Form* form)
 {
@@ -30,7 +28,7 @@ int CalcForms::T1Age(const CTaxData_Form* t1)
 {
     if (const TaxData_T1New* t = asT1(t1))
         return t->GetAge();
-    return t1 ? TaxData_T1New::AgeAtYearEnd(t1->GetDate(T1::BirthDate)) : 0;
+    return t1 ? TaxData_T1New::AgeAtYearEnd(t1->GetDate(TaxData_T1New::BIRTH_DATE)) : 0;
 }
 
 bool CalcForms::T1AgeNotUnder65(const CTaxData_Form* t1)
@@ -42,13 +40,13 @@ int CalcForms::T1BirthMonth(const CTaxData_Form* t1)
 {
     if (const TaxData_T1New* t = asT1(t1))
         return t->GetBirthMonth();
-    const QDate birth = t1 ? t1->GetDate(T1::BirthDate) : QDate();
+    const QDate birth = t1 ? t1->GetDate(TaxData_T1New::BIRTH_DATE) : QDate();
     return birth.isValid() ? birth.month() : 0;
 }
 
 int CalcForms::T1DeathMonthInYear(const CTaxData_Form* t1)
 {
-    const QDate death = t1 ? t1->GetDate(T1::DateOfDeath) : QDate();
+    const QDate death = t1 ? t1->GetDate(TaxData_T1New::DEATH_DATE) : QDate();
     return death.isValid() && death.year() == TaxData_T1New::TaxYear ? death.month() : 0;
 }
 
@@ -56,7 +54,7 @@ bool CalcForms::T4ContainsIndianItem(const CTaxData_Form* slip)
 {
     if (const auto* t4 = dynamic_cast<const TaxData_Slip_T4*>(slip))
         return t4->containIndianItem();
-    return slip && slip->GetAmount(TaxData_Slip_T4::BOX_71) >= 0.009;
+    return slip && Amounts::IsPositive(slip->GetAmount(TaxData_Slip_T4::BOX_71));
 }
 
 bool CalcForms::IsSlipOfType(const CTaxData_Form* slip, int slipType)
@@ -71,13 +69,13 @@ bool CalcForms::IsSlipOfType(const CTaxData_Form* slip, int slipType)
 bool CalcForms::T1IsImmigrant(const CTaxData_Form* t1)
 {
     const TaxData_T1New* t = asT1(t1);
-    return t ? t->IsImmigrant() : t1 && t1->GetDate(T1::DateOfEntry).year() == TaxData_T1New::TaxYear;
+    return t ? t->IsImmigrant() : t1 && t1->GetDate(TaxData_T1New::ENTRY_DATE).year() == TaxData_T1New::TaxYear;
 }
 
 bool CalcForms::T1IsEmigrant(const CTaxData_Form* t1)
 {
     const TaxData_T1New* t = asT1(t1);
-    return t ? t->IsEmmigrant() : t1 && t1->GetDate(T1::DateOfDeparture).year() == TaxData_T1New::TaxYear;
+    return t ? t->IsEmmigrant() : t1 && t1->GetDate(TaxData_T1New::DEPARTURE_DATE).year() == TaxData_T1New::TaxYear;
 }
 
 bool CalcForms::T1ShouldProrateAsImmigrant(const CTaxData_Form* t1)
@@ -120,7 +118,7 @@ int CalcForms::T1SpouseAge(const CTaxData_Form* t1)
 {
     if (const TaxData_T1New* t = asT1(t1))
         return t->GetSpouseAge();
-    return t1 ? TaxData_T1New::AgeAtYearEnd(t1->GetDate(T1::SpouseBirthDate)) : 0;
+    return t1 ? TaxData_T1New::AgeAtYearEnd(t1->GetDate(TaxData_T1New::SPOUSE_BIRTH_DATE)) : 0;
 }
 
 double CalcForms::T1SelfEmploymentWithoutLoss(const CTaxData_Form* t1)
@@ -138,7 +136,7 @@ QString CalcForms::T1ConstructFullName(const CTaxData_Form* t1)
 {
     if (const TaxData_T1New* t = asT1(t1))
         return t->ConstructFullName();
-    return t1 ? t1->GetText(T1::FirstName) + QLatin1Char(' ') + t1->GetText(T1::LastName) : QString();
+    return t1 ? t1->GetText(TaxData_T1New::FIRST_NAME) + QLatin1Char(' ') + t1->GetText(TaxData_T1New::LAST_NAME) : QString();
 }
 
 QString CalcForms::T1FullAddressWithoutPostcode(const CTaxData_Form* t1)
@@ -214,12 +212,11 @@ void CalcForms::T1032CopyElection(CTaxData_Form* to, const CTaxData_Form* from)
     if (!to || !from || to == from)
         return;
     // The role, the election choice and the elected amount are each form's own.
-    namespace F = FormIds::T1032;
-    const int role = to->GetInt(F::Role);
-    const int choice = to->GetInt(F::ElectionChoice);
-    const double elected = to->GetAmount(F::ElectedAmount);
+    const int role = to->GetInt(TaxData_T1032_New::ROLE);
+    const int choice = to->GetInt(TaxData_T1032_New::FLAG);
+    const double elected = to->GetAmount(TaxData_T1032_New::SPLIT_AMOUNT);
     to->CopyFromShared(from);
-    to->SetInt(F::Role, role);
-    to->SetInt(F::ElectionChoice, choice);
-    to->SetAmount(F::ElectedAmount, elected);
+    to->SetInt(TaxData_T1032_New::ROLE, role);
+    to->SetInt(TaxData_T1032_New::FLAG, choice);
+    to->SetAmount(TaxData_T1032_New::SPLIT_AMOUNT, elected);
 }

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <Amounts.h>
 
 double CalcRules::RoundWholeDollars(double a)
 {
-    return std::trunc(a <= -0.009 ? a - 0.5 : a + 0.5);
+    return std::trunc(Amounts::IsPositive(-a) ? a - 0.5 : a + 0.5);
 }
 
 int CalcRules::CppContributoryMonths(int age, int birthMonth, int deathMonth, int excludedMonths)
@@ -112,7 +113,7 @@ void CalcRules::LikelyCwbLimits(int province, bool withSpouse, bool children, bo
 
 bool CalcRules::LikelyCwbPasses(double w2, double n2, double floor, double ceiling)
 {
-    return w2 - floor >= 0.009 && ceiling - n2 >= 0.009;
+    return Amounts::IsPositive(w2 - floor) && Amounts::IsPositive(ceiling - n2);
 }
 
 bool CalcRules::GstEligibleByAge(int age, int birthMonth)
@@ -141,7 +142,7 @@ double CalcRules::TaxableScholarships(double code0Total, double otherTotal)
 
 double CalcRules::ScholarshipsWithTax(double box105, int code)
 {
-    if (box105 < 0.009)
+    if (!Amounts::IsPositive(box105))
         return 0.0;
     if (code == 0)
         return std::max(0.0, box105 - CalcLimits::ScholarshipExemptionSlip);

@@ -7,6 +7,8 @@
 #include "SlipTotalsStruct.h"
 
 #include <Amounts.h>
+#include <TaxConstants2025.h>
+#include <federal/FederalTax.h>
 #include <CPrompter.h>
 #include <CStringField.h>
 #include <CYesNoContinueDlg.h>
@@ -107,13 +109,13 @@ bool FamilyTaxData::ConfirmBeforeFiling(int modeFlags, bool refile)
 
     const double self30500 = amountOf(self->GetT1(), TaxData_T1New::L_30500);
     const double spouse30500 = amountOf(spouse->GetT1(), TaxData_T1New::L_30500);
-    const bool childClaimedTwice = isCoupled ? self30500 >= 0.009 && spouse30500 >= 0.009
-                                             : unsigned(self->GetMaritalStatus()) < 2u && self30500 >= 0.009;
+    const bool childClaimedTwice = isCoupled ? Amounts::IsPositive(self30500) && Amounts::IsPositive(spouse30500)
+                                             : unsigned(self->GetMaritalStatus()) < 2u && Amounts::IsPositive(self30500);
     if (childClaimedTwice) {
         if (!ask(text("As married or common-law, each child eligible for field 30500 can only be claimed by one "
                       "person.")))
             return false;
-    } else if (!isCoupled && self30500 < 0.009 && dependants
+    } else if (!isCoupled && !Amounts::IsPositive(self30500) && dependants
                && dependants->GetDepChildrenNumberBetweenAges_Infirm(0, 17, true) > 0) {
         if (!ask(text("You may be eligible to claim Canada caregiver amount for infirm children under age 18 at field "
                       "30500.")))
@@ -249,13 +251,13 @@ bool IndividualTaxData::ConfirmBeforeFiling(int modeFlags, bool)
         && !ask(text("Press 'OK' button to confirm you and your spouse(if applicable), didn't have any repayment for "
                      "Universal Child Care Benefit (UCCB) in the tax year.")))
         return false;
-    if ((a(T1::L_12200) <= -0.009 || a(T1::L_12600) <= -0.009) && !IsPresent(a(T1::SUPPORT_5354))
+    if ((Amounts::IsPositive(-a(T1::L_12200)) || Amounts::IsPositive(-a(T1::L_12600))) && !IsPresent(a(T1::SUPPORT_5354))
         && !ask(text("You reported an amount at field 12200/12600 in T1. If you have any limited partnership loss "
                      "carry forward amount as supporting field 5354, please enter it in box 31 of T5013 slip; or "
                      "supporting fields in form T776 or form T5013.")))
         return false;
     const double farmLoss = a(T1::NET_FARMING_INCOME);
-    if (farmLoss < -2500.0 && -2500.0 - farmLoss >= 0.009 && !t1->GetInt(T1::FARM_LOSS_CLAIM)
+    if (Amounts::Exceeds(-Tax2025::kFarmLossFloor, farmLoss) && !t1->GetInt(T1::FARM_LOSS_CLAIM)
         && !ask(text("Please confirm you don't want to claim restricted farm loss (section 31) on page 2 of form T1.")))
         return false;
     if (t1->GetInt(T1::FARM_LOSS_CLAIM) && !IsPresent(a(T1::L_14100) - farmLoss)

@@ -1,7 +1,6 @@
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
 
-#include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcProvLinks.h"
 
@@ -12,9 +11,14 @@
 
 #include <algorithm>
 #include <VelkorUtils.h>
+#include <CTaxData_T2205.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch2.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_T1032_New.h>
+#include <TaxData_T778New.h>
 
 namespace {
-namespace T1 = FormIds::T1;
 
 // A value of one form copied into another form under its own id.
 struct Link
@@ -37,11 +41,11 @@ void copyAmountsBothWays(CTaxData_Form* a, CTaxData_Form* b, std::initializer_li
 
 void copyIdentity(CTaxData_Form* to, const CTaxData_Form* from)
 {
-    to->SetText(T1::SpouseFirstName, from->GetText(T1::FirstName));
-    to->SetText(T1::SpouseLastName, from->GetText(T1::LastName));
-    to->SetText(T1::SpouseSin, from->GetText(T1::Sin));
-    to->SetDate(T1::SpouseBirthDate, from->GetDate(T1::BirthDate));
-    to->SetDate(T1::SpouseDateOfEntry, from->GetDate(T1::DateOfEntry));
+    to->SetText(TaxData_T1New::SPOUSE_FIRST_NAME, from->GetText(TaxData_T1New::FIRST_NAME));
+    to->SetText(TaxData_T1New::SPOUSE_LAST_NAME, from->GetText(TaxData_T1New::LAST_NAME));
+    to->SetText(TaxData_T1New::SPOUSE_SIN, from->GetText(TaxData_T1New::SIN));
+    to->SetDate(TaxData_T1New::SPOUSE_BIRTH_DATE, from->GetDate(TaxData_T1New::BIRTH_DATE));
+    to->SetDate(TaxData_T1New::SPOUSE_ENTRY_DATE, from->GetDate(TaxData_T1New::ENTRY_DATE));
 }
 
 // Pass 0: identity both ways and the pension-split election.
@@ -53,21 +57,20 @@ void exchangePass0(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
     CTaxData_Form* splitO = other->FindForm(FORM_T1032);
     if (!splitC || !splitO)
         return;
-    namespace F = FormIds::T1032;
-    switch (splitC->GetInt(F::Role)) {
+    switch (splitC->GetInt(TaxData_T1032_New::ROLE)) {
     case 0:
-        splitO->SetInt(F::Role, 1);
+        splitO->SetInt(TaxData_T1032_New::ROLE, 1);
         CalcForms::T1032CopyElection(splitO, splitC);
         break;
     case 1:
-        splitO->SetInt(F::Role, 0);
+        splitO->SetInt(TaxData_T1032_New::ROLE, 0);
         CalcForms::T1032CopyElection(splitC, splitO);
         break;
     default:
         break;
     }
-    splitO->SetInt(F::ElectionChoice, splitC->GetInt(F::ElectionChoice));
-    splitO->SetAmount(F::ElectedAmount, splitC->GetAmount(F::ElectedAmount));
+    splitO->SetInt(TaxData_T1032_New::FLAG, splitC->GetInt(TaxData_T1032_New::FLAG));
+    splitO->SetAmount(TaxData_T1032_New::SPLIT_AMOUNT, splitC->GetAmount(TaxData_T1032_New::SPLIT_AMOUNT));
 }
 
 // The amounts a couple claims once between them (the home buyers' amount,
@@ -95,28 +98,27 @@ void applyT2205(IndividualTaxData* owner, CTaxData_Form* t1Owner, CTaxData_Form*
     CTaxData_Form* t2205 = owner->FindForm(FORM_T2205);
     if (!t2205)
         return;
-    namespace F = FormIds::T2205;
-    t2205->SetText(F::SpouseName, t1Receiver->GetText(T1::FirstName) + QLatin1Char(' ')
-                       + t1Receiver->GetText(T1::LastName));
-    const double attributed = t2205->GetAmount(F::AttributedAmount);
-    t1Receiver->SetAmount(T1::T2205Deduction, t1Receiver->GetAmount(T1::T2205Deduction) + attributed);
-    t1Owner->SetAmount(T1::T2205Deduction, t1Owner->GetAmount(T1::T2205Deduction) - attributed);
-    const int incomeId = CalcForms::T1Age(t1Receiver) >= 65 ? T1::T2205Income65 : T1::T2205IncomeUnder65;
-    t1Receiver->SetAmount(incomeId, t1Receiver->GetAmount(incomeId) + t2205->GetAmount(F::IncomeAmount));
+    t2205->SetText(CTaxData_T2205::SPOUSE_NAME, t1Receiver->GetText(TaxData_T1New::FIRST_NAME) + QLatin1Char(' ')
+                       + t1Receiver->GetText(TaxData_T1New::LAST_NAME));
+    const double attributed = t2205->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT);
+    t1Receiver->SetAmount(TaxData_T1New::T2205_DEDUCTION, t1Receiver->GetAmount(TaxData_T1New::T2205_DEDUCTION) + attributed);
+    t1Owner->SetAmount(TaxData_T1New::T2205_DEDUCTION, t1Owner->GetAmount(TaxData_T1New::T2205_DEDUCTION) - attributed);
+    const int incomeId = CalcForms::T1Age(t1Receiver) >= 65 ? TaxData_T1New::T2205_INCOME_65 : TaxData_T1New::T2205_INCOME_UNDER_65;
+    t1Receiver->SetAmount(incomeId, t1Receiver->GetAmount(incomeId) + t2205->GetAmount(CTaxData_T2205::INCOME_AMOUNT));
 }
 
 // Pass 1: incomes and the T2205.
 void exchangePass1(IndividualTaxData* current, IndividualTaxData* other, CTaxData_Form* t1c, CTaxData_Form* t1o)
 {
     copyAmountsBothWays(t1c, t1o,
-                        {{T1::SpouseUccbIncome, T1::UccbIncome},
-                         {T1::SpouseRdspIncome, T1::RdspIncome},
-                         {T1::SpouseUccbRepayment, T1::UccbRepayment},
-                         {T1::SpouseRdspRepayment, T1::RdspRepayment}});
-    t1c->SetInt(T1::SpouseSelfEmployed, other->HasSelfEmploymentForms() ? 1 : 0);
-    t1o->SetInt(T1::SpouseSelfEmployed, current->HasSelfEmploymentForms() ? 1 : 0);
-    t1c->SetAmount(T1::T2205Deduction, 0.0);
-    t1o->SetAmount(T1::T2205Deduction, 0.0);
+                        {{TaxData_T1New::SPOUSE_UCCB, TaxData_T1New::L_11700},
+                         {TaxData_T1New::SPOUSE_RDSP, TaxData_T1New::L_12500},
+                         {TaxData_T1New::SPOUSE_UCCB_REPAY, TaxData_T1New::L_21300},
+                         {TaxData_T1New::SPOUSE_RDSP_REPAY, TaxData_T1New::L_23200}});
+    t1c->SetInt(TaxData_T1New::SPOUSE_SELF_EMPLOYED, other->HasSelfEmploymentForms() ? 1 : 0);
+    t1o->SetInt(TaxData_T1New::SPOUSE_SELF_EMPLOYED, current->HasSelfEmploymentForms() ? 1 : 0);
+    t1c->SetAmount(TaxData_T1New::T2205_DEDUCTION, 0.0);
+    t1o->SetAmount(TaxData_T1New::T2205_DEDUCTION, 0.0);
     applyT2205(current, t1c, t1o);
     applyT2205(other, t1o, t1c);
 }
@@ -125,19 +127,18 @@ void exchangePass1(IndividualTaxData* current, IndividualTaxData* other, CTaxDat
 void exchangePass2(IndividualTaxData* current, IndividualTaxData* other, CTaxData_Form* t1c, CTaxData_Form* t1o)
 {
     copyAmountsBothWays(t1c, t1o,
-                        {{T1::SpouseNetIncome, T1::NetIncome},
-                         {T1::SpouseTaxableIncome, T1::TaxableIncome},
-                         {T1::SpouseSplitIncome, T1::SplitIncome},
-                         {T1::SpouseSplitTax, T1::SplitTaxOwn},
-                         {T1::SpouseCwbAdjustment, T1::CwbAdjustment}});
+                        {{TaxData_T1New::SPOUSE_NET_INCOME, TaxData_T1New::L_23600},
+                         {TaxData_T1New::SPOUSE_TAXABLE_INCOME, TaxData_T1New::L_26000},
+                         {TaxData_T1New::SPOUSE_TOSI, TaxData_T1New::SPLIT_INCOME},
+                         {TaxData_T1New::SPOUSE_SPLIT_TAX, TaxData_T1New::L_40424},
+                         {TaxData_T1New::SPOUSE_CWB_ADJUSTMENT, TaxData_T1New::CWB_ADJUSTMENT}});
     CTaxData_Form* t778c = current->FindForm(FORM_T778);
     CTaxData_Form* t778o = other->FindForm(FORM_T778);
     if (t778c && t778o) {
-        namespace F = FormIds::T778;
-        if (t778c->GetInt(F::HigherIncomeChoice))
-            t778o->SetAmount(F::SpouseIncome, t1c->GetAmount(T1::IncomeForT778));
-        else if (t778o->GetInt(F::HigherIncomeChoice))
-            t778c->SetAmount(F::SpouseIncome, t1o->GetAmount(T1::IncomeForT778));
+        if (t778c->GetInt(TaxData_T778New::HIGHER_INCOME))
+            t778o->SetAmount(TaxData_T778New::SPOUSE_INCOME, t1c->GetAmount(TaxData_T1New::INCOME_FOR_T778));
+        else if (t778o->GetInt(TaxData_T778New::HIGHER_INCOME))
+            t778c->SetAmount(TaxData_T778New::SPOUSE_INCOME, t1o->GetAmount(TaxData_T1New::INCOME_FOR_T778));
     }
     CalcProvLinks::ExchangeSpouseData(2, other->provMgr, current->provMgr);
 }
@@ -149,40 +150,46 @@ void fillSchedule2(IndividualTaxData* receiver, CTaxData_Form* t1Receiver, Indiv
     CTaxData_Form* sch2 = receiver->FindForm(FORM_SCH2);
     if (!sch2)
         return;
-    namespace F = FormIds::Sch2;
     double factor = 1.0;
     if (!CalcForms::T1ShouldProrateAsImmigrant(t1Giver) && CalcForms::T1ShouldProrateAsImmigrant(t1Receiver)) {
-        factor = div(t1Receiver->GetAmount(T1::ResidentDays), t1Receiver->GetAmount(T1::DaysInYear), 0.0);
+        factor = div(t1Receiver->GetAmount(TaxData_T1New::RESIDENT_DAYS), t1Receiver->GetAmount(TaxData_T1New::DAYS_IN_YEAR), 0.0);
     }
-    for (int k = 0; k < F::TransferCount; ++k)
-        sch2->SetAmount(F::Transfer[k], t1Giver->GetAmount(T1::Sch2Transferable[k]) * (k < 2 ? factor : 1.0));
+    // The spouse's age amount and pension income amount first (the two that are
+    // prorated for an immigrant), then the disability, caregiver and further amounts.
+    constexpr int transfers[][2] = {{TaxData_Sch2::L_35100, TaxData_T1New::L_30100},
+                                    {TaxData_Sch2::L_35200, TaxData_T1New::L_31400},
+                                    {TaxData_Sch2::L_35300, TaxData_T1New::L_31600},
+                                    {TaxData_Sch2::L_35500, TaxData_T1New::L_30500},
+                                    {TaxData_Sch2::TRANSFER_5, TaxData_T1New::L_31800},
+                                    {TaxData_Sch2::TRANSFER_6, TaxData_T1New::L_31900}};
+    for (int k = 0; k < 6; ++k)
+        sch2->SetAmount(transfers[k][0], t1Giver->GetAmount(transfers[k][1]) * (k < 2 ? factor : 1.0));
     const CTaxData_Form* sch11 = giver->FindForm(FORM_SCH11);
-    sch2->SetAmount(F::TuitionTransfer, sch11 ? sch11->GetAmount(FormIds::Sch11::TransferAmount) : 0.0);
+    sch2->SetAmount(TaxData_Sch2::L_35400, sch11 ? sch11->GetAmount(TaxData_Sch11::L_32700) : 0.0);
 }
 
 // Pass 4: the provincial step 4, Schedule 6 cross fields and the T1032 tax.
 void exchangeSch6(IndividualTaxData* current, IndividualTaxData* other, CTaxData_Form* t1c, CTaxData_Form* t1o)
 {
-    namespace F = FormIds::Sch6;
     CTaxData_Form* sch6c = current->FindForm(FORM_SCH6);
     CTaxData_Form* sch6o = other->FindForm(FORM_SCH6);
     if (sch6c && sch6o) {
-        copyAmountsBothWays(sch6c, sch6o, {{F::SpouseAmount1, F::OwnAmount1}, {F::SpouseAmount2, F::OwnAmount2},
-                                           {F::SpouseAmount3, F::OwnAmount3}, {F::SpouseFurther, F::OwnFurther}});
-        sch6c->SetInt(F::SpouseAnswer, sch6o->GetInt(F::OwnAnswer));
-        sch6o->SetInt(F::SpouseAnswer, sch6c->GetInt(F::OwnAnswer));
+        copyAmountsBothWays(sch6c, sch6o, {{TaxData_Sch6::SPOUSE_AMOUNT_1, TaxData_Sch6::OWN_AMOUNT_1}, {TaxData_Sch6::SPOUSE_AMOUNT_2, TaxData_Sch6::OWN_AMOUNT_2},
+                                           {TaxData_Sch6::SPOUSE_AMOUNT_3, TaxData_Sch6::OWN_AMOUNT_3}, {TaxData_Sch6::SPOUSE_FURTHER, TaxData_Sch6::OWN_FURTHER}});
+        sch6c->SetInt(TaxData_Sch6::SPOUSE_ANSWER, sch6o->GetInt(TaxData_Sch6::OWN_ANSWER));
+        sch6o->SetInt(TaxData_Sch6::SPOUSE_ANSWER, sch6c->GetInt(TaxData_Sch6::OWN_ANSWER));
     } else if (sch6c) {
-        sch6c->SetInt(F::SpouseAnswer, 1);
+        sch6c->SetInt(TaxData_Sch6::SPOUSE_ANSWER, 1);
     } else if (sch6o) {
-        sch6o->SetInt(F::SpouseAnswer, 1);
+        sch6o->SetInt(TaxData_Sch6::SPOUSE_ANSWER, 1);
     }
     auto fromOther = [](CTaxData_Form* sch6, const CTaxData_Form* t1Other, const IndividualTaxData* otherPerson) {
         if (!sch6)
             return;
-        sch6->SetAmount(F::SpouseWorkingIncome,
-                        t1Other->GetAmount(T1::EmploymentIncome) + t1Other->GetAmount(T1::OtherEmploymentIncome));
-        sch6->SetAmount(F::SpouseFurtherIncome, t1Other->GetAmount(T1::OtherWorkingIncome));
-        sch6->SetAmount(F::SpouseSelfEmployment, otherPerson->GetNonLossSelfEmploymentIncome());
+        sch6->SetAmount(TaxData_Sch6::SPOUSE_WORKING_INCOME,
+                        t1Other->GetAmount(TaxData_T1New::L_10100) + t1Other->GetAmount(TaxData_T1New::L_10400));
+        sch6->SetAmount(TaxData_Sch6::SPOUSE_FURTHER_INCOME, t1Other->GetAmount(TaxData_T1New::EXEMPT_WORKING_INCOME));
+        sch6->SetAmount(TaxData_Sch6::SPOUSE_SELF_EMPLOYMENT, otherPerson->GetNonLossSelfEmploymentIncome());
     };
     fromOther(sch6c, t1o, other);
     fromOther(sch6o, t1c, current);
@@ -193,12 +200,11 @@ void exchangeT1032Tax(IndividualTaxData* person, const CTaxData_Form* t1Other)
     CTaxData_Form* t1032 = person->FindForm(FORM_T1032);
     if (!t1032)
         return;
-    namespace F = FormIds::T1032;
-    const double tax = t1Other->GetAmount(T1::TaxDeducted1) + t1Other->GetAmount(T1::TaxDeducted2)
-        + t1Other->GetAmount(T1::TaxDeducted3);
-    switch (t1032->GetInt(F::Role)) {
-    case 0: t1032->SetAmount(F::TransfereeTax, tax); break;
-    case 1: t1032->SetAmount(F::PensionerTax, tax); break;
+    const double tax = t1Other->GetAmount(TaxData_T1New::L_43700) + t1Other->GetAmount(TaxData_T1New::L_43800)
+        + t1Other->GetAmount(TaxData_T1New::PENSION_TAX_DEDUCTED);
+    switch (t1032->GetInt(TaxData_T1032_New::ROLE)) {
+    case 0: t1032->SetAmount(TaxData_T1032_New::TRANSFEREE_TAX, tax); break;
+    case 1: t1032->SetAmount(TaxData_T1032_New::PENSIONER_TAX, tax); break;
     default: break;
     }
 }

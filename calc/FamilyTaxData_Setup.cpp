@@ -2,12 +2,12 @@
 // the new-return wizard, and applying downloaded tax data.
 #include "FamilyTaxData.h"
 #include "IndividualTaxData.h"
-#include "ModelLinks.h"
 #include "taxdata/DataAFR.h"
 #include "taxdata/TDDTaxDataOnePerson.h"
 #include "wizarddata/DataNewReturnBasic.h"
 
 #include <FormTypes.h>
+#include <DependantInfoStruct.h>
 
 int FamilyTaxData::CreateFromWizard(const DataNewReturnBasic& d)
 {
@@ -55,7 +55,7 @@ int FamilyTaxData::CreateFromWizard(const DataNewReturnBasic& d)
             spouse->GetFormEntry(FORM_SCH6, 0, true);
     }
 
-    ModelLinks::allocDependants(dependants, 12);
+    dependants->AllocData(12);
     return CalculateReturns();
 }
 

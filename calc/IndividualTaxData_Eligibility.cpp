@@ -2,34 +2,34 @@
 #include "IndividualTaxData.h"
 
 #include "CalcDependants.h"
-#include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcRules.h"
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
+#include <TaxData_Sch5.h>
+#include <TaxData_T1New.h>
 
 namespace {
-namespace T1 = FormIds::T1;
 
 double employment(const CTaxData_Form* t1)
 {
-    return t1->GetAmount(T1::EmploymentIncome) + t1->GetAmount(T1::OtherEmploymentIncome);
+    return t1->GetAmount(TaxData_T1New::L_10100) + t1->GetAmount(TaxData_T1New::L_10400);
 }
 
 // Adjusted net income of the person's own part of the T1.
 double adjustedNetIncome(const CTaxData_Form* t1)
 {
-    return t1->GetAmount(T1::NetIncome) + t1->GetAmount(T1::UccbRepayment) + t1->GetAmount(T1::RdspRepayment)
-        - t1->GetAmount(T1::UccbIncome) - t1->GetAmount(T1::RdspIncome);
+    return t1->GetAmount(TaxData_T1New::L_23600) + t1->GetAmount(TaxData_T1New::L_21300) + t1->GetAmount(TaxData_T1New::L_23200)
+        - t1->GetAmount(TaxData_T1New::L_11700) - t1->GetAmount(TaxData_T1New::L_12500);
 }
 
 // The same from the T1's spouse section.
 double spousePart(const CTaxData_Form* t1)
 {
-    return t1->GetAmount(T1::SpouseNetIncome) + t1->GetAmount(T1::SpouseUccbRepayment)
-        + t1->GetAmount(T1::SpouseRdspRepayment) - t1->GetAmount(T1::SpouseUccbIncome)
-        - t1->GetAmount(T1::SpouseRdspIncome);
+    return t1->GetAmount(TaxData_T1New::SPOUSE_NET_INCOME) + t1->GetAmount(TaxData_T1New::SPOUSE_UCCB_REPAY)
+        + t1->GetAmount(TaxData_T1New::SPOUSE_RDSP_REPAY) - t1->GetAmount(TaxData_T1New::SPOUSE_UCCB)
+        - t1->GetAmount(TaxData_T1New::SPOUSE_RDSP);
 }
 
 double workingIncome(const IndividualTaxData& person, const CTaxData_Form* t1)
@@ -53,13 +53,13 @@ bool IndividualTaxData::IsLikelyCWBEligible() const
     const CTaxData_Form* t1 = GetT1();
     if (!t1 || CalcForms::T1Age(t1) <= 18 || CalcForms::T1IsImmigrant(t1) || CalcForms::T1IsEmigrant(t1))
         return false;
-    double w2 = employment(t1) + t1->GetAmount(T1::OtherWorkingIncome) + CalcForms::T1SelfEmploymentWithoutLoss(t1);
-    double n2 = adjustedNetIncome(t1) - t1->GetAmount(T1::CwbAdjustment);
+    double w2 = employment(t1) + t1->GetAmount(TaxData_T1New::EXEMPT_WORKING_INCOME) + CalcForms::T1SelfEmploymentWithoutLoss(t1);
+    double n2 = adjustedNetIncome(t1) - t1->GetAmount(TaxData_T1New::CWB_ADJUSTMENT);
     const bool children = CalcDependants::ChildrenForLine305(dependants) > 0;
     const bool withSpouse = CalcForms::T1HasSpouse(t1);
     if (withSpouse) {
-        w2 += t1->GetAmount(T1::SpouseNetIncome);
-        n2 += spousePart(t1) - t1->GetAmount(T1::SpouseCwbAdjustment);
+        w2 += t1->GetAmount(TaxData_T1New::SPOUSE_NET_INCOME);
+        n2 += spousePart(t1) - t1->GetAmount(TaxData_T1New::SPOUSE_CWB_ADJUSTMENT);
     }
     double floor = 0.0, ceiling = 0.0;
     CalcRules::LikelyCwbLimits(province, withSpouse, children, GetT1Option(), floor, ceiling);
@@ -76,7 +76,7 @@ bool IndividualTaxData::HasSpouseInfo() const
     const CTaxData_Form* sch5 = FindForm(FORM_SCH5);
     if (!CalcForms::T1CanClaimSpouse(t1) || !sch5)
         return false;
-    return sch5->GetInt(FormIds::Sch5::SpouseClaim) != 0;
+    return sch5->GetInt(TaxData_Sch5::SPOUSE_CLAIM) != 0;
 }
 
 bool IndividualTaxData::IsGSTCreditEligible(const IndividualTaxData*) const

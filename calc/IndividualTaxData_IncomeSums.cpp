@@ -1,22 +1,22 @@
 #include "IndividualTaxData.h"
 
 #include "Amounts.h"
-#include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcRules.h"
-#include "SelfEmploymentFields.h"
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
 #include <TaxData_T1032_New.h>
 
 #include <algorithm>
+#include <TaxData_T1206New.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T2209_2036.h>
+#include <TaxData_T691New.h>
+#include <TaxData_T778New.h>
+#include <TaxData_WS_D1.h>
 
 namespace {
-namespace T1 = FormIds::T1;
-namespace T2209 = FormIds::T2209;
-namespace T691 = FormIds::T691;
-namespace T1032 = FormIds::T1032;
 
 const int kSelfEmploymentLines[] = {13500, 13700, 13900, 14100, 14300};
 // The deductions from net income to taxable income.
@@ -40,13 +40,13 @@ void IndividualTaxData::AdjustT2209Forms()
     CTaxData_Form* t1 = GetT1();
     if (!t1)
         return;
-    t1->SetAmount(T1::ForeignTaxAdjustment, 0.0);
+    t1->SetAmount(TaxData_T1New::FOREIGN_TAX_ADJUSTMENT, 0.0);
     QList<CTaxData_Form*> list;
     GetT2209Forms(list);
     for (CTaxData_Form* f : list) {
         CalcForms::T2209Adjust15Percent(f);
-        t1->SetAmount(T1::ForeignTaxAdjustment,
-                      t1->GetAmount(T1::ForeignTaxAdjustment) + f->GetAmount(T2209::Adjustment15));
+        t1->SetAmount(TaxData_T1New::FOREIGN_TAX_ADJUSTMENT,
+                      t1->GetAmount(TaxData_T1New::FOREIGN_TAX_ADJUSTMENT) + f->GetAmount(TaxData_T2209_2036::ADJUSTMENT));
     }
 }
 
@@ -59,44 +59,44 @@ void IndividualTaxData::TotalT2209Forms()
     CTaxData_Form* t691 = FindForm(FORM_T691);
     QList<CTaxData_Form*> list;
     GetT2209Forms(list);
-    const double basicTax = t1->GetAmount(T1::BasicFederalTax);
+    const double basicTax = t1->GetAmount(TaxData_T1New::BASIC_FED_TAX);
     for (CTaxData_Form* f : list) {
-        double income = t1->GetAmount(T1::NetIncome) + (t1206 ? t1206->GetAmount(FormIds::T1206::Amount) : 0.0);
-        if (f->GetInt(T2209::OwnIncomeFlag)) {
-            income = f->GetAmount(T2209::NetIncome);
+        double income = t1->GetAmount(TaxData_T1New::L_23600) + (t1206 ? t1206->GetAmount(TaxData_T1206New::SPLIT_INCOME) : 0.0);
+        if (f->GetInt(TaxData_T2209_2036::OWN_INCOME_FLAG)) {
+            income = f->GetAmount(TaxData_T2209_2036::NET_INCOME);
         } else {
             for (int line : kNetToTaxableLines)
                 income -= t1->GetAmount(line);
-            f->SetAmount(T2209::NetIncome, income);
+            f->SetAmount(TaxData_T2209_2036::NET_INCOME, income);
         }
-        f->SetAmount(T2209::BasicTax, basicTax);
-        f->SetAmount(T2209::Income, income);
-        const double tax = basicTax + t1->GetAmount(T1::FurtherFederalTax);
-        f->SetAmount(T2209::TaxAfterCredits,
-                     std::max(0.0, tax - t1->GetAmount(T1::ForeignCreditA) - t1->GetAmount(T1::ForeignCreditB)));
-        f->SetAmount(T2209::Tax, std::max(0.0, tax));
+        f->SetAmount(TaxData_T2209_2036::BASIC_FED_TAX, basicTax);
+        f->SetAmount(TaxData_T2209_2036::INCOME, income);
+        const double tax = basicTax + t1->GetAmount(TaxData_T1New::L_40424);
+        f->SetAmount(TaxData_T2209_2036::TAX_AFTER_CREDITS,
+                     std::max(0.0, tax - t1->GetAmount(TaxData_T1New::L_40425) - t1->GetAmount(TaxData_T1New::L_40427)));
+        f->SetAmount(TaxData_T2209_2036::TAX, std::max(0.0, tax));
         CalcForms::T2209Calculate01(f);
     }
-    setZero(t1, {T1::FederalForeignTaxCredit, T1::T2209Total1, T1::T2209Total2, T1::T2209Total3, T1::T2209Total4});
+    setZero(t1, {TaxData_T1New::L_40500, TaxData_T1New::T2209_TOTAL_1, TaxData_T1New::T2209_TOTAL_2, TaxData_T1New::T2209_TOTAL_3, TaxData_T1New::T2209_TOTAL_4});
     if (t691)
-        setZero(t691, {T691::ForeignTax1, T691::ForeignTax2, T691::ForeignCredit});
+        setZero(t691, {TaxData_T691New::FOREIGN_TAX_1, TaxData_T691New::FOREIGN_TAX_2, TaxData_T691New::FOREIGN_CREDIT});
     double credits = 0.0;
     for (CTaxData_Form* f : list) {
         if (t691) {
-            t691->SetAmount(T691::ForeignTax1, f->GetAmount(T2209::Value1));
-            t691->SetAmount(T691::ForeignTax2, f->GetAmount(T2209::Value2));
+            t691->SetAmount(TaxData_T691New::FOREIGN_TAX_1, f->GetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME));
+            t691->SetAmount(TaxData_T691New::FOREIGN_TAX_2, f->GetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX));
         }
         auto add = [&](int id, double v) { t1->SetAmount(id, t1->GetAmount(id) + v); };
-        add(T1::T2209Total1, f->GetAmount(T2209::Value1));
-        add(T1::T2209Total2, CalcRules::RoundWholeDollars(f->GetAmount(T2209::Value2)));
-        add(T1::T2209Total3, f->GetAmount(T2209::Value3));
-        add(T1::T2209Total4, CalcRules::RoundWholeDollars(f->GetAmount(T2209::Value4)));
-        credits += f->GetAmount(T2209::Credit);
+        add(TaxData_T1New::T2209_TOTAL_1, f->GetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME));
+        add(TaxData_T1New::T2209_TOTAL_2, CalcRules::RoundWholeDollars(f->GetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX)));
+        add(TaxData_T1New::T2209_TOTAL_3, f->GetAmount(TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME));
+        add(TaxData_T1New::T2209_TOTAL_4, CalcRules::RoundWholeDollars(f->GetAmount(TaxData_T2209_2036::FOREIGN_BUSINESS_TAX)));
+        credits += f->GetAmount(TaxData_T2209_2036::CREDIT);
     }
     const double credit = std::min(credits, basicTax);
-    t1->SetAmount(T1::FederalForeignTaxCredit, credit);
+    t1->SetAmount(TaxData_T1New::L_40500, credit);
     if (t691)
-        t691->SetAmount(T691::ForeignCredit, credit);
+        t691->SetAmount(TaxData_T691New::FOREIGN_CREDIT, credit);
 }
 
 void IndividualTaxData::CopyT2209MinTaxColumns()
@@ -105,13 +105,13 @@ void IndividualTaxData::CopyT2209MinTaxColumns()
     QList<CTaxData_Form*> list;
     GetT2209Forms(list);
     for (CTaxData_Form* f : list) {
-        f->SetAmount(T2209::MinTaxValue1, f->GetAmount(T2209::Value1));
-        f->SetAmount(T2209::MinTaxValue2, f->GetAmount(T2209::Value2));
-        f->SetAmount(T2209::MinTaxNetIncomeColumn, f->GetAmount(T2209::NetIncome));
-        if (t691 && Amounts::IsPresent(t691->GetAmount(T691::MinimumTax)))
-            f->SetAmount(T2209::MinTaxNetIncome, t691->GetAmount(T691::AdjustedNetIncome));
+        f->SetAmount(TaxData_T2209_2036::MIN_TAX_VALUE_1, f->GetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME));
+        f->SetAmount(TaxData_T2209_2036::MIN_TAX_VALUE_2, f->GetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX));
+        f->SetAmount(TaxData_T2209_2036::MIN_TAX_NET_INCOME_COLUMN, f->GetAmount(TaxData_T2209_2036::NET_INCOME));
+        if (t691 && Amounts::IsPresent(t691->GetAmount(TaxData_T691New::MIN_TAX_APPLIES)))
+            f->SetAmount(TaxData_T2209_2036::MIN_TAX_NET_INCOME, t691->GetAmount(TaxData_T691New::ADJUSTED_NET_INCOME));
         else
-            f->SetAmount(T2209::MinTaxNetIncome, f->GetAmount(T2209::NetIncome));
+            f->SetAmount(TaxData_T2209_2036::MIN_TAX_NET_INCOME, f->GetAmount(TaxData_T2209_2036::NET_INCOME));
     }
 }
 
@@ -130,14 +130,14 @@ double IndividualTaxData::GetEarnedIncome() const
     const CTaxData_Form* t1 = GetT1();
     if (!t1)
         return 0.0;
-    double sum = t1->GetAmount(T1::EmploymentIncome) + t1->GetAmount(T1::OtherEmploymentIncome)
-        + t1->GetAmount(T1::EarnedIncomeA) + t1->GetAmount(T1::EarnedIncomeB)
+    double sum = t1->GetAmount(TaxData_T1New::L_10100) + t1->GetAmount(TaxData_T1New::L_10400)
+        + t1->GetAmount(TaxData_T1New::L_11410) + t1->GetAmount(TaxData_T1New::L_13010)
         + Amounts::PositiveOrZero(t1->GetAmount(12200));
     for (const TaxFormEntry* e : forms) {
         if (!e->object)
             continue;
         if (isSelfEmploymentForm(e->type))
-            sum += Amounts::PositiveOrZero(SelfEmploymentFields::netIncome(e->object));
+            sum += Amounts::PositiveOrZero(SelfEmploymentNetIncome(e->object));
     }
     return sum;
 }
@@ -149,10 +149,10 @@ double IndividualTaxData::GetT778IncomeAdjustment() const
     if (!t778 || !t1)
         return 0.0;
     return GetEarnedIncome()
-        - (t1->GetAmount(T1::EmploymentIncome) + t1->GetAmount(T1::OtherEmploymentIncome)
-           + t1->GetAmount(T1::EarnedIncomeA) + t1->GetAmount(T1::EarnedIncomeB)
+        - (t1->GetAmount(TaxData_T1New::L_10100) + t1->GetAmount(TaxData_T1New::L_10400)
+           + t1->GetAmount(TaxData_T1New::L_11410) + t1->GetAmount(TaxData_T1New::L_13010)
            + CalcForms::T1SelfEmploymentWithoutLoss(t1))
-        + t778->GetAmount(FormIds::T778::EarnedIncomeAdjustment);
+        + t778->GetAmount(TaxData_T778New::EARNED_INCOME_ADJUSTMENT);
 }
 
 namespace {
@@ -161,26 +161,26 @@ struct SplitParty
 {
     int firstName, lastName, sin, age, address, further;
 };
-const SplitParty kPensioner = {T1032::PensionerFirstName, T1032::PensionerLastName, T1032::PensionerSin,
-                               T1032::PensionerAge, T1032::PensionerAddress, T1032::PensionerFurther};
-const SplitParty kTransferee = {T1032::TransfereeFirstName, T1032::TransfereeLastName, T1032::TransfereeSin,
-                                T1032::TransfereeAge, T1032::TransfereeAddress, T1032::TransfereeFurther};
+const SplitParty kPensioner = {TaxData_T1032_New::PENSIONER_FIRST_NAME, TaxData_T1032_New::PENSIONER_LAST_NAME, TaxData_T1032_New::PENSIONER_SIN,
+                               TaxData_T1032_New::PENSIONER_AGE, TaxData_T1032_New::PENSIONER_ADDRESS, TaxData_T1032_New::PENSIONER_FURTHER};
+const SplitParty kTransferee = {TaxData_T1032_New::TRANSFEREE_FIRST_NAME, TaxData_T1032_New::TRANSFEREE_LAST_NAME, TaxData_T1032_New::TRANSFEREE_SIN,
+                                TaxData_T1032_New::TRANSFEREE_AGE, TaxData_T1032_New::TRANSFEREE_ADDRESS, TaxData_T1032_New::TRANSFEREE_FURTHER};
 
 void fillSelfParty(CTaxData_Form* t1032, const CTaxData_Form* t1, const SplitParty& p)
 {
-    t1032->SetText(p.firstName, t1->GetText(T1::FirstName));
-    t1032->SetText(p.lastName, t1->GetText(T1::LastName));
-    t1032->SetText(p.sin, t1->GetText(T1::Sin));
+    t1032->SetText(p.firstName, t1->GetText(TaxData_T1New::FIRST_NAME));
+    t1032->SetText(p.lastName, t1->GetText(TaxData_T1New::LAST_NAME));
+    t1032->SetText(p.sin, t1->GetText(TaxData_T1New::SIN));
     t1032->SetInt(p.age, CalcForms::T1Age(t1));
     t1032->SetText(p.address, CalcForms::T1FullAddressWithoutPostcode(t1));
-    t1032->SetText(p.further, t1->GetText(T1::Phone));
+    t1032->SetText(p.further, t1->GetText(TaxData_T1New::PHONE));
 }
 
 void fillSpouseParty(CTaxData_Form* t1032, const CTaxData_Form* t1, const SplitParty& p)
 {
-    t1032->SetText(p.firstName, t1->GetText(T1::SpouseFirstName));
-    t1032->SetText(p.lastName, t1->GetText(T1::SpouseLastName));
-    t1032->SetText(p.sin, t1->GetText(T1::SpouseSin));
+    t1032->SetText(p.firstName, t1->GetText(TaxData_T1New::SPOUSE_FIRST_NAME));
+    t1032->SetText(p.lastName, t1->GetText(TaxData_T1New::SPOUSE_LAST_NAME));
+    t1032->SetText(p.sin, t1->GetText(TaxData_T1New::SPOUSE_SIN));
     t1032->SetInt(p.age, CalcForms::T1SpouseAge(t1));
     if (!CalcForms::T1HasSpouse(t1) && !CalcForms::T1IsWidowedInTaxYear(t1)) {
         for (int id : {p.firstName, p.lastName, p.sin, p.address})
@@ -197,25 +197,25 @@ void IndividualTaxData::FillT1032Parties()
     if (!t1)
         return;
     CTaxData_Form* t1032 = FindForm(FORM_T1032);
-    const int role = t1032 ? t1032->GetInt(T1032::Role) : -1;
+    const int role = t1032 ? t1032->GetInt(TaxData_T1032_New::ROLE) : -1;
     if (role == 0) {
         fillSelfParty(t1032, t1, kPensioner);
         fillSpouseParty(t1032, t1, kTransferee);
-        t1032->SetAmount(T1032::PensionerPensionInput, t1->GetAmount(T1::EligiblePensionIncome));
-        t1032->SetAmount(T1032::PensionerPensionInput2, t1->GetAmount(T1::EligiblePensionIncome2));
+        t1032->SetAmount(TaxData_T1032_New::ELIGIBLE_PENSION, t1->GetAmount(TaxData_T1New::L_11500));
+        t1032->SetAmount(TaxData_T1032_New::ELIGIBLE_2, t1->GetAmount(TaxData_T1New::PENSION_INCOME_AMOUNT));
         CalcForms::T1032CalculateMaxSplitInc(t1032);
         t1->SetAmount(11600, 0.0);
-        t1->SetAmount(T1::SplitFurther, 0.0);
+        t1->SetAmount(TaxData_T1New::FURTHER_PENSION_DEDUCTION, 0.0);
         t1->SetAmount(21000, t1032->GetAmount(TaxData_T1032_New::L_5344));
     } else if (role == 1) {
         fillSelfParty(t1032, t1, kTransferee);
         fillSpouseParty(t1032, t1, kPensioner);
-        t1032->SetAmount(T1032::TransfereePensionInput, t1->GetAmount(T1::EligiblePensionIncome));
+        t1032->SetAmount(TaxData_T1032_New::TRANSFEREE_OWN_PENSION, t1->GetAmount(TaxData_T1New::L_11500));
         CalcForms::T1032CalculateMaxSplitInc(t1032);
         t1->SetAmount(11600, t1032->GetAmount(TaxData_T1032_New::L_5344));
         t1->SetAmount(21000, 0.0);
     } else {
-        clearSplitLines(t1, {11600, 21000, T1::SplitTax, T1::SplitFurther});
+        clearSplitLines(t1, {11600, 21000, TaxData_T1New::SPLIT_TAX, TaxData_T1New::FURTHER_PENSION_DEDUCTION});
     }
 }
 
@@ -225,25 +225,25 @@ void IndividualTaxData::ApplyT1032Split()
     if (!t1)
         return;
     CTaxData_Form* t1032 = FindForm(FORM_T1032);
-    const int role = t1032 ? t1032->GetInt(T1032::Role) : -1;
+    const int role = t1032 ? t1032->GetInt(TaxData_T1032_New::ROLE) : -1;
     if (role == 0 || role == 1) {
         CalcForms::T1032CalculatePensionInc(t1032);
         CalcForms::T1032CalculateIncomeTax(t1032);
     }
     // The tax deducted that goes with the split leaves the pensioner's line
     // 43700 and reaches the transferee's; the line keeps what the slips gave.
-    const double movedBefore = t1->GetAmount(T1::SplitTax);
+    const double movedBefore = t1->GetAmount(TaxData_T1New::SPLIT_TAX);
     if (role == 0) {
-        t1->SetAmount(31400, CalcRules::PensionSplitCap(t1032->GetAmount(T1032::PensionerPension)));
-        t1->SetAmount(T1::SplitTax, -t1032->GetAmount(T1032::TaxTransfer));
+        t1->SetAmount(31400, CalcRules::PensionSplitCap(t1032->GetAmount(TaxData_T1032_New::PENSIONER_PENSION)));
+        t1->SetAmount(TaxData_T1New::SPLIT_TAX, -t1032->GetAmount(TaxData_T1032_New::TAX_TRANSFER));
     } else if (role == 1) {
-        t1->SetAmount(T1::TransfereeAmount, CalcForms::T1032F5344(t1032));
-        t1->SetAmount(31400, CalcRules::PensionSplitCap(t1032->GetAmount(T1032::TransfereePension)));
-        t1->SetAmount(T1::SplitTax, t1032->GetAmount(T1032::TaxTransfer));
+        t1->SetAmount(TaxData_T1New::T1032_F5344, CalcForms::T1032F5344(t1032));
+        t1->SetAmount(31400, CalcRules::PensionSplitCap(t1032->GetAmount(TaxData_T1032_New::TRANSFEREE_PENSION)));
+        t1->SetAmount(TaxData_T1New::SPLIT_TAX, t1032->GetAmount(TaxData_T1032_New::TAX_TRANSFER));
     } else {
-        clearSplitLines(t1, {T1::TransfereeAmount, 11600, 21000, T1::SplitTax});
+        clearSplitLines(t1, {TaxData_T1New::T1032_F5344, 11600, 21000, TaxData_T1New::SPLIT_TAX});
     }
-    t1->SetAmount(43700, Amounts::RoundCents(t1->GetAmount(43700) - movedBefore + t1->GetAmount(T1::SplitTax)));
+    t1->SetAmount(43700, Amounts::RoundCents(t1->GetAmount(43700) - movedBefore + t1->GetAmount(TaxData_T1New::SPLIT_TAX)));
 }
 
 void IndividualTaxData::FlagMinimumTaxForms()
@@ -255,22 +255,22 @@ void IndividualTaxData::FlagMinimumTaxForms()
     const CTaxData_Form* wsD1 = FindForm(FORM_WS_D1);
     const double rental = t1->GetAmount(12600);
     bool flagFirst = false;
-    if (rental >= 0.009)
-        flagFirst = wsD1 && wsD1->GetAmount(FormIds::WSD1::MinTaxAmount) >= 0.009;
+    if (Amounts::IsPositive(rental))
+        flagFirst = wsD1 && Amounts::IsPositive(wsD1->GetAmount(TaxData_WS_D1::MIN_TAX_RENTAL));
     else
-        flagFirst = rental <= -0.009 || Amounts::IsPresent(t1->GetAmount(12599));
+        flagFirst = Amounts::IsPositive(-rental) || Amounts::IsPresent(t1->GetAmount(12599));
     if (flagFirst) {
         if (!t691) {
-            if (t1->GetInt(T1::MinimumTaxFlag) == 0)
-                t1->SetInt(T1::MinimumTaxFlag, 1);
+            if (t1->GetInt(TaxData_T1New::MIN_TAX_FLAG) == 0)
+                t1->SetInt(TaxData_T1New::MIN_TAX_FLAG, 1);
             return;
         }
-        if (t691->GetAmount(T691::FirstAmount) == 0.0)
-            t691->SetInt(T691::FirstTrigger, 1);
+        if (t691->GetAmount(TaxData_T691New::RESERVED_1) == 0.0)
+            t691->SetInt(TaxData_T691New::FIRST_TRIGGER, 1);
     }
     if (!t691)
         return;
-    const bool deductions = t1->GetAmount(T1::MinTaxDeductionA) - t1->GetAmount(T1::MinTaxDeductionB) >= 0.009;
-    if ((deductions || t1->GetAmount(T1::MinTaxValueC) > 0.99999999) && t691->GetAmount(T691::SecondAmount) == 0.0)
-        t691->SetInt(T691::SecondTrigger, 1);
+    const bool deductions = Amounts::IsPositive(t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES) - t1->GetAmount(TaxData_T1New::EMPLOYMENT_EXPENSES_MINTAX));
+    if ((deductions || t1->GetAmount(TaxData_T1New::INCLUSION_RATE) > 0.99999999) && t691->GetAmount(TaxData_T691New::RESERVED_2) == 0.0)
+        t691->SetInt(TaxData_T691New::SECOND_TRIGGER, 1);
 }

@@ -1,6 +1,5 @@
 #include "IndividualTaxData.h"
 
-#include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcProvLinks.h"
 #include "CalcPassContext.h"
@@ -9,9 +8,10 @@
 #include <CTaxData_Form.h>
 #include <VelkorUtils.h>
 #include <FormTypes.h>
+#include <TaxData_Sch5.h>
+#include <TaxData_T1New.h>
 
 namespace {
-namespace T1 = FormIds::T1;
 const int kSinLength = 9;
 }
 
@@ -23,9 +23,9 @@ int IndividualTaxData::CalculatePass(bool changedWizard, int changedType, int pa
     if (!t1)
         return 0;
 
-    t1->SetText(T1::Sin, GetPureDigitStr(t1->GetText(T1::Sin)).left(kSinLength));
-    if (!CStringField(t1->GetText(T1::SpouseSin)).IsEmptyIfRemoveBlank())
-        t1->SetText(T1::SpouseSin, GetPureDigitStr(t1->GetText(T1::SpouseSin)).left(kSinLength));
+    t1->SetText(TaxData_T1New::SIN, GetPureDigitStr(t1->GetText(TaxData_T1New::SIN)).left(kSinLength));
+    if (!CStringField(t1->GetText(TaxData_T1New::SPOUSE_SIN)).IsEmptyIfRemoveBlank())
+        t1->SetText(TaxData_T1New::SPOUSE_SIN, GetPureDigitStr(t1->GetText(TaxData_T1New::SPOUSE_SIN)).left(kSinLength));
 
     CalcPassContext ctx;
     ctx.changedWizard = changedWizard;
@@ -35,7 +35,7 @@ int IndividualTaxData::CalculatePass(bool changedWizard, int changedType, int pa
     ctx.daysInYear = GetDaysInYear(taxYear);
     ctx.bankruptDays = CalcForms::T1BankruptDaysInTaxYear(t1);
     ctx.residentDays = CalcForms::T1ShouldProrateAsImmigrant(t1)
-        ? DaysInCanadaInTaxYear(taxYear, t1->GetDate(T1::DateOfEntry), t1->GetDate(T1::DateOfDeparture))
+        ? DaysInCanadaInTaxYear(taxYear, t1->GetDate(TaxData_T1New::ENTRY_DATE), t1->GetDate(TaxData_T1New::DEPARTURE_DATE))
         : ctx.daysInYear;
 
     // A pass number outside 0 to 6 ends after the common steps.
@@ -80,7 +80,7 @@ void IndividualTaxData::CopySch5MaritalChangeDate(bool changedWizard, int change
     CTaxData_Form* t1 = GetT1();
     const CTaxData_Form* sch5 = FindForm(FORM_SCH5);
     if (t1 && sch5)
-        t1->SetDate(T1::MaritalChangeDate, sch5->GetDate(FormIds::Sch5::MaritalChangeDate));
+        t1->SetDate(TaxData_T1New::MARITAL_CHANGE_DATE, sch5->GetDate(TaxData_Sch5::MARITAL_CHANGE_DATE));
 }
 
 int IndividualTaxData::EnsureCppForm(int electionKind)
@@ -96,7 +96,7 @@ int IndividualTaxData::RemoveUnneededCppForm()
     const CTaxData_Form* t1 = GetT1();
     if (!t1)
         return 0;
-    const int kind = t1->GetInt(T1::PensionElectionKind);
+    const int kind = t1->GetInt(TaxData_T1New::PENSION_ELECTION_KIND);
     const int type = kind == 2 ? FORM_SCH8 : kind == 1 ? FORM_RC381 : 0;
     if (type == 0)
         return 0;

@@ -1,22 +1,22 @@
 #include "IndividualTaxData.h"
 
 #include "Amounts.h"
-#include "CalcFieldIds.h"
 #include "CalcForms.h"
 #include "CalcRules.h"
-#include "SlipFieldIds.h"
 
 #include <CTaxData_Form.h>
 #include <FormTypes.h>
 
 #include <algorithm>
+#include <TaxData_CPT20_New.h>
+#include <TaxData_Slip_T4.h>
 
 namespace {
 const int kQuebec = 11;
 
 bool isQuebecT4(const CTaxData_Form* slip)
 {
-    return slip->GetInt(SlipIds::T4::Province) == kQuebec;
+    return slip->GetInt(TaxData_Slip_T4::BOX_10) == kQuebec;
 }
 
 // Pensionable earnings of one T4: box 26, or box 14 when the employer left
@@ -31,16 +31,16 @@ double pensionableEarnings(const CTaxData_Form* slip)
 double IndividualTaxData::SumQuebecT4CppEarnings(double cap) const
 {
     const CTaxData_Form* cpt20 = FindForm(FORM_CPT20);
-    const bool electionMade = cpt20 && cpt20->GetAmount(FormIds::CPT20::ElectedAmount) >= 0.009;
+    const bool electionMade = cpt20 && Amounts::IsPositive(cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT));
     double sum = 0.0;
     for (const TaxFormEntry* e : slips) {
         if (e->type != SLIP_T4 || !e->object || !isQuebecT4(e->object))
             continue;
         const CTaxData_Form* s = e->object;
         double earnings = 0.0;
-        if (s->GetAmount(16) >= 0.009)
+        if (Amounts::IsPositive(s->GetAmount(16)))
             earnings = 0.0;
-        else if (!s->GetInt(SlipIds::T4::CppExempt))
+        else if (!s->GetInt(TaxData_Slip_T4::FLAG_CPP_EXEMPT))
             earnings = pensionableEarnings(s);
         else if (electionMade)
             earnings = s->GetAmount(14);
@@ -57,9 +57,9 @@ double IndividualTaxData::SumT4CppPensionableEarnings(double) const
             continue;
         const CTaxData_Form* s = e->object;
         if (!isQuebecT4(s)) {
-            if (!s->GetInt(SlipIds::T4::CppExempt))
+            if (!s->GetInt(TaxData_Slip_T4::FLAG_CPP_EXEMPT))
                 sum += pensionableEarnings(s);
-        } else if (s->GetAmount(16) >= 0.009 && !Amounts::IsPresent(s->GetAmount(17))) {
+        } else if (Amounts::IsPositive(s->GetAmount(16)) && !Amounts::IsPresent(s->GetAmount(17))) {
             sum += pensionableEarnings(s);
         }
     }

@@ -11,6 +11,8 @@
 
 #include <QSet>
 #include <QTextStream>
+#include <Amounts.h>
+#include <federal/FederalTax.h>
 
 namespace {
 
@@ -36,8 +38,7 @@ void writeTable(CString& html, std::initializer_list<Row> rows)
 
 void SlipTotalsStruct::ToT3Table(CString& html) const
 {
-    const double box35Excess = t3Box35 - Tax2025::kDeathBenefitExclusion;
-    const double income = t3Box31 + t3OtherIncomeNet + t3Box22 + (box35Excess >= 0.009 ? box35Excess : 0.0);
+    const double income = t3Box31 + t3OtherIncomeNet + t3Box22 + FederalTax::DeathBenefitExcess(t3Box35);
     writeTable(html, {{t3Box23, "Actual non-eligible dividend"},
                       {t3Box32, "Taxable non-eligible dividend"},
                       {t3Box39, "Tax credit of non-eligible dividend"},

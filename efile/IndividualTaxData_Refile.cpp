@@ -1,7 +1,7 @@
 // Preparing a filed return for re-file, and taking the mark off again.
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <T1Fields.h>
+#include <TaxData_T1New.h>
 #include <TaxData_T1KSNew.h>
 
 int IndividualTaxData::PrepareForRefile()
@@ -16,7 +16,7 @@ int IndividualTaxData::PrepareForRefile()
     if (!copy)
         return -1;
     *copy = *info;
-    t1->SetInt(T1Fields::RefileFlag, 1);
+    t1->SetInt(TaxData_T1New::REFILE, 1);
     SetFilingResult(1, 2, QString());
     return 0;
 }
@@ -24,7 +24,7 @@ int IndividualTaxData::PrepareForRefile()
 int IndividualTaxData::ClearRefileFlag()
 {
     if (CTaxData_Form* t1 = GetT1())
-        t1->SetInt(T1Fields::RefileFlag, 0);
+        t1->SetInt(TaxData_T1New::REFILE, 0);
     return 0;
 }
 

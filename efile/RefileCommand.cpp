@@ -6,7 +6,7 @@
 #include "FamilyTaxData.h"
 #include "Form_Return.h"
 #include "IndividualTaxData.h"
-#include "T1Fields.h"
+#include "TaxData_T1New.h"
 #include "TabWndApp.h"
 #include "TaxData_T1KSNew.h"
 
@@ -28,8 +28,8 @@ public:
     explicit PersonBefore(IndividualTaxData* person) : m_person(person)
     {
         if (const CTaxData_Form* t1 = person->GetT1()) {
-            m_refile = t1->GetInt(T1Fields::RefileFlag);
-            m_status = t1->GetInt(T1Fields::FilingStatus);
+            m_refile = t1->GetInt(TaxData_T1New::REFILE);
+            m_status = t1->GetInt(TaxData_T1New::FILING_STATUS);
         }
         if (const CTaxData_Form* copy = person->FindForm(159)) {
             m_copy = std::make_unique<TaxData_T1KSNew>(159);
@@ -40,8 +40,8 @@ public:
     void restore()
     {
         if (CTaxData_Form* t1 = m_person->GetT1()) {
-            t1->SetInt(T1Fields::RefileFlag, m_refile);
-            t1->SetInt(T1Fields::FilingStatus, m_status);
+            t1->SetInt(TaxData_T1New::REFILE, m_refile);
+            t1->SetInt(TaxData_T1New::FILING_STATUS, m_status);
         }
         CTaxData_Form* copy = m_person->FindForm(159);
         if (m_copy && copy)

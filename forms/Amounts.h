@@ -16,5 +16,9 @@ inline bool IsPresent(double v) { return std::fabs(v) >= 0.009; }
 inline bool IsPositive(double v) { return v >= 0.009; }
 inline bool Exceeds(double a, double b) { return a > b && a - b >= 0.009; }
 inline double PositiveOrZero(double v) { return v >= 0.009 ? v : 0.0; }
+// max(0, v), rounded to the cent.
+inline double NonNegative(double v) { return v > 0 ? RoundCents(v) : 0.0; }
+// value x rate, rounded to the cent.
+inline double Percent(double value, double rate) { return RoundCents(value * rate); }
 
 } // namespace Amounts

@@ -11,7 +11,7 @@ public:
         FULL_NAME = 4,
         SIN = 3,
         PENSIONABLE_EARNINGS = 800,
-        INPUT_2 = 801,
+        SECOND_PENSIONABLE_EARNINGS = 801,
         SCH8_AMOUNT = 802,
         CPP_1 = 803,
         CPP_2 = 804,
@@ -21,9 +21,9 @@ public:
         SOCIAL_SECURITY = 808,
         COMPENSATION = 809,
         IN_BOX_20 = 810,
-        RESULT_1 = 900,
-        RESULT_2 = 901,
-        RESULT_3 = 902,
+        DEDUCTION = 900,
+        PENSION_ADJUSTMENT = 901,
+        DEDUCTION_IN_20700 = 902,
     };
 
     TaxData_RC269();

@@ -9,10 +9,10 @@ class TaxData_Slip_T5006 : public CSlipForm
 public:
     enum Field : int {
         PAYER_NAME = 900,
-        AMOUNT_1 = 1051,
-        AMOUNT_2 = 1052,
-        AMOUNT_3 = 1053,
-        AMOUNT_4 = 1054,
+        CLASS_A_COST_1 = 1051,
+        REDUCTION_1 = 1052,
+        CLASS_A_COST_2 = 1053,
+        REDUCTION_2 = 1054,
         AMOUNT = 1055,
     };
 

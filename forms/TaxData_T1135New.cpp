@@ -6,6 +6,7 @@
 #include <VelkorUtils.h>
 
 #include <cmath>
+#include "Amounts.h"
 
 const FieldTable& TaxData_T1135New::Fields()
 {
@@ -153,7 +154,7 @@ int TaxData_T1135New::Validate(int edition, QStringList& messages) const
         const FieldValues* row = GetRow(PROPERTIES, i);
         if (!row)
             continue;
-        const bool used = std::fabs(row->amount(P_MAX_COST)) >= 0.009 || std::fabs(row->amount(P_YEAR_END_COST)) >= 0.009
+        const bool used = Amounts::IsPresent(row->amount(P_MAX_COST)) || Amounts::IsPresent(row->amount(P_YEAR_END_COST))
                           || !row->text(P_DESCRIPTION).trimmed().isEmpty();
         anyProperty = anyProperty || used;
         if (used && row->text(P_COUNTRY).trimmed().isEmpty())

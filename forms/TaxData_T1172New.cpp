@@ -14,9 +14,9 @@ const FieldTable& TaxData_T1172New::Fields()
         QF_AMT(L_68270, "Other accumulated income payments received (field 68270)"),
         QF_AMT(L_68280, "Accumulated income payments transferred to an RRSP, SPP or RDSP (field 68280)"),
         QF_AMTC(SUBJECT_TO_TAX, "Accumulated income payments subject to the tax"),
-        QF_AMTC(RESULT_1, "Additional tax"),
-        QF_AMTC(RESULT_2, "Additional tax (Quebec resident)"),
-        QF_AMTC(RESULT_3, "Additional tax (other)"),
+        QF_AMTC(ADDITIONAL_TAX, "Additional tax"),
+        QF_AMTC(ADDITIONAL_TAX_QUEBEC, "Additional tax (Quebec resident)"),
+        QF_AMTC(ADDITIONAL_TAX_OTHER, "Additional tax (other)"),
     };
     return table;
 }

@@ -18,9 +18,9 @@ public:
         CHOICE_2 = 22,
         L_68270 = 68270,
         L_68280 = 68280,
-        RESULT_1 = 900,
-        RESULT_2 = 901,
-        RESULT_3 = 902,
+        ADDITIONAL_TAX = 900,
+        ADDITIONAL_TAX_QUEBEC = 901,
+        ADDITIONAL_TAX_OTHER = 902,
         SUBJECT_TO_TAX = 903,
     };
 

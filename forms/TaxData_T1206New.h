@@ -12,16 +12,16 @@ public:
         SIN = 3,
         SPLIT_INCOME = 20,
         NET_INCOME = 21,
-        INPUT_1 = 22,
-        INPUT_2 = 23,
-        INPUT_3 = 24,
+        TOTAL_INCOME = 22,
+        TAXABLE_INCOME = 23,
+        RESERVED_3 = 24,
         L_68330 = 68330,
         L_68340 = 68340,
         L_68360 = 68360,
         L_40424 = 40424,
-        RESULT_1 = 900,
-        RESULT_2 = 901,
-        RESULT_3 = 902,
+        TAXED_SPLIT_INCOME = 900,
+        NET_INCOME_WITHOUT_SPLIT = 901,
+        TAX_ON_SPLIT_INCOME = 902,
     };
 
     TaxData_T1206New();

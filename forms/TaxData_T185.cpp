@@ -1,4 +1,5 @@
 #include "TaxData_T185.h"
+#include "Amounts.h"
 
 #include <TemplateFiller.h>
 #include <VelkorUtils.h>
@@ -64,7 +65,7 @@ int TaxData_T185::ValidatePAD(int edition, QStringList& messages) const
             ++n;
         }
     }
-    if (GetAmount(AMOUNT) < 0.009) {
+    if (!Amounts::IsPositive(GetAmount(AMOUNT))) {
         messages << QStringLiteral("Please enter the amount of the pre-authorized debit.");
         ++n;
     }

@@ -11,21 +11,21 @@ public:
         FULL_NAME = 4,
         SIN = 3,
         DATE = 11,
-        AMOUNT_1 = 20,
-        AMOUNT_2 = 21,
-        AMOUNT_3 = 22,
-        AMOUNT_4 = 23,
-        AMOUNT_5 = 24,
-        AMOUNT_6 = 25,
-        AMOUNT_7 = 26,
-        AMOUNT_8 = 27,
-        AMOUNT_9 = 28,
-        AMOUNT_10 = 29,
-        AMOUNT_11 = 30,
-        AMOUNT_12 = 31,
-        AMOUNT_13 = 32,
-        AMOUNT_14 = 33,
-        AMOUNT_15 = 34,
+        TAXABLE_CAPITAL_GAINS = 20,
+        ABIL = 21,
+        OTHER_INCOME = 22,
+        DEDUCTIONS = 23,
+        OTHER_DEDUCTIONS = 24,
+        RESERVED_6 = 25,
+        RESERVED_7 = 26,
+        RESERVED_8 = 27,
+        RESERVED_9 = 28,
+        RESERVED_10 = 29,
+        RESERVED_11 = 30,
+        RESERVED_12 = 31,
+        RESERVED_13 = 32,
+        RESERVED_14 = 33,
+        CAPITAL_LOSS = 34,
         INCOME_EMPLOYMENT = 40,
         INCOME_INVESTMENT = 41,
         INCOME_PARTNERSHIP = 42,
@@ -50,7 +50,7 @@ public:
         PROVINCE = 7,
         POSTCODE = 8,
         PHONE = 9,
-        // When not 0 the other deductions (AMOUNT_5) are entered, not taken from the T1.
+        // When not 0 the other deductions (OTHER_DEDUCTIONS) are entered, not taken from the T1.
         CHOICE = 60,
         LOSS_TO_2022 = 61,
         LOSS_TO_2023 = 62,
@@ -67,15 +67,6 @@ public:
         NET_CAPITAL_LOSS = 906,
         CAPITAL_APPLIED = 907,
         CAPITAL_LEFT = 908,
-    };
-    // Roles of the generic amounts the calculation fills from the T1.
-    enum Input : int {
-        TAXABLE_CAPITAL_GAINS = AMOUNT_1, // line 12700
-        ABIL = AMOUNT_2,                  // line 21700
-        OTHER_INCOME = AMOUNT_3,          // lines 11300 to 13010 not in the nine kinds
-        DEDUCTIONS = AMOUNT_4,            // deductions from net income not netted in the nine kinds
-        OTHER_DEDUCTIONS = AMOUNT_5,      // further deductions (from the T1 when CHOICE is 0)
-        CAPITAL_LOSS = AMOUNT_15,         // total capital loss of the year (Schedule 3)
     };
 
     TaxData_T1ANew();

@@ -360,9 +360,9 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMT(HOME_ACCESSIBILITY, "Home accessibility expenses"),
         QF_AMTC(RENOVATION_CREDIT, "Multigenerational home renovation credit"),
         QF_AMTC(FURTHER_PENSION_DEDUCTION, "Further pension deduction"),
-        QF_AMTC(T2205_AMOUNT_1, "Spousal RRSP income (T2205) 1"),
-        QF_AMTC(T2205_AMOUNT_2, "Spousal RRSP income (T2205) 2"),
-        QF_AMTC(T2205_AMOUNT_3, "Spousal RRSP income (T2205) 3"),
+        QF_AMTC(T2205_DEDUCTION, "Spousal RRSP income (T2205) 1"),
+        QF_AMTC(T2205_INCOME_UNDER_65, "Spousal RRSP income (T2205) 2"),
+        QF_AMTC(T2205_INCOME_65, "Spousal RRSP income (T2205) 3"),
         QF_AMTC(RC267_AMOUNT, "Deduction from form RC267"),
         QF_AMTC(CLERGY_RESIDENCE, "Clergy residence (T1223)"),
         QF_AMTC(NORTHERN_DEDUCTION, "Northern residents deduction"),
@@ -504,8 +504,8 @@ const FieldTable& TaxData_T1New::Fields()
         QF_AMTC(SPOUSE_TOSI_EQUIVALENT, "Spouse's split income as a credit amount"),
         QF_AMTC(PRORATION_DAYS, "Days for proration"),
         QF_AMTC(SE_WITHOUT_LOSS, "Self-employment income without losses"),
-        QF_AMTC(PROV_AMOUNT_1, "Provincial amount 1 (Yukon)"),
-        QF_AMTC(PROV_AMOUNT_2, "Provincial amount 2 (Yukon)"),
+        QF_AMTC(YUKON_AMOUNT_1, "Provincial amount 1 (Yukon)"),
+        QF_AMTC(YUKON_AMOUNT_2, "Provincial amount 2 (Yukon)"),
         QF_AMTC(NET_FOR_TOSI, "Net income without split income (T1206)"),
     };
     return table;
@@ -812,7 +812,7 @@ bool TaxData_T1New::Serialize(int fileVersion, const CString& marker, MyDataStre
     for (const auto& m : moved)
         if (GetAmount(m[1]) == 0.0 && GetAmount(m[0]) != 0.0)
             SetAmount(m[1], GetAmount(m[0]));
-    if (GetAmount(L_31600) >= 0.009 && !GetFlag(DISABILITY_CLAIM))
+    if (Amounts::IsPositive(GetAmount(L_31600)) && !GetFlag(DISABILITY_CLAIM))
         SetFlag(DISABILITY_CLAIM, true);
     return ok;
 }

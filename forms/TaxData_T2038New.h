@@ -14,10 +14,10 @@ public:
         CARRIED = 21,
         MIN_TAX = 22,
         FED_TAX = 23,
-        INPUT_1 = 24,
-        INPUT_2 = 25,
-        INPUT_3 = 26,
-        INPUT_4 = 27,
+        POLITICAL_CREDIT = 24,
+        LABOUR_CREDIT = 25,
+        RESERVED_3 = 26,
+        RESERVED_4 = 27,
         LINE_C = 900,
         LINE_D = 901,
         CREDIT = 902,
@@ -32,11 +32,6 @@ public:
         RECAPTURE = 35,
         CURRENT = 904,
         CARRY_NEXT = 905,
-    };
-    // Roles of the T1 inputs.
-    enum Input : int {
-        POLITICAL_CREDIT = INPUT_1,  // line 41000
-        LABOUR_CREDIT = INPUT_2,     // line 41400
     };
 
     TaxData_T2038New();

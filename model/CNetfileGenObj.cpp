@@ -4,6 +4,7 @@
 #include "TaxFormEntry.h"
 
 #include <CTaxData_Form.h>
+#include <TypeTables.h>
 
 bool CNetfileGenObj::visit(TaxFormEntry* entry, void* param)
 {
@@ -11,7 +12,7 @@ bool CNetfileGenObj::visit(TaxFormEntry* entry, void* param)
     if (!entry || !param)
         return true;
     const int type = entry->type;
-    if (type == 19 || type == 22 || type == 33 || type == 109 || ModelLinks::isSFDForm(type))
+    if (type == 19 || type == 22 || type == 33 || type == 109 || ::IsSFDForm(type))
         return true;
     if (entry->object)
         ModelLinks::writeNetfileCodes(entry->object, param);

@@ -2,17 +2,20 @@
 
 #include "IndividualTaxData.h"
 #include "ModelLinks.h"
-#include "T1Fields.h"
 
 #include <CTaxData_Form.h>
 
 #include <QComboBox>
 #include <QVariant>
+#include <TaxData_T1New.h>
+#include <TaxData_T778New.h>
+#include <DependantInfoStruct.h>
+#include <TypeTables.h>
 
 FamilyTaxData::FamilyTaxData(int mode_)
     : mode(mode_)
 {
-    dependants = ModelLinks::newDependants();
+    dependants = new DependantInfoStruct;
     self = new IndividualTaxData(dependants, mode);
     spouse = new IndividualTaxData(dependants, mode);
 }
@@ -22,7 +25,7 @@ FamilyTaxData::~FamilyTaxData()
     Clear();
     delete self;
     delete spouse;
-    ModelLinks::deleteDependants(dependants);
+    delete dependants;
 }
 
 FamilyTaxData& FamilyTaxData::operator=(const FamilyTaxData& other)
@@ -32,13 +35,14 @@ FamilyTaxData& FamilyTaxData::operator=(const FamilyTaxData& other)
     *self = *other.self;
     *spouse = *other.spouse;
     currentPerson = other.currentPerson;
-    ModelLinks::copyDependants(dependants, other.dependants);
+    if (dependants != other.dependants)
+        *dependants = *other.dependants;
     return *this;
 }
 
 void FamilyTaxData::Clear()
 {
-    ModelLinks::freeDependants(dependants);
+    dependants->FreeData();
     self->Clear();
     spouse->Clear();
     currentPerson = SelfIndex;
@@ -57,7 +61,7 @@ bool FamilyTaxData::UpdateFrom(const FamilyTaxData& other)
 bool FamilyTaxData::IsSameAs(const FamilyTaxData& other) const
 {
     return self->IsSameAs(*other.self) && spouse->IsSameAs(*other.spouse)
-        && ModelLinks::sameDependants(dependants, other.dependants);
+        && *dependants == *other.dependants;
 }
 
 bool FamilyTaxData::IsDifferentFrom(const FamilyTaxData& other) const
@@ -212,10 +216,10 @@ void FamilyTaxData::GetNotFiledText(QString& text) const
         CTaxData_Form* t1 = p->GetT1();
         if (!t1)
             continue;
-        const int status = t1->GetInt(T1Fields::FilingStatus);
+        const int status = t1->GetInt(TaxData_T1New::FILING_STATUS);
         if (status == 1 || status == 3)
             continue;
-        text += T1Fields::fullName(t1);
+        text += p->GetT1Form() ? p->GetT1Form()->ConstructFullName() : QString();
         text += status == 2 ? QStringLiteral(": (amended)") : QStringLiteral(": (not filed/unknown)");
         text += QStringLiteral("  ");
     }
@@ -310,11 +314,11 @@ bool FamilyTaxData::SyncSpouseMailingAddress()
 {
     if (!IsCoupled())
         return false;
-    CTaxData_Form* mine = GetCurrentPerson()->GetT1();
-    CTaxData_Form* other = GetOtherPerson()->GetT1();
+    const TaxData_T1New* mine = GetCurrentPerson()->GetT1Form();
+    TaxData_T1New* other = GetOtherPerson()->GetT1Form();
     if (!mine || !other)
         return false;
-    T1Fields::syncMailingAddress(other, mine);
+    other->SyncWithSpouseMailingAddr(mine);
     return true;
 }
 
@@ -322,11 +326,11 @@ bool FamilyTaxData::SyncSpouseT778()
 {
     if (!IsCoupled())
         return false;
-    CTaxData_Form* mine = GetCurrentPerson()->FindForm(13);
-    CTaxData_Form* other = GetOtherPerson()->FindForm(13);
+    const auto* mine = dynamic_cast<const TaxData_T778New*>(GetCurrentPerson()->FindForm(13));
+    auto* other = dynamic_cast<TaxData_T778New*>(GetOtherPerson()->FindForm(13));
     if (!mine || !other)
         return true;
-    T1Fields::syncT778(other, mine);
+    other->SyncWithSpouseT778(mine);
     return false;
 }
 
@@ -467,9 +471,9 @@ void FamilyTaxData::ShareForm(CTaxData_Form* form, int)
     IndividualTaxData* other = GetOtherPerson();
     const int type = form->getFormType();
     TaxFormEntry* mine = me->FindFormEntryOf(form);
-    if (!ModelLinks::isFormSharable(type) || !mine || mine->id <= 0)
+    if (!::IsFormSharable(type) || !mine || mine->id <= 0)
         return;
-    if (!ModelLinks::isSFDForm(type)) {
+    if (!::IsSFDForm(type)) {
         TaxFormEntry* theirs = other->GetFormEntry(type, 0, true);
         if (theirs)
             theirs->shareLink = mine->id;
@@ -505,7 +509,7 @@ void FamilyTaxData::ShareSlip(CTaxData_Form* slip, int)
     IndividualTaxData* me = GetCurrentPerson();
     IndividualTaxData* other = GetOtherPerson();
     TaxFormEntry* mine = me->FindSlipEntryOf(slip);
-    if (!mine || mine->id <= 0 || !ModelLinks::isSlipSharable(mine->type))
+    if (!mine || mine->id <= 0 || !::IsSlipSharable(mine->type))
         return;
     TaxFormEntry* copy = other->AddSlip(mine->type, other->GetNextId(), mine->id);
     if (!copy)

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <exception>
+#include <DependantInfoStruct.h>
 
 namespace {
 
@@ -150,8 +151,8 @@ int FamilyTaxData::readHousehold(int edition, MyDataStream& ar)
         return ReturnPasswordRefused;
     self->CompleteAfterLoad(edition);
     spouse->CompleteAfterLoad(edition);
-    if (ModelLinks::dependantCount(dependants) <= 11)
-        ModelLinks::allocDependants(dependants, 12);
+    if (dependants->nCount <= 11)
+        dependants->AllocData(12);
     setCoupledFlags();
     SerializeTrailer(edition, ar);
     if (ar.failed())

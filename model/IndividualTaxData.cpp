@@ -4,13 +4,17 @@
 #include "CEnumTaxNoteObj.h"
 #include "CEnumTaxSlipObj.h"
 #include "CEnumTaxWizardObj.h"
-#include "ModelLinks.h"
 
 #include <CTaxData_Form.h>
 
 #include <QSet>
 
 #include <algorithm>
+#include <CMultiProvsTaxMgr.h>
+#include <CReservedArea.h>
+#include <FormFactory.h>
+#include <TaxData_TaxNote.h>
+#include <TypeTables.h>
 
 const char* const IndividualTaxData::RecordMarker = "3917lum58260471";
 
@@ -44,8 +48,8 @@ IndividualTaxData::IndividualTaxData(DependantInfoStruct* deps, int mode_)
     : dependants(deps)
     , mode(mode_)
 {
-    provMgr = ModelLinks::newProvManager(deps);
-    reservedArea = ModelLinks::newReservedArea();
+    provMgr = new CMultiProvsTaxMgr(deps);
+    reservedArea = new CReservedArea;
 }
 
 IndividualTaxData::IndividualTaxData(int mode_, DependantInfoStruct* deps)
@@ -56,22 +60,22 @@ IndividualTaxData::IndividualTaxData(int mode_, DependantInfoStruct* deps)
 IndividualTaxData::~IndividualTaxData()
 {
     Clear();
-    ModelLinks::deleteReservedArea(reservedArea);
-    ModelLinks::deleteProvManager(provMgr);
+    delete reservedArea;
+    delete provMgr;
 }
 
 // ---------------------------------------------------------------- life cycle
 
 void IndividualTaxData::deleteFormObject(CTaxData_Form* form, bool removing)
 {
-    if (form && !ModelLinks::isOwnedByProv(provMgr, form, removing))
+    if (form && !provMgr->IsOwnedByProv(form, removing))
         delete form;
 }
 
 void IndividualTaxData::releaseWizardRecord(TaxWizardEntry* entry)
 {
     if (entry->type == 6)
-        ModelLinks::releaseProvWizardRecords(provMgr);
+        provMgr->ReleaseProvWizardRecords();
     else
         delete entry->record;
     entry->record = nullptr;
@@ -99,7 +103,7 @@ void IndividualTaxData::Clear()
         delete e;
     }
     wizardData.clear();
-    ModelLinks::unloadAll(provMgr);
+    provMgr->UnloadAll();
     m_provinceLoaded = false;
 }
 
@@ -113,8 +117,8 @@ void IndividualTaxData::raiseNextIdAboveEntries()
 
 bool IndividualTaxData::LoadMainProvince()
 {
-    ModelLinks::setProvince(provMgr, province);
-    m_provinceLoaded = ModelLinks::loadProvince(provMgr, province, true);
+    provMgr->SetProvince(province);
+    m_provinceLoaded = provMgr->GetProvManager(province, true) != nullptr;
     return m_provinceLoaded;
 }
 
@@ -192,7 +196,7 @@ bool IndividualTaxData::IsSameAs(const IndividualTaxData& other) const
     if (forms.size() != other.forms.size() || slips.size() != other.slips.size() || notes.size() != other.notes.size())
         return false;
     for (const TaxFormEntry* o : other.forms) {
-        const bool multiple = ModelLinks::isMultipleForm(o->type);
+        const bool multiple = ::IsMultipleForm(o->type);
         const TaxFormEntry* mine = firstEntry(forms, [o, multiple](const TaxFormEntry* e) {
             return e->type == o->type && (!multiple || e->id == o->id);
         });
@@ -282,17 +286,17 @@ int IndividualTaxData::GetNextId()
 
 CTaxData_Form* IndividualTaxData::CreateForm(int type)
 {
-    return ModelLinks::createForm(type);
+    return ::CreateForm(type);
 }
 
 CTaxData_Form* IndividualTaxData::CreateSlip(int slipType)
 {
-    return ModelLinks::createSlip(slipType);
+    return ::CreateSlip(slipType);
 }
 
 CTaxData_Form* IndividualTaxData::CreateNote()
 {
-    return ModelLinks::createNote();
+    return ::CreateNote();
 }
 
 TaxFormEntry* IndividualTaxData::AddForm(int type, int id, bool append, int shareLink, bool prefill)
@@ -301,11 +305,11 @@ TaxFormEntry* IndividualTaxData::AddForm(int type, int id, bool append, int shar
         return nullptr;
     CTaxData_Form* obj = CreateForm(type);
     if (!obj)
-        obj = ModelLinks::newProvForm(provMgr, type, append);
+        obj = provMgr->NewProvForm(type, append);
     if (!obj)
         return nullptr;
     obj->setCoupledReturn(coupled);
-    if (ModelLinks::formUsesDependants(type))
+    if (::IsFormUsingDependants(type))
         obj->SetDependantInfo(dependants);
     auto* e = new TaxFormEntry;
     e->type = type;
@@ -349,9 +353,9 @@ TaxWizardEntry* IndividualTaxData::AddWizardData(int type)
 {
     CTaxData_Form* obj = nullptr;
     if (type >= 1 && type <= 5)
-        obj = ModelLinks::createWizardRecord(type);
+        obj = ::CreateWizardRecord(type);
     else if (type == 6)
-        obj = ModelLinks::provWizardRecord(provMgr);
+        obj = provMgr->GetProvWizardRecord();
     if (!obj)
         return nullptr;
     auto* e = new TaxWizardEntry;
@@ -501,8 +505,8 @@ void IndividualTaxData::GetFormDisplayName(bool sharedLabel, const TaxFormEntry*
         return;
     if (sharedLabel && entry->shareLink > 0)
         text = CString(QStringLiteral("S-"));
-    const QString name = ModelLinks::formDisplayName(entry->type);
-    if (ModelLinks::isMultipleForm(entry->type) && entry->object) {
+    const QString name = ::GetFormName(entry->type);
+    if (::IsMultipleForm(entry->type) && entry->object) {
         const QString caption = entry->object->GetCaption();
         if (!caption.isEmpty()) {
             text += QStringLiteral("%1 - %2 (%3)").arg(name, caption).arg(entry->id);
@@ -516,7 +520,7 @@ void IndividualTaxData::GetFormDisplayName(bool sharedLabel, const TaxFormEntry*
 
 int IndividualTaxData::GetProvCounterpartFormType(int type) const
 {
-    return ModelLinks::counterpartFormType(provMgr, type);
+    return provMgr->GetProvCounterpartFormType(type);
 }
 
 CTaxData_Form* IndividualTaxData::GetProvCounterpartForm(const CTaxData_Form* form)
@@ -530,12 +534,12 @@ CTaxData_Form* IndividualTaxData::GetProvCounterpartForm(const CTaxData_Form* fo
 void IndividualTaxData::NotifyProvDependants(int formType)
 {
     if (formType == 81)
-        ModelLinks::notifyDependants(provMgr, dependants);
+        provMgr->NotifyProvDependants(81);
 }
 
 void IndividualTaxData::GetLoadedProvinces(QList<int>& provinces) const
 {
-    ModelLinks::loadedProvinces(provMgr, provinces);
+    provMgr->GetLoadedProvinces(provinces);
 }
 
 // ---------------------------------------------------------------- walks

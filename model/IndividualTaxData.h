@@ -15,6 +15,7 @@
 #include "TaxWizardEntry.h"
 
 class CTaxData_Form;
+class TaxData_T1New;
 class CMultiProvsTaxMgr;
 class CReservedArea;
 struct DependantInfoStruct;
@@ -143,6 +144,9 @@ public:
     bool HasSelfEmploymentForms() const;
     int CountSFDPages() const;
     double GetNonLossSelfEmploymentIncome() const;
+    // The net income (a partner: the partner's share) of a T2125, T2042, T2121
+    // or T1163; 0 for any other form.
+    static double SelfEmploymentNetIncome(const CTaxData_Form* form);
     void GetFormEntriesOfType(int type, QList<TaxFormEntry*>& out) const;
     void GetSlipEntriesOfType(int slipType, QList<TaxFormEntry*>& out) const;
     void GetT2209Forms(QList<CTaxData_Form*>& out) const;
@@ -170,6 +174,7 @@ public:
     int SetStringById(int id, const QString& text);
 
     CTaxData_Form* GetT1() const; // the T1 object, none without one
+    TaxData_T1New* GetT1Form() const; // the same as its own class
     CString GetLastName() const;
     int GetMaritalStatus() const;
     void SetMaritalStatus(int status);
@@ -362,7 +367,7 @@ public:
 
     // ---- fields ----
     double t1mCarryAmount = 0.0;
-    CMultiProvsTaxMgr* provMgr = nullptr; // owned; null when no provincial support is built
+    CMultiProvsTaxMgr* provMgr = nullptr; // owned, made with the person
     int province = 0;
     int fileVersion = CurrentFileVersion;
     int taxYear = CurrentTaxYear;

@@ -14,13 +14,15 @@
 #include "IndividualTaxData.h"
 
 #include "ModelLinks.h"
-#include "OtherFormFields.h"
 
 #include <CPrompter.h>
 #include <CTaxData_Form.h>
 #include <MyDataStream.h>
 
 #include <QSet>
+#include <TaxData_T1MNew.h>
+#include <TypeTables.h>
+#include <CMultiProvsTaxMgr.h>
 
 namespace {
 
@@ -126,7 +128,7 @@ bool IndividualTaxData::IsFormDroppedOnLoad(int type) const
     default:
         break;
     }
-    return ModelLinks::isFormExpired(type);
+    return ::IsFormExpired(type, 0);
 }
 
 int IndividualTaxData::Serialize(int edition, MyDataStream& ar)
@@ -226,7 +228,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         return ReadCorrupt;
     nextEntryId = next;
     province = prov;
-    ModelLinks::setProvince(provMgr, province);
+    provMgr->SetProvince(province);
     if (province > 13)
         return ReadNotThisVersion;
     if (province < 0)
@@ -276,7 +278,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
             seenReturnInfo = true;
         TaxFormEntry* entry = nullptr;
         bool ownEntry = false;
-        if (stays && !ModelLinks::isMultipleForm(type))
+        if (stays && !::IsMultipleForm(type))
             entry = GetFormEntry(type, 0, false);
         if (!entry) {
             if (stays && !(id = uniqueId(id)))
@@ -292,7 +294,7 @@ int IndividualTaxData::readRecord(int edition, MyDataStream& ar)
         CTaxData_Form* obj = entry->object;
         const bool ok = obj->Serialize(v, marker, ar) && !ar.failed();
         if (ok && type == 102)
-            t1mCarryAmount = obj->GetAmount(OtherFormFields::T1MCarry);
+            t1mCarryAmount = obj->GetAmount(TaxData_T1MNew::CARRY_AMOUNT);
         if (ownEntry) {
             RemoveForm(obj, false);
             delete entry;

@@ -5,12 +5,13 @@
 
 #include "CReturnSettings.h"
 #include "ModelLinks.h"
-#include "T1Fields.h"
 
 #include <Amounts.h>
 #include <CTaxData_Form.h>
 
 #include <QSet>
+#include <TaxData_T1New.h>
+#include <TypeTables.h>
 
 using Amounts::IsPresent;
 
@@ -32,14 +33,14 @@ void IndividualTaxData::formsRequiredBySlips(QSet<int>& required)
 
 bool IndividualTaxData::isFormMandatory(int type, const QSet<int>& required)
 {
-    const bool library = ModelLinks::isFormMandatory(1, province, type);
+    const bool library = ::IsFormMandatory(1, province, type);
     const CTaxData_Form* t1 = FindForm(1);
-    if (library || (type == 159 && t1 && t1->GetInt(T1Fields::RefileFlag)))
+    if (library || (type == 159 && t1 && t1->GetInt(TaxData_T1New::REFILE)))
         return true;
     if (required.contains(type))
         return type != 35 || CountFormsOfType(35) <= 1;
     if (type == 210)
-        return t1 && (IsPresent(t1->GetAmount(T1Fields::WsD1FeedA)) || IsPresent(t1->GetAmount(T1Fields::WsD1FeedB)));
+        return t1 && (IsPresent(t1->GetAmount(TaxData_T1New::L_11300)) || IsPresent(t1->GetAmount(TaxData_T1New::L_11900)));
     return false;
 }
 
@@ -48,7 +49,7 @@ void IndividualTaxData::EnsureMandatoryForms(int flags, int prov)
     GetFormEntry(93, 0, true);
     GetFormEntry(1, 0, true);
     const CTaxData_Form* t1 = FindForm(1);
-    if (t1 && t1->GetInt(T1Fields::RefileFlag) && !FindForm(159)) {
+    if (t1 && t1->GetInt(TaxData_T1New::REFILE) && !FindForm(159)) {
         CTaxData_Form* copy = GetForm(159, 0, true);
         const CTaxData_Form* current = FindForm(93);
         if (copy && current)

@@ -2,7 +2,6 @@
 #include "IndividualTaxData.h"
 
 #include "CReturnSettings.h"
-#include "T1Fields.h"
 
 #include <CClock.h>
 #include <CTaxData_Form.h>
@@ -24,6 +23,7 @@
 #include <TaxData_T2125_New.h>
 #include <TaxData_T776New.h>
 #include <TaxData_TL2_New.h>
+#include <TaxData_T1New.h>
 
 namespace {
 
@@ -57,9 +57,9 @@ bool fillOwnerParts(CTaxData_Form* form, const CTaxData_Form* t1)
 {
     if (!dynamic_cast<Form*>(form))
         return false;
-    form->SetText(Form::FIRST_NAME, t1->GetText(T1Fields::FirstName));
-    form->SetText(Form::LAST_NAME, t1->GetText(T1Fields::LastName));
-    form->SetText(Form::SIN, t1->GetText(T1Fields::SIN));
+    form->SetText(Form::FIRST_NAME, t1->GetText(TaxData_T1New::FIRST_NAME));
+    form->SetText(Form::LAST_NAME, t1->GetText(TaxData_T1New::LAST_NAME));
+    form->SetText(Form::SIN, t1->GetText(TaxData_T1New::SIN));
     return true;
 }
 
@@ -70,8 +70,8 @@ void IndividualTaxData::PrefillNewForm(CTaxData_Form* form)
     const CTaxData_Form* t1 = GetT1();
     if (!form || !t1)
         return;
-    const QString fullName = t1->GetText(T1Fields::FirstName) + QLatin1Char(' ') + t1->GetText(T1Fields::LastName);
-    const QString sin = t1->GetText(T1Fields::SIN);
+    const QString fullName = t1->GetText(TaxData_T1New::FIRST_NAME) + QLatin1Char(' ') + t1->GetText(TaxData_T1New::LAST_NAME);
+    const QString sin = t1->GetText(TaxData_T1New::SIN);
 
     switch (form->getFormType()) {
     case 1:
@@ -79,12 +79,12 @@ void IndividualTaxData::PrefillNewForm(CTaxData_Form* form)
             UpdatePreparerInfo();
         return;
     case 6:
-        if (dynamic_cast<TaxData_Sch5*>(form) && T1Fields::canClaimSpouse(t1))
+        if (dynamic_cast<TaxData_Sch5*>(form) && (GetT1Form() && GetT1Form()->CanClaimSpouse()))
             form->SetInt(TaxData_Sch5::SPOUSE_CLAIM, 1);
         return;
     case 119:
         if (dynamic_cast<TaxData_Sch6*>(form))
-            form->SetInt(TaxData_Sch6::CLAIM_SPOUSE_NO, T1Fields::canClaimSpouse(t1) ? 0 : 1);
+            form->SetInt(TaxData_Sch6::CLAIM_SPOUSE_NO, (GetT1Form() && GetT1Form()->CanClaimSpouse()) ? 0 : 1);
         return;
     case 7:
     case 11:
@@ -164,14 +164,14 @@ void IndividualTaxData::PrefillNewForm(CTaxData_Form* form)
         SplitFirstName(first, rest);
         form->SetText(F::FIRST_NAME, first);
         form->SetText(F::INITIAL, rest);
-        form->SetText(F::LAST_NAME, t1->GetText(T1Fields::LastName));
+        form->SetText(F::LAST_NAME, t1->GetText(TaxData_T1New::LAST_NAME));
         form->SetText(F::SIN, sin);
-        form->SetText(F::STREET, t1->GetText(T1Fields::MailingStreet));
-        form->SetText(F::CITY, t1->GetText(T1Fields::MailingCity));
-        if (!t1->GetInt(T1Fields::ForeignAddress))
-            form->SetInt(F::PROVINCE, t1->GetInt(T1Fields::MailingProvince));
-        form->SetText(F::POSTCODE, t1->GetText(T1Fields::MailingPostcode));
-        form->SetText(F::PHONE, t1->GetText(T1Fields::Phone));
+        form->SetText(F::STREET, t1->GetText(TaxData_T1New::MAIL_STREET));
+        form->SetText(F::CITY, t1->GetText(TaxData_T1New::MAIL_CITY));
+        if (!t1->GetInt(TaxData_T1New::FOREIGN_ADDRESS))
+            form->SetInt(F::PROVINCE, t1->GetInt(TaxData_T1New::MAIL_PROVINCE));
+        form->SetText(F::POSTCODE, t1->GetText(TaxData_T1New::MAIL_POSTCODE));
+        form->SetText(F::PHONE, t1->GetText(TaxData_T1New::PHONE));
         form->SetText(F::COUNTRY, QStringLiteral("CAN"));
         form->SetDate(F::DATE, QDate(CurrentTaxYear, 1, 1));
         return;
@@ -185,7 +185,7 @@ void IndividualTaxData::PrefillNewForm(CTaxData_Form* form)
         if (!dynamic_cast<TaxData_T1013New*>(form))
             return;
         form->SetDate(TaxData_T1013New::DATE, gToday());
-        form->SetText(TaxData_T1013New::PHONE, t1->GetText(T1Fields::Phone));
+        form->SetText(TaxData_T1013New::PHONE, t1->GetText(TaxData_T1New::PHONE));
         return;
     default:
         return;

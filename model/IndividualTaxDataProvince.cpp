@@ -88,7 +88,7 @@ void IndividualTaxData::ChangeProvince(int oldProvince, int newProvince)
             continue;
         }
         forms.removeAt(i);
-        if (formProv == newProvince && !ModelLinks::isOwnedByProv(provMgr, e->object, true)) {
+        if (formProv == newProvince && !provMgr->IsOwnedByProv(e->object, true)) {
             // Its place in the list once every held form is back.
             held.push_back({ i + int(held.size()), e, saveObject(e->object, CurrentFileVersion) });
             deleteFormObject(e->object, true);
@@ -135,7 +135,7 @@ void IndividualTaxData::MakeTestPrintReturn()
     }
 
     for (int type = 1; type <= 213; ++type) {
-        if (ModelLinks::isFormExpired(type))
+        if (::IsFormExpired(type, 0))
             continue;
         CTaxData_Form* form = nullptr;
         for (int p = 1; p <= 13 && !form; ++p)

@@ -3,7 +3,6 @@
 
 #include "CReturnSettings.h"
 #include "ModelLinks.h"
-#include "T1Fields.h"
 
 #include "CMultiProvsTaxMgr.h"
 #include "wizarddata/PriorYearImportOptions.h"
@@ -13,6 +12,8 @@
 #include <TaxData_Sch5.h>
 
 #include <QSet>
+#include <TaxData_T1New.h>
+#include <TypeTables.h>
 
 // ---------------------------------------------------------------- new return
 
@@ -30,17 +31,17 @@ void IndividualTaxData::SetUpNewReturn(int prov, const QString& firstName, const
     EnsureMandatoryForms(1, province);
 
     if (CTaxData_Form* t1 = GetT1()) {
-        t1->SetDate(T1Fields::BirthDate, birthDate);
-        t1->SetText(T1Fields::LastName, lastName);
-        t1->SetText(T1Fields::FirstName, firstName);
+        t1->SetDate(TaxData_T1New::BIRTH_DATE, birthDate);
+        t1->SetText(TaxData_T1New::LAST_NAME, lastName);
+        t1->SetText(TaxData_T1New::FIRST_NAME, firstName);
         t1->SetInt(TaxData_T1New::PROV_RESIDENCE, province);
-        t1->SetText(T1Fields::SIN, sin);
-        t1->SetInt(T1Fields::MaritalStatus, maritalStatus);
+        t1->SetText(TaxData_T1New::SIN, sin);
+        t1->SetInt(TaxData_T1New::MARITAL_STATUS, maritalStatus);
         if (unsigned(maritalStatus) <= 1u) {
-            t1->SetText(T1Fields::SpouseSIN, spouseSin);
-            t1->SetText(T1Fields::SpouseFirstName, spouseFirstName);
-            t1->SetText(T1Fields::SpouseLastName, spouseLastName);
-            t1->SetDate(T1Fields::SpouseBirthDate, spouseBirthDate);
+            t1->SetText(TaxData_T1New::SPOUSE_SIN, spouseSin);
+            t1->SetText(TaxData_T1New::SPOUSE_FIRST_NAME, spouseFirstName);
+            t1->SetText(TaxData_T1New::SPOUSE_LAST_NAME, spouseLastName);
+            t1->SetDate(TaxData_T1New::SPOUSE_BIRTH_DATE, spouseBirthDate);
         }
     }
 
@@ -81,7 +82,7 @@ void IndividualTaxData::UpdateSpouseClaim()
     CTaxData_Form* t1 = GetT1();
     if (!t1)
         return;
-    if (T1Fields::canClaimSpouse(t1)) {
+    if (GetT1Form() && GetT1Form()->CanClaimSpouse()) {
         if (CTaxData_Form* sch5 = GetForm(6, 0, true))
             sch5->SetInt(TaxData_Sch5::SPOUSE_CLAIM, 1);
     } else {
@@ -127,7 +128,7 @@ void IndividualTaxData::RollForward(const PriorYearImportOptions& options, int e
             dropped << obj;
             continue;
         }
-        obj->RollForward(copyData || (copySFD && ModelLinks::isSFDForm(ownType)));
+        obj->RollForward(copyData || (copySFD && ::IsSFDForm(ownType)));
     }
     for (CTaxData_Form* obj : dropped)
         RemoveForm(obj, true, false);

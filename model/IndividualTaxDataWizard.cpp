@@ -6,7 +6,6 @@
 // Records that do not exist are neither created nor updated here.
 #include "IndividualTaxData.h"
 
-#include "ModelLinks.h"
 
 #include <Amounts.h>
 #include <CFieldForm.h>
@@ -24,6 +23,7 @@
 #include <TaxData_Wizard_General.h>
 
 #include <cmath>
+#include <CMultiProvsTaxMgr.h>
 
 namespace {
 
@@ -53,8 +53,8 @@ const Pair GeneralAnswers[] = { { General::ANSWER_1, T1::ANSWER_1 }, { General::
 const Pair GeneralAmounts[] = { { General::INSTALMENTS, T1::L_47600 }, { General::FURTHER_1, T1::FURTHER_1 },
                                 { General::FURTHER_2, T1::FURTHER_2 }, { General::FURTHER_3, T1::FURTHER_3 },
                                 { General::FURTHER_4, T1::FURTHER_4 } };
-const Pair GeneralSch9[] = { { General::SCH9_AMOUNT_1, TaxData_Sch9::AMOUNT_1 },
-                             { General::SCH9_AMOUNT_2, TaxData_Sch9::AMOUNT_2 } };
+const Pair GeneralSch9[] = { { General::SCH9_AMOUNT_1, TaxData_Sch9::CURRENT_DONATIONS },
+                             { General::SCH9_AMOUNT_2, TaxData_Sch9::CARRIED_DONATIONS } };
 const Pair LastYearT1[] = { { LastYear::FURTHER_1, T1::LAST_YEAR_1 },    { LastYear::FURTHER_2, T1::LAST_YEAR_2 },
                             { LastYear::RRSP_UNUSED, T1::RRSP_UNUSED },  { LastYear::RRSP_LIMIT, T1::RRSP_LIMIT },
                             { LastYear::HBP_REPAYMENT, T1::HBP_REPAYMENT }, { LastYear::LLP_REPAYMENT, T1::LLP_REPAYMENT },
@@ -118,7 +118,7 @@ CTaxData_Form* IndividualTaxData::ApplyWizardData(int type)
         return nullptr;
     CTaxData_Form* record = GetWizardData(type, false);
     if (type == 6) {
-        ModelLinks::applyProvWizardData(provMgr, GetT1());
+        provMgr->ApplyProvWizardData(GetT1());
         return record;
     }
     if (!record)
@@ -149,7 +149,7 @@ CTaxData_Form* IndividualTaxData::ApplyWizardData(int type)
         }
         if (CTaxData_Form* sch11 = GetForm(11, 0, false))
             sch11->SetAmount(TaxData_Sch11::TUITION_CARRY, record->GetAmount(LastYear::TUITION_FED));
-        ModelLinks::setProvAmount(provMgr, ProvTuitionCode, record->GetAmount(LastYear::TUITION_PROV));
+        provMgr->SetProvAmount(ProvTuitionCode, record->GetAmount(LastYear::TUITION_PROV));
         if (CTaxData_Form* t1212 = GetForm(18, 0, false))
             t1212->SetAmount(TaxData_T1212New::DEFERRED_BALANCE, record->GetAmount(LastYear::T1212_AMOUNT));
         break;
@@ -272,7 +272,7 @@ void IndividualTaxData::UpdateWizardData()
     }
 
     // 3. The provincial record.
-    ModelLinks::updateProvWizardData(provMgr, t1);
+    provMgr->UpdateProvWizardData();
 
     // 4. General.
     if (CTaxData_Form* general = GetWizardData(1, false)) {
@@ -309,7 +309,7 @@ void IndividualTaxData::UpdateWizardData()
         else
             last->SetAmount(LastYear::TUITION_FED, t1->GetAmount(T1::TUITION_CARRY_FED));
         double provTuition = 0.0;
-        if (ModelLinks::getProvAmount(provMgr, ProvTuitionCode, provTuition))
+        if (provMgr->GetProvAmount(ProvTuitionCode, provTuition))
             take(LastYear::TUITION_PROV, T1::TUITION_CARRY_PROV, provTuition);
         else
             last->SetAmount(LastYear::TUITION_PROV, t1->GetAmount(T1::TUITION_CARRY_PROV));

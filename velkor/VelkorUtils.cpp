@@ -46,11 +46,10 @@ QString GetPureDigitStr(const QString& text)
     return out;
 }
 
-double myStringToDouble(const char* text)
+QByteArray leadingNumber(const char* text)
 {
     if (!text)
-        return 0.0;
-    // The leading number only, read in the C locale whatever the user's is.
+        return QByteArray();
     const char* p = text;
     while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')
         ++p;
@@ -65,7 +64,7 @@ double myStringToDouble(const char* text)
     while (*p >= '0' && *p <= '9')
         ++p;
     if (p == digits || (p == digits + 1 && *digits == '.'))
-        return 0.0;
+        return QByteArray();
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
         if (*q == '+' || *q == '-')
@@ -76,8 +75,14 @@ double myStringToDouble(const char* text)
             p = q;
         }
     }
+    return QByteArray(start, int(p - start));
+}
+
+double myStringToDouble(const char* text)
+{
+    // Read in the C locale whatever the user's is.
     bool ok = false;
-    const double v = QByteArray(start, int(p - start)).toDouble(&ok);
+    const double v = leadingNumber(text).toDouble(&ok);
     return ok ? v : 0.0;
 }
 

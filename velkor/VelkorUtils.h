@@ -29,6 +29,8 @@ QString GetPureDigitStr(const QString& text);
 // optional decimal point and exponent; the rest is ignored. 0 for empty or
 // non-numeric text.
 double myStringToDouble(const char* text);
+// The text of that leading number; empty when there is none.
+QByteArray leadingNumber(const char* text);
 double myStringToDouble(const QString& text);
 
 // An amount with a thousands separator and the given decimals ("1,234.50").

@@ -1,6 +1,5 @@
 #include "IndividualTaxData.h"
 
-#include "CalcFieldIds.h"
 #include "CalcPassContext.h"
 #include "CReturnSettings.h"
 #include "PassForms.h"
@@ -155,8 +154,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // The foreign income and tax of the slips go to the first T2209.
     auto* t2209 = PassForms::Find<TaxData_T2209_2036>(*this, FORM_T2209);
     auto* t2222 = PassForms::Find<CTaxData_T2222>(*this, FORM_T2222);
-    V::Set(t2222, CTaxData_T2222::AMOUNT_1, 0.0);
-    V::Set(t2222, CTaxData_T2222::AMOUNT_2, 0.0);
+    V::Set(t2222, CTaxData_T2222::SLIP_TRAVEL_NORTHERN, 0.0);
+    V::Set(t2222, CTaxData_T2222::SLIP_TRAVEL_INTERMEDIATE, 0.0);
     if (t2209) {
         for (int id : {TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX,
                        TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_BUSINESS_TAX})
@@ -234,8 +233,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     // security options (T691), insurable earnings (Schedule 13).
     if (auto* t1223 = PassForms::Find<CTaxData_T1223>(*this, FORM_T1223))
         t1223->SetAmount(CTaxData_T1223::HOUSING_BENEFIT, st.t4Box30);
-    V::Add(t2222, CTaxData_T2222::AMOUNT_1, st.t4AmountG0);
-    V::Add(t2222, CTaxData_T2222::AMOUNT_2, st.t4AmountG1);
+    V::Add(t2222, CTaxData_T2222::SLIP_TRAVEL_NORTHERN, st.t4AmountG0);
+    V::Add(t2222, CTaxData_T2222::SLIP_TRAVEL_INTERMEDIATE, st.t4AmountG1);
     if (auto* t691 = PassForms::Find<TaxData_T691New>(*this, FORM_T691)) {
         t691->SetAmount(TaxData_T691New::SECURITY_OPTIONS, st.t4Box91 + st.t4Box92 + st.t4AmountH + st.t4AmountI);
         t691->SetAmount(TaxData_T691New::SECURITY_OPTIONS_2, st.t4AmountH + st.t4Box91);
@@ -397,8 +396,8 @@ int IndividualTaxData::CalcPass1(const CalcPassContext& ctx)
     V::Add(t1, T1::L_20600, st.t4aBox34);
     V::Add(t1, T1::L_20700, st.t4aAmountX);
     t1->SetAmount(T1::INCOME_WITH_TAX_DEDUCTED, st.t4aIncomeWithTaxDeducted);
-    V::Add(t2222, CTaxData_T2222::AMOUNT_1, st.t4aBox124Code0);
-    V::Add(t2222, CTaxData_T2222::AMOUNT_2, st.t4aBox124Code1);
+    V::Add(t2222, CTaxData_T2222::SLIP_TRAVEL_NORTHERN, st.t4aBox124Code0);
+    V::Add(t2222, CTaxData_T2222::SLIP_TRAVEL_INTERMEDIATE, st.t4aBox124Code1);
     if (auto* t1172 = PassForms::Find<TaxData_T1172New>(*this, FORM_T1172))
         t1172->SetAmount(TaxData_T1172New::AIP, st.t4aBox40);
 

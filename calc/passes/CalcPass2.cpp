@@ -1,6 +1,5 @@
 #include "IndividualTaxData.h"
 
-#include "CalcFieldIds.h"
 #include "CalcPassContext.h"
 #include "PassForms.h"
 #include "PassValues.h"
@@ -101,64 +100,34 @@ private:
                                        {T1::PENSION_INCOME_AMOUNT, T1::ADDED_PENSION}};
     T1* m_t1;
 };
-}
 
-// Pass 2 of the person calculation: total income, the deduction forms, the
-// CPP and QPP contributions, net income and taxable income. The result is
-// the number of pension-plan forms added for self-employment (see step 15).
-int IndividualTaxData::CalcPass2(const CalcPassContext&)
+// 2. RRSP deduction (Schedule 7).
+TaxData_Sch7* deductRrspContributions(IndividualTaxData& p, T1* t1)
 {
-    int result = 0;
-    auto* t1 = dynamic_cast<T1*>(GetT1());
-    if (!t1)
-        return 0;
-
-    // What an earlier pass 2 added to the pension adjustment and to lines
-    // 20700 and 23200 is taken out again; the forms below add it anew.
-    PassAdditions added(t1);
-
-    // 1. Fresh slip totals and the total income, after the spousal plan
-    // amounts (T2205) attributed to or from this person: pass 1 and the
-    // spouse data exchange left the whole attributed amount and its RRIF part
-    // (by this person's age group) in the working amounts. The RRIF part goes
-    // to line 13000 under 65, to line 11500 and the eligible pension income
-    // at 65 or older; the rest is RRSP or SPP income of line 12900.
-    SlipTotalsStruct st;
-    QSet<int> required;
-    CalculateSlipTotals(st, required);
-    {
-        const double rrifUnder65 = t1->GetAmount(FormIds::T1::T2205IncomeUnder65);
-        const double rrif65 = t1->GetAmount(FormIds::T1::T2205Income65);
-        added.Add(T1::L_12900, RoundCents(t1->GetAmount(FormIds::T1::T2205Deduction) - rrifUnder65 - rrif65));
-        added.Add(T1::L_13000, rrifUnder65);
-        added.Add(T1::L_11500, rrif65);
-        added.Add(T1::PENSION_INCOME_AMOUNT, rrif65);
-    }
-    // What-if amounts of tax planning (never saved).
-    added.Add(T1::L_13000, t1->GetAmount(T1::PLANNED_INCOME));
-    added.Add(T1::L_23200, t1->GetAmount(T1::PLANNED_DEDUCTION));
-    t1->CalculateTotalIncome(true);
-
-    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
-
-    // 2. RRSP deduction (Schedule 7).
-    auto* sch7 = PassForms::Find<TaxData_Sch7>(*this, FORM_SCH7);
+    auto* sch7 = PassForms::Find<TaxData_Sch7>(p, FORM_SCH7);
     if (sch7) {
         sch7->SetAmount(TaxData_Sch7::PRPP_EMPLOYER, t1->GetAmount(T1::PRPP_EMPLOYER));
         sch7->Calculate01();
     }
     t1->SetAmount(T1::L_20800, sch7 ? sch7->GetAmount(TaxData_Sch7::L_20800) : 0.0);
+    return sch7;
+}
 
-    // 3. FHSA deduction (Schedule 15).
-    auto* sch15 = PassForms::Find<TaxData_Sch15>(*this, FORM_SCH15);
+// 3. FHSA deduction (Schedule 15).
+void deductFhsaContributions(IndividualTaxData& p, T1* t1)
+{
+    auto* sch15 = PassForms::Find<TaxData_Sch15>(p, FORM_SCH15);
     if (sch15) {
         sch15->SetInt(TaxData_Sch15::AGE, t1->GetAge());
         sch15->Calculate01();
     }
     t1->SetAmount(T1::L_20805, sch15 ? sch15->GetAmount(TaxData_Sch15::L_20805) : 0.0);
+}
 
-    // 4. Disability supports deduction (T929) within the earned income.
-    auto* t929 = PassForms::Find<TaxData_T929New>(*this, FORM_T929);
+// 4. Disability supports deduction (T929) within the earned income.
+void deductDisabilitySupports(IndividualTaxData& p, T1* t1)
+{
+    auto* t929 = PassForms::Find<TaxData_T929New>(p, FORM_T929);
     if (t929) {
         double earned = t1->GetAmount(T1::L_10100) + t1->GetAmount(T1::L_10400);
         for (int line : kEarnedLines)
@@ -168,10 +137,13 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         t929->Calculate01();
     }
     t1->SetAmount(T1::L_21500, t929 ? t929->GetAmount(TaxData_T929New::L_21500) : 0.0);
+}
 
-    // 5. Moving expenses (T1-M), from the amount carried from last year.
+// 5. Moving expenses (T1-M), from the amount carried from last year.
+void deductMovingExpenses(IndividualTaxData& p, T1* t1)
+{
     double moving = t1->GetAmount(T1::T1M_CARRY);
-    for (TaxData_T1MNew* f : PassForms::All<TaxData_T1MNew>(*this, FORM_T1M)) {
+    for (TaxData_T1MNew* f : PassForms::All<TaxData_T1MNew>(p, FORM_T1M)) {
         f->SetText(TaxData_T1MNew::TAX_YEAR, QStringLiteral("2025"));
         f->SetText(TaxData_T1MNew::LAST_NAME, t1->GetText(T1::LAST_NAME));
         f->SetText(TaxData_T1MNew::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
@@ -181,11 +153,14 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     }
     t1->SetAmount(T1::MOVING_DEDUCTION, RoundCents(moving));
     t1->SetAmount(T1::L_21900, RoundCents(moving));
+}
 
-    // 6. Exploration and development expenses (T1229); the flow-through
-    // expenditures go to the investment tax credit (T2038).
-    auto* t1229 = PassForms::Find<CTaxData_T1229>(*this, FORM_T1229);
-    auto* t2038 = PassForms::Find<TaxData_T2038New>(*this, FORM_T2038);
+// 6. Exploration and development expenses (T1229); the flow-through
+// expenditures go to the investment tax credit (T2038).
+CTaxData_T1229* deductExplorationExpenses(IndividualTaxData& p, T1* t1, PassAdditions& added)
+{
+    auto* t1229 = PassForms::Find<CTaxData_T1229>(p, FORM_T1229);
+    auto* t2038 = PassForms::Find<TaxData_T2038New>(p, FORM_T2038);
     if (t1229) {
         t1229->Calculate01();
         t1->SetAmount(T1::L_22400, t1229->GetAmount(CTaxData_T1229::L_22400));
@@ -197,19 +172,20 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         V::Set(t2038, TaxData_T2038New::T1229_MINING, 0.0);
         V::Set(t2038, TaxData_T2038New::T1229_CRITICAL, 0.0);
     }
+    return t1229;
+}
 
-    // 7. Security options amounts of the T4 and T4PS slips.
-    t1->SetAmount(T1::SECURITY_OPTION_DEDUCTIONS, st.t4AmountL + st.t4psAmountI);
-
-    // 8-9. Employment expenses (T777, TL2, RC359).
+// 8-9. Employment expenses (T777, TL2, RC359).
+void deductEmploymentExpenses(IndividualTaxData& p, T1* t1, const SlipTotalsStruct& st)
+{
     double expenses = 0.0, expensesMinTax = 0.0;
-    for (TaxData_T777New* f : PassForms::All<TaxData_T777New>(*this, FORM_T777)) {
+    for (TaxData_T777New* f : PassForms::All<TaxData_T777New>(p, FORM_T777)) {
         f->SetAmount(TaxData_T777New::EMPLOYMENT_INCOME, st.t4Box14);
         f->Calculate01();
         expenses += f->GetAmount(TaxData_T777New::RESULT);
         expensesMinTax += f->GetAmount(TaxData_T777New::RESULT_MINTAX);
     }
-    for (TaxData_TL2_New* f : PassForms::All<TaxData_TL2_New>(*this, FORM_TL2)) {
+    for (TaxData_TL2_New* f : PassForms::All<TaxData_TL2_New>(p, FORM_TL2)) {
         f->SetText(TaxData_TL2_New::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
         f->SetText(TaxData_TL2_New::LAST_NAME, t1->GetText(T1::LAST_NAME));
         f->SetText(TaxData_TL2_New::SIN, t1->GetText(T1::SIN));
@@ -217,17 +193,20 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         expenses += f->GetAmount(TaxData_TL2_New::RESULT);
     }
     // The excess FHSA amounts (RC359) give no deduction, only a tax.
-    if (auto* rc359 = PassForms::Find<TaxData_RC359>(*this, FORM_RC359)) {
-        rc359->setMainTaxProvince(province);
+    if (auto* rc359 = PassForms::Find<TaxData_RC359>(p, FORM_RC359)) {
+        rc359->setMainTaxProvince(p.province);
         rc359->Calculate01();
         V::Add(t1, T1::ADDITIONAL_TAX, rc359->GetAmount(TaxData_RC359::TAX));
     }
     t1->SetAmount(T1::EMPLOYMENT_EXPENSES, RoundCents(expenses));
     t1->SetAmount(T1::EMPLOYMENT_EXPENSES_MINTAX, RoundCents(expensesMinTax));
     t1->SetAmount(T1::L_22900, RoundCents(expenses));
+}
 
-    // 10. Clergy residence deduction (T1223).
-    auto* t1223 = PassForms::Find<CTaxData_T1223>(*this, FORM_T1223);
+// 10. Clergy residence deduction (T1223).
+void deductClergyResidence(IndividualTaxData& p, T1* t1)
+{
+    auto* t1223 = PassForms::Find<CTaxData_T1223>(p, FORM_T1223);
     if (t1223) {
         t1223->SetText(CTaxData_T1223::LAST_NAME, t1->GetText(T1::LAST_NAME));
         t1223->SetText(CTaxData_T1223::FIRST_NAME, t1->GetText(T1::FIRST_NAME));
@@ -238,22 +217,123 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     }
     t1->SetAmount(T1::CLERGY_RESIDENCE, t1223 ? t1223->GetAmount(CTaxData_T1223::RESULT) : 0.0);
     t1->SetAmount(T1::L_23100, t1->GetAmount(T1::CLERGY_RESIDENCE));
+}
 
-    // 11. Self-employment earnings for the CPP.
-    double seEarnings = 0.0, otherEarnings = 0.0;
-    t1->getSelfEmploymentIncomeForCPP(seEarnings, otherEarnings);
-    t1->SetAmount(T1::SELF_EMPLOYED_CPP_BASE, seEarnings);
-    t1->SetAmount(T1::SELF_EMPLOYED_CPP_OTHER, otherEarnings);
+// 26-27. Split income of the person and of the spouse.
+void computeSplitIncome(IndividualTaxData& p, T1* t1)
+{
+    if (auto* t1206 = PassForms::Find<TaxData_T1206New>(p, FORM_T1206)) {
+        t1206->SetAmount(TaxData_T1206New::NET_INCOME, t1->GetAmount(T1::L_23600));
+        t1206->SetAmount(TaxData_T1206New::TOTAL_INCOME, t1->GetAmount(T1::L_15000));
+        t1206->SetAmount(TaxData_T1206New::TAXABLE_INCOME, t1->GetAmount(T1::L_26000));
+        t1206->CalculateTOSI();
+        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::NET_INCOME_WITHOUT_SPLIT));
+        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAXED_SPLIT_INCOME));
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::TAX_ON_SPLIT_INCOME));
+    } else {
+        t1->SetAmount(T1::NET_FOR_TOSI, t1->GetAmount(T1::L_23600));
+        t1->SetAmount(T1::SPLIT_INCOME, 0.0);
+        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, 0.0);
+    }
+    t1->SetAmount(T1::SPOUSE_NET_PLUS_TOSI, t1->GetAmount(T1::SPOUSE_TOSI) + t1->GetAmount(T1::SPOUSE_NET_INCOME));
+    t1->SetAmount(T1::SPOUSE_TOSI_EQUIVALENT,
+                  Tax2025::kCreditRate > 0 ? RoundCents(t1->GetAmount(T1::SPOUSE_TOSI) * Tax2025::kTosiRate / Tax2025::kCreditRate) : 0.0);
+}
 
-    // 12. EI premiums on self-employment (Schedule 13).
+// 34. Child care expenses (T778).
+void deductChildCareExpenses(IndividualTaxData& p, T1* t1)
+{
+    if (auto* t778 = PassForms::Find<TaxData_T778New>(p, FORM_T778)) {
+        t778->SetAmount(TaxData_T778New::INCOME, RoundCents(t1->GetAmount(T1::L_23600) + t1->GetAmount(T1::L_21400)
+                                                             + t1->GetAmount(T1::L_23500)));
+        t778->SetAmount(TaxData_T778New::EARNED_INCOME, p.GetEarnedIncome());
+        t778->Calculate01();
+        t1->SetAmount(T1::L_21400, t778->GetAmount(TaxData_T778New::L_21400));
+    } else {
+        t1->SetAmount(T1::L_21400, 0.0);
+    }
+}
+
+// 40. Cumulative net investment loss (T936): losses and incomes split by sign.
+TaxData_T936New* computeCumulativeNetInvestmentLoss(IndividualTaxData& p, T1* t1, const TaxData_Sch3* sch3)
+{
+    auto* t936 = PassForms::Find<TaxData_T936New>(p, FORM_T936);
+    if (t936) {
+        using C = TaxData_T936New;
+        t936->SetAmount(C::SCH3_TAXABLE, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
+        t936->SetAmount(C::SCH3_QSBC, V::Get(sch3, TaxData_Sch3::L_10600));
+        t936->SetAmount(C::SCH3_QFFP, V::Get(sch3, TaxData_Sch3::L_10700));
+        t936->SetAmount(C::SCH3_SLIPS, V::Get(sch3, TaxData_Sch3::L_17400));
+        const double rental = t1->GetAmount(T1::L_12600), partnership = t1->GetAmount(T1::L_12200);
+        const double interest = t1->GetAmount(T1::L_12100);
+        t936->SetAmount(C::RENTAL_LOSS, rental < 0 ? -rental : 0.0);
+        t936->SetAmount(C::RENTAL_INCOME, rental > 0 ? rental : 0.0);
+        t936->SetAmount(C::PARTNERSHIP_LOSS, partnership < 0 ? -partnership : 0.0);
+        t936->SetAmount(C::PARTNERSHIP_INCOME, partnership > 0 ? partnership : 0.0);
+        t936->SetAmount(C::NEGATIVE_INTEREST, interest < 0 ? -interest : 0.0);
+        t936->SetAmount(C::HALF_22400, RoundCents(t1->GetAmount(T1::L_22400) * 0.5));
+        t936->SetAmount(C::CARRYING_CHARGES, t1->GetAmount(T1::L_22100));
+        t936->SetAmount(C::INVESTMENT_INCOME, RoundCents(t1->GetAmount(T1::L_12000) + std::max(0.0, interest)));
+        t936->Calculate01();
+    }
+    return t936;
+}
+
+// 42. Capital gains exemption on a qualifying business transfer (T2048).
+TaxData_T2048* computeBusinessTransferExemption(IndividualTaxData& p, T1* t1)
+{
+    auto* t2048 = PassForms::Find<TaxData_T2048>(p, FORM_T2048);
+    if (t2048) {
+        t2048->SetAmount(TaxData_T2048::NET_GAINS, std::max(0.0, t1->GetAmount(T1::L_12700)));
+        t2048->SetAmount(TaxData_T2048::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
+        t2048->SetAmount(TaxData_T2048::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
+        t2048->Calculate01();
+    }
+    t1->SetAmount(T1::L_25395, t2048 ? t2048->GetAmount(TaxData_T2048::L_25395) : 0.0);
+    return t2048;
+}
+
+// 43. Capital gains deduction (T657).
+void deductCapitalGains(IndividualTaxData& p, T1* t1, const TaxData_Sch3* sch3, const TaxData_T2048* t2048, const TaxData_T936New* t936)
+{
+    auto* t657 = PassForms::Find<TaxData_T657New>(p, FORM_T657);
+    if (t657) {
+        using G = TaxData_T657New;
+        auto* t2017 = PassForms::Find<TaxData_T2017New>(p, FORM_T2017);
+        t657->SetAmount(G::SCH3_GAINS, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
+        t657->SetAmount(G::SCH3_ELIGIBLE, V::Get(sch3, TaxData_Sch3::L_10600) + V::Get(sch3, TaxData_Sch3::L_10700));
+        t657->SetAmount(G::T2017_RESERVE, V::Get(t2017, TaxData_T2017New::ELIGIBLE_RESERVE));
+        t657->SetAmount(G::T2048_DEDUCTION, V::Get(t2048, TaxData_T2048::L_25395));
+        t657->SetAmount(G::CNIL, V::Get(t936, TaxData_T936New::CNIL));
+        t657->SetAmount(G::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
+        t657->SetAmount(G::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
+        t657->Calculate01();
+    }
+    t1->SetAmount(T1::L_25400, t657 ? t657->GetAmount(TaxData_T657New::L_25400) : 0.0);
+}
+
+// 44. Northern residents deductions (T2222).
+void deductNorthernResidents(IndividualTaxData& p, T1* t1)
+{
+    if (auto* t2222 = PassForms::Find<CTaxData_T2222>(p, FORM_T2222)) {
+        t2222->SetAmount(CTaxData_T2222::NET_INCOME, t1->GetAmount(T1::L_23600));
+        t2222->Calculate01();
+        t1->SetAmount(T1::L_25500, t2222->GetAmount(CTaxData_T2222::L_25500));
+    } else {
+        t1->SetAmount(T1::L_25500, 0.0);
+    }
+}
+
+// 12. EI premiums on self-employment (Schedule 13).
+void computeSelfEmploymentPremiums(IndividualTaxData& p, T1* t1, const SlipTotalsStruct& st, TaxData_T2204_New* t2204)
+{
     double se = 0.0;
     for (int line : {T1::L_12200, T1::L_13500, T1::L_13700, T1::L_13900, T1::L_14100, T1::L_14300})
         se += t1->GetAmount(line);
     se = RoundCents(se);
-    auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
-    if (auto* sch13 = PassForms::Find<TaxData_Sch13>(*this, FORM_SCH13)) {
+    if (auto* sch13 = PassForms::Find<TaxData_Sch13>(p, FORM_SCH13)) {
         sch13->SetAmount(TaxData_Sch13::SELF_EMPLOYMENT, se);
-        sch13->setMainTaxProvince(province);
+        sch13->setMainTaxProvince(p.province);
         sch13->Update();
         const double premiums = sch13->getResult();
         t1->SetAmount(T1::L_31217, premiums);
@@ -261,7 +341,7 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         t1->SetAmount(T1::L_42120, premiums);
         if (t2204) {
             if (!t2204->GetFlag(TaxData_T2204_New::OWN_CHOICE))
-                t2204->SetAmount(TaxData_T2204_New::SELF_EMPLOYMENT, GetNonLossSelfEmploymentIncome());
+                t2204->SetAmount(TaxData_T2204_New::SELF_EMPLOYMENT, p.GetNonLossSelfEmploymentIncome());
         }
     } else {
         t1->SetAmount(T1::L_31217, 0.0);
@@ -275,13 +355,13 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // insurable earnings of employment (T4 box 56, or box 14 of the Quebec
     // slips when box 56 is blank) leave of the maximum. Its deduction and
     // credit are lines 22300 and 31215; without the schedule both are 0.
-    if (auto* sch10 = PassForms::Find<TaxData_Sch10>(*this, FORM_SCH10)) {
+    if (auto* sch10 = PassForms::Find<TaxData_Sch10>(p, FORM_SCH10)) {
         sch10->SetText(TaxData_Sch10::FULL_NAME, QString(t1->ConstructFullName()));
         sch10->SetText(TaxData_Sch10::SIN, t1->GetText(T1::SIN));
         sch10->SetAmount(TaxData_Sch10::SELF_EMPLOYMENT, se);
         sch10->SetAmount(TaxData_Sch10::EMPLOYMENT_INSURABLE,
                          Amounts::IsPresent(st.t4Box56) ? st.t4Box56 : st.t4Box14Quebec);
-        sch10->setMainTaxProvince(province);
+        sch10->setMainTaxProvince(p.province);
         sch10->Calculate01();
         t1->SetAmount(T1::L_22300, sch10->GetAmount(TaxData_Sch10::L_22300));
         t1->SetAmount(T1::L_31215, sch10->GetAmount(TaxData_Sch10::L_31215));
@@ -290,11 +370,111 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
         t1->SetAmount(T1::L_31215, 0.0);
     }
     t1->SetAmount(T1::PPIP_SELF, t1->GetAmount(T1::L_31215));
+}
 
+// 28. Refund of unused RRSP contributions (T746).
+void deductUnusedRrspRefund(IndividualTaxData& p, PassAdditions& added)
+{
+    if (auto* t746 = PassForms::Find<TaxData_T746New>(p, FORM_T746)) {
+        t746->Calculate01();
+        added.Add(T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
+    }
+}
+
+// 29. Contributions to US retirement plans (RC267, RC268): deductions at
+// line 20700, the contributions as a pension adjustment.
+void deductUsRetirementPlans(IndividualTaxData& p, T1* t1, PassAdditions& added, const TaxData_Sch7* sch7)
+{
+    auto* rc267 = PassForms::Find<TaxData_RC267New>(p, FORM_RC267);
+    if (rc267) {
+        rc267->Calculate01();
+        added.Add(T1::L_20600, rc267->GetAmount(TaxData_RC267New::PENSION_ADJUSTMENT));
+    }
+    t1->SetAmount(T1::RC267_AMOUNT, rc267 ? rc267->GetAmount(TaxData_RC267New::DEDUCTION) : 0.0);
+    auto* rc268 = PassForms::Find<TaxData_RC268New>(p, FORM_RC268);
+    if (rc268) {
+        rc268->SetAmount(TaxData_RC268New::SCH7_ROOM,
+                         sch7 ? std::max(0.0, RoundCents(sch7->GetAmount(TaxData_Sch7::RRSP_LIMIT) - t1->GetAmount(T1::L_20800)))
+                              : 0.0);
+        rc268->Calculate01();
+        added.Add(T1::L_20600, rc268->GetAmount(TaxData_RC268New::PENSION_ADJUSTMENT));
+    }
+    t1->SetAmount(T1::RC268_AMOUNT, rc268 ? rc268->GetAmount(TaxData_RC268New::DEDUCTION) : 0.0);
+}
+
+// 30. Contributions to other foreign plans (RC269), with the pension-plan
+// figures of Schedule 8 or RC381.
+TaxData_RC269* deductOtherForeignPlans(IndividualTaxData& p, T1* t1, PassAdditions& added, const TaxData_Sch8_14* sch8, const TaxData_RC381* rc381)
+{
+    auto* rc269 = PassForms::Find<TaxData_RC269>(p, FORM_RC269);
+    if (rc269) {
+        using R = TaxData_RC269;
+        if (sch8) {
+            rc269->SetAmount(R::PENSIONABLE_EARNINGS, sch8->GetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS));
+            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, 0.0);
+            rc269->SetAmount(R::SCH8_AMOUNT, sch8->GetAmount(sch8->doWeUsePart3or5() == 5 ? TaxData_Sch8_14::CPP_2
+                                                                                          : TaxData_Sch8_14::CPP_1));
+        } else if (rc381) {
+            rc269->SetAmount(R::PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::QUEBEC_EARNINGS));
+            rc269->SetAmount(R::SECOND_PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
+            rc269->SetAmount(R::SCH8_AMOUNT, rc381->GetAmount(TaxData_RC381::CPP_1));
+        }
+        rc269->SetAmount(R::CPP_1, t1->GetAmount(T1::L_30800));
+        rc269->SetAmount(R::CPP_2, t1->GetAmount(T1::L_22215));
+        rc269->SetAmount(R::CPP_3, t1->GetAmount(T1::L_31000));
+        rc269->SetAmount(R::CPP_4, t1->GetAmount(T1::L_22200));
+        rc269->Calculate01();
+        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::DEDUCTION));
+        added.Add(T1::L_20600, rc269->GetAmount(R::PENSION_ADJUSTMENT));
+        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::DEDUCTION_IN_20700));
+    } else {
+        t1->SetAmount(T1::RC269_AMOUNT, 0.0);
+        t1->SetAmount(T1::RC269_BOX20, 0.0);
+    }
+    added.Add(T1::L_20700, t1->GetAmount(T1::RC267_AMOUNT) + t1->GetAmount(T1::RC268_AMOUNT)
+                               + t1->GetAmount(T1::RC269_AMOUNT));
+    return rc269;
+}
+
+// 36-39. Social benefits repayment and net income; the part of the RC269
+// deduction that the slips already put in line 20700 comes out of it.
+void computeSocialBenefitsRepayment(IndividualTaxData& p, T1* t1, PassAdditions& added, const SlipTotalsStruct& st, const TaxData_RC269* rc269)
+{
+    t1->CalculateNetIncomeBeforeF23500();
+    if (rc269)
+        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::DEDUCTION_IN_20700));
+    if (auto* ws = PassForms::Find<TaxData_WS_D1>(p, FORM_WS_D1)) {
+        const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
+                                   t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
+                                   t1->GetAmount(T1::L_11900), st.t4eBox15, st.t4eBox7,
+                                   t1->GetAmount(T1::L_11700), t1->GetAmount(T1::L_12500),
+                                   t1->GetAmount(T1::L_21300), t1->GetAmount(T1::L_23200)};
+        const int ids[11] = {TaxData_WS_D1::OAS_PENSION, TaxData_WS_D1::NET_FEDERAL_SUPPLEMENTS, TaxData_WS_D1::OAS_OVERPAYMENT,
+                             TaxData_WS_D1::NET_INCOME_BEFORE_ADJUSTMENTS, TaxData_WS_D1::EI_BENEFITS, TaxData_WS_D1::REGULAR_EI_BENEFITS,
+                             TaxData_WS_D1::EI_REPAYMENT_RATE, TaxData_WS_D1::UCCB_INCOME, TaxData_WS_D1::RDSP_INCOME,
+                             TaxData_WS_D1::UCCB_REPAYMENT, TaxData_WS_D1::RDSP_REPAYMENT};
+        for (int i = 0; i < 11; ++i)
+            ws->SetAmount(ids[i], inputs[i]);
+        ws->SetAmount(TaxData_WS_D1::SPLIT_INCOME, t1->GetAmount(T1::SPLIT_INCOME));
+        ws->SetAmount(TaxData_WS_D1::FORECLOSURES, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
+        ws->CalculateF23500();
+        t1->SetAmount(T1::L_23500, ws->getF23500());
+    } else {
+        t1->SetAmount(T1::L_23500, 0.0);
+    }
+}
+
+// Steps 13 to 23: the CPT20 election, the contributory months, the election
+// kind on self-employment, RC381 and Schedule 8, and the CPP, QPP and EI
+// amounts of the T1. The result is the number of pension-plan forms added.
+int computePensionPlanContributions(IndividualTaxData& p, T1* t1, const SlipTotalsStruct& st, double seEarnings,
+                                    double otherEarnings, TaxData_T2204_New* t2204)
+{
+    int result = 0;
     // 13. The CPT20 election.
-    auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(*this, FORM_CPT20);
-    auto* sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
-    auto* rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
+    auto* cpt20 = PassForms::Find<TaxData_CPT20_New>(p, FORM_CPT20);
+    auto* sch8 = PassForms::Find<TaxData_Sch8_14>(p, FORM_SCH8);
+    auto* rc381 = PassForms::Find<TaxData_RC381>(p, FORM_RC381);
     if (cpt20) {
         cpt20->SetText(TaxData_CPT20_New::FULL_NAME, QString(t1->ConstructFullName()));
         cpt20->SetText(TaxData_CPT20_New::SIN, t1->GetText(T1::SIN));
@@ -317,8 +497,8 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // (the largest of the T4A(P) slips) are not contributory.
     const int retirementMonths = int(st.t4apMaxBox21Unflagged);
     const int disabilityMonths = int(st.t4apMaxBox23Unflagged);
-    const int cppMonths = GetCPPContributoryMonths(retirementMonths, disabilityMonths);
-    const int qppMonths = GetQPPContributoryMonths(retirementMonths, disabilityMonths);
+    const int cppMonths = p.GetCPPContributoryMonths(retirementMonths, disabilityMonths);
+    const int qppMonths = p.GetQPPContributoryMonths(retirementMonths, disabilityMonths);
     int months = cppMonths;
 
     // 15. The election kind on self-employment. A self-employed person
@@ -326,14 +506,14 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // contributions on self-employment are computed in this same pass.
     int kind = t1->GetInt(T1::PENSION_ELECTION_KIND);
     if ((t1->HasSelfEmploymentIncome() || (cpt20 && cpt20->hadElectedIncomeToPayCPP())) && kind != 2) {
-        if (province == 11 && qppMonths > 0)
+        if (p.province == 11 && qppMonths > 0)
             kind = 2;
-        else if (province != 11 && cppMonths >= 1)
+        else if (p.province != 11 && cppMonths >= 1)
             kind = 1;
         t1->SetInt(T1::PENSION_ELECTION_KIND, kind);
-        result += EnsureCppForm(kind);
-        sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
-        rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
+        result += p.EnsureCppForm(kind);
+        sch8 = PassForms::Find<TaxData_Sch8_14>(p, FORM_SCH8);
+        rc381 = PassForms::Find<TaxData_RC381>(p, FORM_RC381);
     }
     const double electedNonT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_AMOUNT) : 0.0;
     const double electedT4 = cpt20 ? cpt20->GetAmount(TaxData_CPT20_New::ELECTED_F399) : 0.0;
@@ -391,11 +571,11 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
 
     // 19. The contributions on employment and self-employment.
     if (!rc381 && sch8) {
-        sch8->SetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS, SumT4CppPensionableEarnings(Tax2025::kCppYampe));
+        sch8->SetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS, p.SumT4CppPensionableEarnings(Tax2025::kCppYampe));
         sch8->Calculate01();
     } else if (rc381) {
-        rc381->SetAmount(TaxData_RC381::QUEBEC_EARNINGS, SumQuebecT4CppEarnings(Tax2025::kCppYampe));
-        rc381->SetAmount(TaxData_RC381::CPP_EARNINGS, SumT4CppPensionableEarnings(Tax2025::kCppYampe));
+        rc381->SetAmount(TaxData_RC381::QUEBEC_EARNINGS, p.SumQuebecT4CppEarnings(Tax2025::kCppYampe));
+        rc381->SetAmount(TaxData_RC381::CPP_EARNINGS, p.SumT4CppPensionableEarnings(Tax2025::kCppYampe));
         rc381->Calculate01();
     }
 
@@ -428,7 +608,73 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     }
 
     // 23. The no-QPP flag.
-    t1->SetFlag(T1::NO_QPP, !(IsPositive(st.t4Box17 + st.t4Box17A) || province == 11));
+    t1->SetFlag(T1::NO_QPP, !(IsPositive(st.t4Box17 + st.t4Box17A) || p.province == 11));
+    return result;
+}
+}
+
+// Pass 2 of the person calculation: total income, the deduction forms, the
+// CPP and QPP contributions, net income and taxable income. The result is
+// the number of pension-plan forms added for self-employment (see step 15).
+int IndividualTaxData::CalcPass2(const CalcPassContext&)
+{
+    int result = 0;
+    auto* t1 = dynamic_cast<T1*>(GetT1());
+    if (!t1)
+        return 0;
+
+    // What an earlier pass 2 added to the pension adjustment and to lines
+    // 20700 and 23200 is taken out again; the forms below add it anew.
+    PassAdditions added(t1);
+
+    // 1. Fresh slip totals and the total income, after the spousal plan
+    // amounts (T2205) attributed to or from this person: pass 1 and the
+    // spouse data exchange left the whole attributed amount and its RRIF part
+    // (by this person's age group) in the working amounts. The RRIF part goes
+    // to line 13000 under 65, to line 11500 and the eligible pension income
+    // at 65 or older; the rest is RRSP or SPP income of line 12900.
+    SlipTotalsStruct st;
+    QSet<int> required;
+    CalculateSlipTotals(st, required);
+    {
+        const double rrifUnder65 = t1->GetAmount(TaxData_T1New::T2205_INCOME_UNDER_65);
+        const double rrif65 = t1->GetAmount(TaxData_T1New::T2205_INCOME_65);
+        added.Add(T1::L_12900, RoundCents(t1->GetAmount(TaxData_T1New::T2205_DEDUCTION) - rrifUnder65 - rrif65));
+        added.Add(T1::L_13000, rrifUnder65);
+        added.Add(T1::L_11500, rrif65);
+        added.Add(T1::PENSION_INCOME_AMOUNT, rrif65);
+    }
+    // What-if amounts of tax planning (never saved).
+    added.Add(T1::L_13000, t1->GetAmount(T1::PLANNED_INCOME));
+    added.Add(T1::L_23200, t1->GetAmount(T1::PLANNED_DEDUCTION));
+    t1->CalculateTotalIncome(true);
+
+    auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
+
+    TaxData_Sch7* sch7 = deductRrspContributions(*this, t1);
+    deductFhsaContributions(*this, t1);
+    deductDisabilitySupports(*this, t1);
+    deductMovingExpenses(*this, t1);
+    CTaxData_T1229* t1229 = deductExplorationExpenses(*this, t1, added);
+
+    // 7. Security options amounts of the T4 and T4PS slips.
+    t1->SetAmount(T1::SECURITY_OPTION_DEDUCTIONS, st.t4AmountL + st.t4psAmountI);
+
+    deductEmploymentExpenses(*this, t1, st);
+    deductClergyResidence(*this, t1);
+
+    // 11. Self-employment earnings for the CPP.
+    double seEarnings = 0.0, otherEarnings = 0.0;
+    t1->getSelfEmploymentIncomeForCPP(seEarnings, otherEarnings);
+    t1->SetAmount(T1::SELF_EMPLOYED_CPP_BASE, seEarnings);
+    t1->SetAmount(T1::SELF_EMPLOYED_CPP_OTHER, otherEarnings);
+
+    auto* t2204 = PassForms::Find<TaxData_T2204_New>(*this, FORM_T2204);
+    computeSelfEmploymentPremiums(*this, t1, st, t2204);
+
+    result += computePensionPlanContributions(*this, t1, st, seEarnings, otherEarnings, t2204);
+    const auto* sch8 = PassForms::Find<TaxData_Sch8_14>(*this, FORM_SCH8);
+    const auto* rc381 = PassForms::Find<TaxData_RC381>(*this, FORM_RC381);
 
     // 24. The supporting minimum-tax amounts of the T1229.
     if (t1229) {
@@ -439,77 +685,13 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     // 25. Foreign tax adjustment.
     AdjustT2209Forms();
 
-    // 26-27. Split income of the person and of the spouse.
-    if (auto* t1206 = PassForms::Find<TaxData_T1206New>(*this, FORM_T1206)) {
-        t1206->SetAmount(TaxData_T1206New::NET_INCOME, t1->GetAmount(T1::L_23600));
-        t1206->SetAmount(TaxData_T1206New::INPUT_1, t1->GetAmount(T1::L_15000));
-        t1206->SetAmount(TaxData_T1206New::INPUT_2, t1->GetAmount(T1::L_26000));
-        t1206->CalculateTOSI();
-        t1->SetAmount(T1::NET_FOR_TOSI, t1206->GetAmount(TaxData_T1206New::RESULT_2));
-        t1->SetAmount(T1::SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_1));
-        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206->GetAmount(TaxData_T1206New::RESULT_3));
-    } else {
-        t1->SetAmount(T1::NET_FOR_TOSI, t1->GetAmount(T1::L_23600));
-        t1->SetAmount(T1::SPLIT_INCOME, 0.0);
-        t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, 0.0);
-    }
-    t1->SetAmount(T1::SPOUSE_NET_PLUS_TOSI, t1->GetAmount(T1::SPOUSE_TOSI) + t1->GetAmount(T1::SPOUSE_NET_INCOME));
-    t1->SetAmount(T1::SPOUSE_TOSI_EQUIVALENT,
-                  Tax2025::kCreditRate > 0 ? RoundCents(t1->GetAmount(T1::SPOUSE_TOSI) * Tax2025::kTosiRate / Tax2025::kCreditRate) : 0.0);
+    computeSplitIncome(*this, t1);
 
-    // 28. Refund of unused RRSP contributions (T746).
-    if (auto* t746 = PassForms::Find<TaxData_T746New>(*this, FORM_T746)) {
-        t746->Calculate01();
-        added.Add(T1::L_23200, t746->GetAmount(TaxData_T746New::DEDUCTION));
-    }
+    deductUnusedRrspRefund(*this, added);
 
-    // 29. Contributions to US retirement plans (RC267, RC268): deductions at
-    // line 20700, the contributions as a pension adjustment.
-    auto* rc267 = PassForms::Find<TaxData_RC267New>(*this, FORM_RC267);
-    if (rc267) {
-        rc267->Calculate01();
-        added.Add(T1::L_20600, rc267->GetAmount(TaxData_RC267New::PENSION_ADJUSTMENT));
-    }
-    t1->SetAmount(T1::RC267_AMOUNT, rc267 ? rc267->GetAmount(TaxData_RC267New::DEDUCTION) : 0.0);
-    auto* rc268 = PassForms::Find<TaxData_RC268New>(*this, FORM_RC268);
-    if (rc268) {
-        rc268->SetAmount(TaxData_RC268New::SCH7_ROOM,
-                         sch7 ? std::max(0.0, RoundCents(sch7->GetAmount(TaxData_Sch7::RRSP_LIMIT) - t1->GetAmount(T1::L_20800)))
-                              : 0.0);
-        rc268->Calculate01();
-        added.Add(T1::L_20600, rc268->GetAmount(TaxData_RC268New::PENSION_ADJUSTMENT));
-    }
-    t1->SetAmount(T1::RC268_AMOUNT, rc268 ? rc268->GetAmount(TaxData_RC268New::DEDUCTION) : 0.0);
+    deductUsRetirementPlans(*this, t1, added, sch7);
 
-    // 30. Contributions to other foreign plans (RC269), with the pension-plan
-    // figures of Schedule 8 or RC381.
-    auto* rc269 = PassForms::Find<TaxData_RC269>(*this, FORM_RC269);
-    if (rc269) {
-        using R = TaxData_RC269;
-        if (sch8) {
-            rc269->SetAmount(R::PENSIONABLE_EARNINGS, sch8->GetAmount(TaxData_Sch8_14::PENSIONABLE_EARNINGS));
-            rc269->SetAmount(R::INPUT_2, 0.0);
-            rc269->SetAmount(R::SCH8_AMOUNT, sch8->GetAmount(sch8->doWeUsePart3or5() == 5 ? TaxData_Sch8_14::CPP_2
-                                                                                          : TaxData_Sch8_14::CPP_1));
-        } else if (rc381) {
-            rc269->SetAmount(R::PENSIONABLE_EARNINGS, rc381->GetAmount(TaxData_RC381::QUEBEC_EARNINGS));
-            rc269->SetAmount(R::INPUT_2, rc381->GetAmount(TaxData_RC381::CPP_EARNINGS));
-            rc269->SetAmount(R::SCH8_AMOUNT, rc381->GetAmount(TaxData_RC381::CPP_1));
-        }
-        rc269->SetAmount(R::CPP_1, t1->GetAmount(T1::L_30800));
-        rc269->SetAmount(R::CPP_2, t1->GetAmount(T1::L_22215));
-        rc269->SetAmount(R::CPP_3, t1->GetAmount(T1::L_31000));
-        rc269->SetAmount(R::CPP_4, t1->GetAmount(T1::L_22200));
-        rc269->Calculate01();
-        t1->SetAmount(T1::RC269_AMOUNT, rc269->GetAmount(R::RESULT_1));
-        added.Add(T1::L_20600, rc269->GetAmount(R::RESULT_2));
-        t1->SetAmount(T1::RC269_BOX20, rc269->GetAmount(R::RESULT_3));
-    } else {
-        t1->SetAmount(T1::RC269_AMOUNT, 0.0);
-        t1->SetAmount(T1::RC269_BOX20, 0.0);
-    }
-    added.Add(T1::L_20700, t1->GetAmount(T1::RC267_AMOUNT) + t1->GetAmount(T1::RC268_AMOUNT)
-                               + t1->GetAmount(T1::RC269_AMOUNT));
+    const TaxData_RC269* rc269 = deductOtherForeignPlans(*this, t1, added, sch8, rc381);
 
     // 31-33. Net income before the child care deduction; capital gains.
     t1->CalculateNetIncomeBeforeF21700();
@@ -517,106 +699,25 @@ int IndividualTaxData::CalcPass2(const CalcPassContext&)
     t1->SetAmount(T1::INCLUSION_RATE, Tax2025::kCapitalGainsInclusionPercent);
     t1->CalculateNetIncomeBeforeCCT();
 
-    // 34. Child care expenses (T778).
-    if (auto* t778 = PassForms::Find<TaxData_T778New>(*this, FORM_T778)) {
-        t778->SetAmount(TaxData_T778New::INCOME, RoundCents(t1->GetAmount(T1::L_23600) + t1->GetAmount(T1::L_21400)
-                                                             + t1->GetAmount(T1::L_23500)));
-        t778->SetAmount(TaxData_T778New::EARNED_INCOME, GetEarnedIncome());
-        t778->Calculate01();
-        t1->SetAmount(T1::L_21400, t778->GetAmount(TaxData_T778New::L_21400));
-    } else {
-        t1->SetAmount(T1::L_21400, 0.0);
-    }
+    deductChildCareExpenses(*this, t1);
 
     // 35. The supporting minimum-tax amounts entered under the T1's deduction lines.
     for (const auto& s : kOwnDeductionSupports)
         V::Add(t1, s.total, t1->GetAmount(s.own));
 
-    // 36-39. Social benefits repayment and net income; the part of the RC269
-    // deduction that the slips already put in line 20700 comes out of it.
-    t1->CalculateNetIncomeBeforeF23500();
-    if (rc269)
-        added.Add(T1::L_20700, -rc269->GetAmount(TaxData_RC269::RESULT_3));
-    if (auto* ws = PassForms::Find<TaxData_WS_D1>(*this, FORM_WS_D1)) {
-        const double inputs[11] = {t1->GetAmount(T1::L_11300), t1->GetAmount(T1::L_14600),
-                                   t1->GetAmount(T1::OAS_OVERPAYMENT), t1->GetAmount(T1::L_23400),
-                                   t1->GetAmount(T1::L_11900), st.t4eBox15, st.t4eBox7,
-                                   t1->GetAmount(T1::L_11700), t1->GetAmount(T1::L_12500),
-                                   t1->GetAmount(T1::L_21300), t1->GetAmount(T1::L_23200)};
-        const int ids[11] = {TaxData_WS_D1::INPUT_1, TaxData_WS_D1::INPUT_2, TaxData_WS_D1::INPUT_3,
-                             TaxData_WS_D1::INPUT_4, TaxData_WS_D1::INPUT_5, TaxData_WS_D1::INPUT_6,
-                             TaxData_WS_D1::INPUT_7, TaxData_WS_D1::INPUT_8, TaxData_WS_D1::INPUT_9,
-                             TaxData_WS_D1::INPUT_10, TaxData_WS_D1::INPUT_11};
-        for (int i = 0; i < 11; ++i)
-            ws->SetAmount(ids[i], inputs[i]);
-        ws->SetAmount(TaxData_WS_D1::INPUT_12, t1->GetAmount(T1::SPLIT_INCOME));
-        ws->SetAmount(TaxData_WS_D1::INPUT_13, t1->GetAmount(T1::MORTGAGE_FORECLOSURE));
-        ws->CalculateF23500();
-        t1->SetAmount(T1::L_23500, ws->getF23500());
-    } else {
-        t1->SetAmount(T1::L_23500, 0.0);
-    }
+    computeSocialBenefitsRepayment(*this, t1, added, st, rc269);
+
     t1->CalculateNetIncomeAfterCCT(true);
 
-    // 40. Cumulative net investment loss (T936): losses and incomes split by sign.
-    auto* t936 = PassForms::Find<TaxData_T936New>(*this, FORM_T936);
-    if (t936) {
-        using C = TaxData_T936New;
-        t936->SetAmount(C::SCH3_TAXABLE, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
-        t936->SetAmount(C::SCH3_QSBC, V::Get(sch3, TaxData_Sch3::L_10600));
-        t936->SetAmount(C::SCH3_QFFP, V::Get(sch3, TaxData_Sch3::L_10700));
-        t936->SetAmount(C::SCH3_SLIPS, V::Get(sch3, TaxData_Sch3::L_17400));
-        const double rental = t1->GetAmount(T1::L_12600), partnership = t1->GetAmount(T1::L_12200);
-        const double interest = t1->GetAmount(T1::L_12100);
-        t936->SetAmount(C::RENTAL_LOSS, rental < 0 ? -rental : 0.0);
-        t936->SetAmount(C::RENTAL_INCOME, rental > 0 ? rental : 0.0);
-        t936->SetAmount(C::PARTNERSHIP_LOSS, partnership < 0 ? -partnership : 0.0);
-        t936->SetAmount(C::PARTNERSHIP_INCOME, partnership > 0 ? partnership : 0.0);
-        t936->SetAmount(C::NEGATIVE_INTEREST, interest < 0 ? -interest : 0.0);
-        t936->SetAmount(C::HALF_22400, RoundCents(t1->GetAmount(T1::L_22400) * 0.5));
-        t936->SetAmount(C::CARRYING_CHARGES, t1->GetAmount(T1::L_22100));
-        t936->SetAmount(C::INVESTMENT_INCOME, RoundCents(t1->GetAmount(T1::L_12000) + std::max(0.0, interest)));
-        t936->Calculate01();
-    }
+    const TaxData_T936New* t936 = computeCumulativeNetInvestmentLoss(*this, t1, sch3);
 
     // 41. The minimum tax of earlier years that may reduce this year's tax.
     auto* t691 = PassForms::Find<TaxData_T691New>(*this, FORM_T691);
     t1->SetAmount(T1::MIN_TAX_CARRYOVER, t691 ? t691->GetAmount(TaxData_T691New::CARRY_PRIOR) : 0.0);
 
-    // 42. Capital gains exemption on a qualifying business transfer (T2048).
-    auto* t2048 = PassForms::Find<TaxData_T2048>(*this, FORM_T2048);
-    if (t2048) {
-        t2048->SetAmount(TaxData_T2048::NET_GAINS, std::max(0.0, t1->GetAmount(T1::L_12700)));
-        t2048->SetAmount(TaxData_T2048::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
-        t2048->SetAmount(TaxData_T2048::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
-        t2048->Calculate01();
-    }
-    t1->SetAmount(T1::L_25395, t2048 ? t2048->GetAmount(TaxData_T2048::L_25395) : 0.0);
-
-    // 43. Capital gains deduction (T657).
-    auto* t657 = PassForms::Find<TaxData_T657New>(*this, FORM_T657);
-    if (t657) {
-        using G = TaxData_T657New;
-        auto* t2017 = PassForms::Find<TaxData_T2017New>(*this, FORM_T2017);
-        t657->SetAmount(G::SCH3_GAINS, V::Get(sch3, TaxData_Sch3::TAXABLE_GAIN));
-        t657->SetAmount(G::SCH3_ELIGIBLE, V::Get(sch3, TaxData_Sch3::L_10600) + V::Get(sch3, TaxData_Sch3::L_10700));
-        t657->SetAmount(G::T2017_RESERVE, V::Get(t2017, TaxData_T2017New::ELIGIBLE_RESERVE));
-        t657->SetAmount(G::T2048_DEDUCTION, V::Get(t2048, TaxData_T2048::L_25395));
-        t657->SetAmount(G::CNIL, V::Get(t936, TaxData_T936New::CNIL));
-        t657->SetAmount(G::NET_CAPITAL_LOSSES, std::max(0.0, t1->GetAmount(T1::L_25300)));
-        t657->SetAmount(G::ABIL, std::max(0.0, t1->GetAmount(T1::L_21700)));
-        t657->Calculate01();
-    }
-    t1->SetAmount(T1::L_25400, t657 ? t657->GetAmount(TaxData_T657New::L_25400) : 0.0);
-
-    // 44. Northern residents deductions (T2222).
-    if (auto* t2222 = PassForms::Find<CTaxData_T2222>(*this, FORM_T2222)) {
-        t2222->SetAmount(CTaxData_T2222::NET_INCOME, t1->GetAmount(T1::L_23600));
-        t2222->Calculate01();
-        t1->SetAmount(T1::L_25500, t2222->GetAmount(CTaxData_T2222::L_25500));
-    } else {
-        t1->SetAmount(T1::L_25500, 0.0);
-    }
+    const TaxData_T2048* t2048 = computeBusinessTransferExemption(*this, t1);
+    deductCapitalGains(*this, t1, sch3, t2048, t936);
+    deductNorthernResidents(*this, t1);
 
     // 45. Taxable income.
     t1->SetAmount(T1::NORTHERN_DEDUCTION, t1->GetAmount(T1::L_25500));

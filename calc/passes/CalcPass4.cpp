@@ -5,6 +5,7 @@
 #include "CMultiProvsTaxMgr.h"
 
 #include <Amounts.h>
+#include <federal/FederalTax.h>
 #include <FormTypes.h>
 #include <TaxConstants2025.h>
 #include <TaxData_Sch2.h>
@@ -112,7 +113,7 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     t1->CalculateFedTax1stStep();
 
     // 8. Tax on split income.
-    t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206 ? t1206->GetAmount(TaxData_T1206New::RESULT_3) : 0.0);
+    t1->SetAmount(T1::TAX_ON_SPLIT_INCOME, t1206 ? t1206->GetAmount(TaxData_T1206New::TAX_ON_SPLIT_INCOME) : 0.0);
     t1->CalculateField404();
     auto* t1212 = PassForms::Find<TaxData_T1212New>(*this, FORM_T1212);
     t1->SetAmount(T1::T1212_RESULT, t1212 ? t1212->getF67910() : 0.0);
@@ -147,11 +148,11 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     const double basic = t1->GetAmount(T1::L_42900);
     t1->SetAmount(T1::BASIC_FED_TAX, basic);
     t1->SetAmount(T1::BASIC_FED_TAX_2,
-                  t691 && province == 11 && minimumTaxApplies(t691) ? t691->GetAmount(TaxData_T691New::RESULT_2) : basic);
+                  t691 && province == 11 && minimumTaxApplies(t691) ? t691->GetAmount(TaxData_T691New::MIN_TAX_BEFORE_FOREIGN_CREDIT) : basic);
 
     // 12. Quebec abatement.
     t1->SetAmount(T1::L_44000, t1->getMainTaxProvince() == 11
-                                   ? RoundCents(Tax2025::kQuebecAbatementRate * t1->GetAmount(T1::BASIC_FED_TAX_2))
+                                   ? FederalTax::QuebecAbatement(t1->GetAmount(T1::BASIC_FED_TAX_2))
                                    : 0.0);
 
     // 13. Foreign tax credits and the provincial managers' start.
@@ -175,10 +176,10 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
         t2038->CalculateToLineD();
         bool applies = false;
         if (t691) {
-            t691->SetAmount(TaxData_T691New::INPUT_3, t1->GetAmount(T1::L_40600));
-            t691->SetAmount(TaxData_T691New::INPUT_4, t1->GetAmount(T1::L_40500));
-            t691->SetAmount(TaxData_T691New::INPUT_14, t2038->GetAmount(TaxData_T2038New::LINE_C));
-            t691->SetAmount(TaxData_T691New::INPUT_15, t2038->GetAmount(TaxData_T2038New::LINE_D));
+            t691->SetAmount(TaxData_T691New::FEDERAL_TAX, t1->GetAmount(T1::L_40600));
+            t691->SetAmount(TaxData_T691New::FEDERAL_FOREIGN_CREDIT, t1->GetAmount(T1::L_40500));
+            t691->SetAmount(TaxData_T691New::ITC_RECAPTURED, t2038->GetAmount(TaxData_T2038New::LINE_C));
+            t691->SetAmount(TaxData_T691New::ITC_AVAILABLE, t2038->GetAmount(TaxData_T2038New::LINE_D));
             t691->CalculateToLine95();
             applies = minimumTaxApplies(t691);
             t2038->SetAmount(TaxData_T2038New::MIN_TAX, t691->GetAmount(TaxData_T691New::RESULT));
@@ -190,10 +191,10 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
         t1->SetAmount(T1::T2038_REFUND, t2038->GetAmount(TaxData_T2038New::REFUND));
     } else {
         if (t691) {
-            t691->SetAmount(TaxData_T691New::INPUT_3, t1->GetAmount(T1::L_40600));
-            t691->SetAmount(TaxData_T691New::INPUT_4, t1->GetAmount(T1::L_40500));
-            t691->SetAmount(TaxData_T691New::INPUT_14, 0.0);
-            t691->SetAmount(TaxData_T691New::INPUT_15, 0.0);
+            t691->SetAmount(TaxData_T691New::FEDERAL_TAX, t1->GetAmount(T1::L_40600));
+            t691->SetAmount(TaxData_T691New::FEDERAL_FOREIGN_CREDIT, t1->GetAmount(T1::L_40500));
+            t691->SetAmount(TaxData_T691New::ITC_RECAPTURED, 0.0);
+            t691->SetAmount(TaxData_T691New::ITC_AVAILABLE, 0.0);
             t691->CalculateToLine95();
         }
         t1->SetAmount(T1::T2038_CREDIT, 0.0);
@@ -218,8 +219,8 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     t1->SetAmount(T1::MIN_TAX_AMOUNT, 0.0);
     if (t691) {
         t691->CalculateToEnd();
-        if (minimumTaxApplies(t691) && IsPresent(t691->GetAmount(TaxData_T691New::RESULT_2))
-            && IsPresent(t691->GetAmount(TaxData_T691New::RESULT_3)))
+        if (minimumTaxApplies(t691) && IsPresent(t691->GetAmount(TaxData_T691New::MIN_TAX_BEFORE_FOREIGN_CREDIT))
+            && IsPresent(t691->GetAmount(TaxData_T691New::REGULAR_TAX)))
             t1->SetAmount(T1::MIN_TAX_AMOUNT, t691->GetAmount(TaxData_T691New::RESULT));
     }
 
@@ -227,9 +228,9 @@ int IndividualTaxData::CalcPass4(const CalcPassContext& ctx)
     if (auto* t1172 = PassForms::Find<TaxData_T1172New>(*this, FORM_T1172)) {
         t1172->setMainTaxProvince(province);
         t1172->Calculate01();
-        const int chosen = t1172->GetInt(TaxData_T1172New::CHOICE_1) != 0   ? TaxData_T1172New::RESULT_1
-                           : t1172->GetInt(TaxData_T1172New::CHOICE_2) != 0 ? TaxData_T1172New::RESULT_2
-                                                                             : TaxData_T1172New::RESULT_3;
+        const int chosen = t1172->GetInt(TaxData_T1172New::CHOICE_1) != 0   ? TaxData_T1172New::ADDITIONAL_TAX
+                           : t1172->GetInt(TaxData_T1172New::CHOICE_2) != 0 ? TaxData_T1172New::ADDITIONAL_TAX_QUEBEC
+                                                                             : TaxData_T1172New::ADDITIONAL_TAX_OTHER;
         t1->SetAmount(T1::ADDITIONAL_TAX, t1->GetAmount(T1::ADDITIONAL_TAX) + t1172->GetAmount(chosen));
     }
 

@@ -87,8 +87,8 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
 
     // 4. The two provincial amounts that only the Yukon return carries.
     if (province != 13) {
-        t1->SetAmount(T1::PROV_AMOUNT_1, 0.0);
-        t1->SetAmount(T1::PROV_AMOUNT_2, 0.0);
+        t1->SetAmount(T1::YUKON_AMOUNT_1, 0.0);
+        t1->SetAmount(T1::YUKON_AMOUNT_2, 0.0);
     }
 
     // 5. Provincial refundable credits.
@@ -185,7 +185,7 @@ int IndividualTaxData::CalcPass5(const CalcPassContext& ctx)
             t1a->SetAmount(A::OTHER_DEDUCTIONS, PassValues::Sum(t1, kT1aOtherDeductions));
         const auto* sch3 = PassForms::Find<TaxData_Sch3>(*this, FORM_SCH3);
         const double gain = sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0;
-        t1a->SetAmount(A::AMOUNT_15, gain < 0.009 ? RoundCents(-gain) : 0.0);
+        t1a->SetAmount(A::CAPITAL_LOSS, !Amounts::IsPositive(gain) ? RoundCents(-gain) : 0.0);
         t1a->Calculate01();
     }
 

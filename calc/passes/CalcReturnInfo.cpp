@@ -145,7 +145,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     double capitalLoss = 0.0;
     if (sch3) {
         const double gain = sch3->GetAmount(TaxData_Sch3::L_19200);
-        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::CAPITAL_APPLIED) : (gain < 0.009 ? -gain : 0.0);
+        capitalLoss = t1a ? t1a->GetAmount(TaxData_T1ANew::CAPITAL_APPLIED) : (!Amounts::IsPositive(gain) ? -gain : 0.0);
     }
     info->SetAmount(KS::CAPITAL_LOSS, capitalLoss);
 
@@ -212,7 +212,7 @@ void IndividualTaxData::FillReturnInfoForm(bool copyPassword, IndividualTaxData*
     const auto* sch11 = PassForms::Find<TaxData_Sch11>(*this, FORM_SCH11);
     info->SetAmount(KS::S11_FEES, sch11 ? sch11->getF59140() : 0.0);
     info->SetAmount(KS::SCH3_SECTION, sch3 ? sch3->GetAmount(TaxData_Sch3::L_19200) : 0.0);
-    info->SetAmount(KS::T1A_SECTION, t1a ? t1a->GetAmount(TaxData_T1ANew::AMOUNT_15) : 0.0);
+    info->SetAmount(KS::T1A_SECTION, t1a ? t1a->GetAmount(TaxData_T1ANew::CAPITAL_LOSS) : 0.0);
     info->SetDate(KS::DATE, t1a ? gToday() : QDate());
 
     // 9. The provincial managers' part.

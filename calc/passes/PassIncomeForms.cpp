@@ -1,12 +1,12 @@
 #include "PassIncomeForms.h"
 
-#include "CalcFieldIds.h"
 #include "IndividualTaxData.h"
 #include "PassForms.h"
 #include "PassValues.h"
 #include "SlipTotalsStruct.h"
 
 #include <Amounts.h>
+#include <federal/FederalTax.h>
 #include <CString.h>
 #include <CTaxData_T5013.h>
 #include <FormTypes.h>
@@ -63,21 +63,11 @@ QString personName(const IndividualTaxData& p)
 // half of the excess, at most 17,500.
 void netFarmingIncome(T1* t1, double loss)
 {
-    using namespace Tax2025;
-    const bool choice = t1->GetInt(T1::FARM_LOSS_CLAIM) != 0;
-    if (choice && loss < -kFarmLossFloor && (-kFarmLossFloor - loss) >= 0.009) {
-        if (loss <= -kFarmLossCutoff) {
-            t1->SetAmount(T1::L_14100, -kFarmLossMax);
-        } else {
-            t1->SetAmount(T1::L_14100, loss);
-            const double restricted = Amounts::RoundCents(-(((-loss) - kFarmLossFloor) * kFarmLossHalf + kFarmLossFloor));
-            if (restricted > t1->GetAmount(T1::L_14100))
-                t1->SetAmount(T1::L_14100, restricted);
-        }
-    } else {
+    bool choiceKept = false;
+    const double line14100 = FederalTax::RestrictedFarmLoss(loss, t1->GetInt(T1::FARM_LOSS_CLAIM) != 0, &choiceKept);
+    if (!choiceKept)
         t1->SetInt(T1::FARM_LOSS_CLAIM, 0);
-        t1->SetAmount(T1::L_14100, Amounts::RoundCents(loss));
-    }
+    t1->SetAmount(T1::L_14100, Amounts::RoundCents(line14100));
 }
 }
 
@@ -231,16 +221,16 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         sch3->SetInt(TaxData_Sch3::DECEASED, t1->IsDeceased() ? 1 : 0);
         sch3->SetAmount(TaxData_Sch3::T2091_SUM_1, gainsExempt);
         sch3->SetAmount(TaxData_Sch3::T2091_SUM_2, gainsOther);
-        const int t1170Pairs[3][2] = {{TaxData_T1170::AMOUNT_1, TaxData_T1170::AMOUNT_2},
-                                      {TaxData_T1170::AMOUNT_3, TaxData_T1170::AMOUNT_4},
-                                      {TaxData_T1170::AMOUNT_5, TaxData_T1170::AMOUNT_6}};
+        const int t1170Pairs[3][2] = {{TaxData_T1170::LISTED_TAXABLE_GAIN, TaxData_T1170::LISTED_PROCEEDS},
+                                      {TaxData_T1170::ECO_LAND_TAXABLE_GAIN, TaxData_T1170::ECO_LAND_PROCEEDS},
+                                      {TaxData_T1170::OTHER_TAXABLE_GAIN, TaxData_T1170::OTHER_PROCEEDS}};
         const int sch3T1170[6] = {TaxData_Sch3::T1170_1, TaxData_Sch3::T1170_2, TaxData_Sch3::T1170_3,
                                   TaxData_Sch3::T1170_4, TaxData_Sch3::T1170_5, TaxData_Sch3::T1170_6};
         for (int i = 0; i < 3; ++i) {
             const bool companion = t1170 && IsPositive(t1170->GetAmount(t1170Pairs[i][1]));
             sch3->SetAmount(sch3T1170[i], companion ? t1170->GetAmount(t1170Pairs[i][0]) : 0.0);
         }
-        const int more[3] = {TaxData_T1170::AMOUNT_7, TaxData_T1170::AMOUNT_8, TaxData_T1170::L_67890};
+        const int more[3] = {TaxData_T1170::TOTAL_GIFT_GAINS, TaxData_T1170::GAINS_NOT_TAXED, TaxData_T1170::L_67890};
         for (int i = 0; i < 3; ++i)
             sch3->SetAmount(sch3T1170[3 + i], t1170 ? t1170->GetAmount(more[i]) : 0.0);
         sch3->SetAmount(TaxData_Sch3::T2017_AMOUNT, t2017 ? t2017->GetAmount(TaxData_T2017New::RESULT) : 0.0);
@@ -287,8 +277,8 @@ void PassIncomeForms::Calculate(IndividualTaxData& p, const SlipTotalsStruct& st
         f->SetText(CTaxData_T2205::SIN, t1->GetText(T1::SIN));
         f->SetText(CTaxData_T2205::SPOUSE_SIN, t1->GetText(T1::SPOUSE_SIN));
         f->Calculate01();
-        t1->SetAmount(FormIds::T1::T2205Deduction, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
-        V::Add(t1, t1->GetAge() >= 65 ? FormIds::T1::T2205Income65 : FormIds::T1::T2205IncomeUnder65,
+        t1->SetAmount(TaxData_T1New::T2205_DEDUCTION, -f->GetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT));
+        V::Add(t1, t1->GetAge() >= 65 ? TaxData_T1New::T2205_INCOME_65 : TaxData_T1New::T2205_INCOME_UNDER_65,
                -f->GetAmount(CTaxData_T2205::INCOME_AMOUNT));
     }
 

@@ -4,12 +4,16 @@
 #include "IndividualTaxData.h"
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "CMultiProvsTaxMgr.h"
 
 #include <CString.h>
 #include <FormTypes.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_T1New.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch2.h>
+#include <TaxData_T778New.h>
 
 namespace {
 using namespace Check;
@@ -27,7 +31,7 @@ double adjustedNetIncome(const TaxData_T1New& t1)
 
 bool widowedWithoutYearAnswer(const TaxData_T1New& t1)
 {
-    return IntValue(&t1, ValIds::T1::MaritalStatus) == 2 && !t1.IsWidowedInTaxYear();
+    return IntValue(&t1, TaxData_T1New::MARITAL_STATUS) == 2 && !t1.IsWidowedInTaxYear();
 }
 
 void checkT1s(const TaxData_T1New& own, const TaxData_T1New& other, QStringList& texts)
@@ -44,30 +48,31 @@ void checkT1s(const TaxData_T1New& own, const TaxData_T1New& other, QStringList&
         const double ownIncome = adjustedNetIncome(own);
         const double otherIncome = adjustedNetIncome(other);
         const double uccb = own.GetAmount(L::L_11700);
-        if (Positive(uccb)) {
+        if (IsPositive(uccb)) {
             if (Exceeds(ownIncome - otherIncome, uccb))
                 texts.append(
                     QStringLiteral("UCCB must be claimed by your spouse because your spouse has lower net "
                                    "income."));
         } else {
-            const double spouseUccb = own.GetAmount(ValIds::T1::SpouseUccb);
-            if (Positive(spouseUccb) && Exceeds(otherIncome - ownIncome, spouseUccb))
+            const double spouseUccb = own.GetAmount(TaxData_T1New::SPOUSE_UCCB);
+            if (IsPositive(spouseUccb) && Exceeds(otherIncome - ownIncome, spouseUccb))
                 texts.append(
                     QStringLiteral("UCCB must be claimed by you because you have lower net income."));
         }
     }
 
     // 3, 4. Amounts only one spouse may claim.
-    if (Positive(own.GetAmount(L::L_30300)) && Positive(other.GetAmount(L::L_30300)))
+    if (IsPositive(own.GetAmount(L::L_30300)) && IsPositive(other.GetAmount(L::L_30300)))
         texts.append(
             QStringLiteral("Both spouses claimed spouse amount in schedule 5, only one should claim it."));
-    if (Positive(own.GetAmount(L::L_30500)) && Positive(other.GetAmount(L::L_30500)))
+    if (IsPositive(own.GetAmount(L::L_30500)) && IsPositive(other.GetAmount(L::L_30500)))
         texts.append(
             QStringLiteral("You and your spouse can NOT claim the amount at field 30500 at the same time."));
 
     // 5. Adoption expenses per child for the two returns together.
+    constexpr int adoption[] = {TaxData_T1New::ADOPTION_CHILD_1, TaxData_T1New::ADOPTION_CHILD_2, TaxData_T1New::ADOPTION_CHILD_3, TaxData_T1New::ADOPTION_CHILD_4, TaxData_T1New::ADOPTION_CHILD_5, TaxData_T1New::ADOPTION_CHILD_6};
     for (int k = 1; k <= 6; ++k) {
-        const int id = ValIds::T1::Adoption[k - 1];
+        const int id = adoption[k - 1];
         if (!Exceeds(own.GetAmount(id) + other.GetAmount(id), kAdoptionLimitPerChild))
             continue;
         const CString limit = CString::sprintf2023("$%.2f", kAdoptionLimitPerChild);
@@ -97,7 +102,7 @@ int IndividualTaxData::CrossCheckSpouse(unsigned char edition, QStringList& text
 
     // 7. A transfer on Schedule 2 needs the spouse's tuition transfer.
     const CTaxData_Form* sch2 = FindForm(FORM_SCH2);
-    if (sch2 && Present(sch2->GetAmount(TaxData_Sch2::L_36000))) {
+    if (sch2 && IsPresent(sch2->GetAmount(TaxData_Sch2::L_36000))) {
         const CTaxData_Form* otherSch11 = other->FindForm(FORM_SCH11);
         if (!otherSch11 ||
             Exceeds(sch2->GetAmount(TaxData_Sch2::L_36000), otherSch11->GetAmount(TaxData_Sch11::L_32700)))
@@ -109,8 +114,8 @@ int IndividualTaxData::CrossCheckSpouse(unsigned char edition, QStringList& text
     // 8. The basic Canada workers benefit of a couple.
     const CTaxData_Form* sch6 = FindForm(FORM_SCH6);
     const CTaxData_Form* otherSch6 = other->FindForm(FORM_SCH6);
-    if (sch6 && otherSch6 && IntValue(sch6, ValIds::Sch6::BasicBenefitLeftToSpouse) == 0 &&
-        IntValue(otherSch6, ValIds::Sch6::BasicBenefitLeftToSpouse) == 0)
+    if (sch6 && otherSch6 && IntValue(sch6, TaxData_Sch6::SPOUSE_CLAIMS_BASIC) == 0 &&
+        IntValue(otherSch6, TaxData_Sch6::SPOUSE_CLAIMS_BASIC) == 0)
         texts.append(
             QStringLiteral("Only one person between Married or Common-law couple can claim basic CWB benefit "
                            "in schedule 6."));

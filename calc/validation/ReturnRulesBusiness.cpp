@@ -2,7 +2,6 @@
 // employment-expense forms and the limits of a bankruptcy in the tax year.
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "IndividualTaxData.h"
 #include "SlipTotalsStruct.h"
@@ -12,10 +11,18 @@
 #include <FormTypes.h>
 
 #include <cmath>
+#include <TaxData_T1New.h>
+#include <TaxData_T776New.h>
+#include <CTaxData_T2222.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch7.h>
+#include <TaxData_T1163New.h>
+#include <TaxData_T2042New.h>
+#include <TaxData_T2121New.h>
+#include <TaxData_T2125_New.h>
 
 namespace {
 using namespace Check;
-namespace T1 = ValIds::T1;
 using L = TaxData_T1New;
 
 bool bankruptOrPost(const ValidationContext& ctx)
@@ -26,12 +33,12 @@ bool bankruptOrPost(const ValidationContext& ctx)
 // Below -0.01 by 0.009 or more: a rental loss beyond a rounding cent.
 bool rentalLoss(double amount)
 {
-    return -0.01 - amount >= 0.009;
+    return IsPositive(-0.01 - amount);
 }
 
 void rule8(ValidationContext& ctx)
 {
-    if (ctx.person.HasSelfEmploymentForms() && IntValue(&ctx.t1, T1::SelfEmploymentProvince) == 0)
+    if (ctx.person.HasSelfEmploymentForms() && IntValue(&ctx.t1, TaxData_T1New::PROV_SELF_EMPLOYED) == 0)
         ctx.add(
             "Self-employment activity is claimed, please enter the province for self-employment on page 1 of "
             "form T1.");
@@ -49,7 +56,7 @@ void rule72(ValidationContext& ctx)
     if (!bankruptOrPost(ctx) || !sch11)
         return;
     const int months = ctx.t1.GetBankruptMonthsInTaxYear();
-    for (int id : ValIds::Sch11::Months)
+    for (int id : {TaxData_Sch11::PART_TIME_MONTHS, TaxData_Sch11::FULL_TIME_MONTHS})
         if (Value(sch11, id) > months) {
             ctx.add("Number of months in form Schedule 11 can NOT be more than the pre-bankrupt months in "
                     "the tax "
@@ -64,7 +71,7 @@ void rule73(ValidationContext& ctx)
     if (!bankruptOrPost(ctx) || !t2222)
         return;
     const int days = ctx.t1.GetBankruptDaysInTaxYear();
-    for (int id : ValIds::T2222::Days)
+    for (int id : {CTaxData_T2222::DAYS, CTaxData_T2222::DAYS_2, CTaxData_T2222::DAYS_3, CTaxData_T2222::DAYS_4})
         if (int(std::trunc(Value(t2222, id))) > days) {
             ctx.add("Number of days in form T2222 can NOT be greater than the pre-bankrupt days in the tax "
                     "year.");
@@ -75,7 +82,7 @@ void rule73(ValidationContext& ctx)
 void rule74(ValidationContext& ctx)
 {
     if (ctx.t1.IsBankrupt() &&
-        (Positive(ctx.t1.GetAmount(T1::HbpIncome)) || Positive(ctx.t1.GetAmount(T1::LlpIncome))))
+        (IsPositive(ctx.t1.GetAmount(TaxData_T1New::HBP_INCOME)) || IsPositive(ctx.t1.GetAmount(TaxData_T1New::LLP_INCOME))))
         ctx.add("Pre-bankrupt tax return cannot claim HBP repayment or LLP repayment amount at field 12900 "
                 "on page 2 "
                 "of T1.");
@@ -92,8 +99,8 @@ void rule76(ValidationContext& ctx)
 {
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
     if (ctx.t1.IsBankrupt() && sch7 &&
-        (Positive(sch7->GetAmount(TaxData_Sch7::L_24600)) ||
-         Positive(sch7->GetAmount(TaxData_Sch7::L_24620))))
+        (IsPositive(sch7->GetAmount(TaxData_Sch7::L_24600)) ||
+         IsPositive(sch7->GetAmount(TaxData_Sch7::L_24620))))
         ctx.add("Pre-bankrupt tax return cannot claim HBP repayment at field 24600 or LLP repayment at field "
                 "24620 in "
                 "Schedule 7.");
@@ -107,8 +114,8 @@ void rule101(ValidationContext& ctx)
     ctx.person.GetFormEntriesOfType(FORM_T776, rentals);
     for (const TaxFormEntry* e : rentals) {
         const CTaxData_Form* t776 = e->object;
-        if (t776 && rentalLoss(t776->GetAmount(ValIds::T776::NetRental)) &&
-            Positive(t776->GetAmount(TaxData_T776New::L_9936))) {
+        if (t776 && rentalLoss(t776->GetAmount(TaxData_T776New::YOUR_SHARE)) &&
+            IsPositive(t776->GetAmount(TaxData_T776New::L_9936))) {
             ctx.add("Please lower CCA claim amount (Field 9936) in Rental form T776, CCA claim cannot "
                     "create/increase "
                     "a rental loss.");
@@ -135,7 +142,7 @@ void rule102(ValidationContext& ctx)
 
 void rule103(ValidationContext& ctx)
 {
-    if (IntValue(&ctx.t1, T1::FishingT4) != 0 && IntValue(&ctx.t1, T1::FishingActivities) == 0)
+    if (IntValue(&ctx.t1, TaxData_T1New::FISHING_T4) != 0 && IntValue(&ctx.t1, TaxData_T1New::FISHING_ACTIVITIES) == 0)
         ctx.add(
             "You added fishing related T4 slip in tax return, you also need to add form T2121 to report the "
             "details of fishing activity.");

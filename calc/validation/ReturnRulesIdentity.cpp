@@ -2,7 +2,6 @@
 // a deceased person's beneficiary and the family and age conditions of credits.
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "CReturnSettings.h"
 #include "IndividualTaxData.h"
@@ -13,10 +12,16 @@
 #include <TaxData_T1248SchD.h>
 
 #include <cmath>
+#include <TaxData_Sch5.h>
+#include <TaxData_T1New.h>
+#include <TaxData_Sch2.h>
+#include <TaxData_Slip_T3.h>
+#include <TaxData_Slip_T5.h>
+#include <TaxData_Slip_T5013.h>
+#include <TaxData_T778New.h>
 
 namespace {
 using namespace Check;
-namespace T1 = ValIds::T1;
 
 // The EFILER number or password of the user settings, as stored.
 QString efilerSetting(bool password)
@@ -79,8 +84,8 @@ void rule5(ValidationContext& ctx)
     if (!schD)
         return;
     QString text;
-    const int result = schD->ValidateWithT1(ctx.edition, text, ctx.t1.GetInt(T1::ForeignAddress) != 0,
-                                            ctx.t1.GetInt(T1::FactualResident) != 0, ctx.t1.IsImmigrant(),
+    const int result = schD->ValidateWithT1(ctx.edition, text, ctx.t1.GetInt(TaxData_T1New::FOREIGN_ADDRESS) != 0,
+                                            ctx.t1.GetInt(TaxData_T1New::FACTUAL_RESIDENT) != 0, ctx.t1.IsImmigrant(),
                                             ctx.t1.IsEmmigrant());
     if (result > 0)
         ctx.add(QString::fromUtf8(text.toUtf8()));
@@ -88,14 +93,14 @@ void rule5(ValidationContext& ctx)
 
 void rule6(ValidationContext& ctx)
 {
-    if (IntValue(&ctx.t1, T1::TaxBeneficiary) != 0 &&
-        (ctx.person.CountSlipsOfType(SLIP_T3) == 0 || IntValue(&ctx.t1, T1::Deceased) == 0))
+    if (IntValue(&ctx.t1, TaxData_T1New::TAX_BENEFICIARY) != 0 &&
+        (ctx.person.CountSlipsOfType(SLIP_T3) == 0 || IntValue(&ctx.t1, TaxData_T1New::DECEASED) == 0))
         ctx.add("Tax beneficiary for deceased person requires a T3 slip in the return.");
 }
 
 void rule7(ValidationContext& ctx)
 {
-    if (IntValue(&ctx.t1, T1::TaxBeneficiary) != 0 && ShortOf(ctx.t1.GetAmount(T1::BeneficiaryAmount), 1.5))
+    if (IntValue(&ctx.t1, TaxData_T1New::TAX_BENEFICIARY) != 0 && ShortOf(ctx.t1.GetAmount(TaxData_T1New::L_52080), 1.5))
         ctx.add("Tax beneficiary amount (Field 52080) must be more than $1.");
 }
 
@@ -112,9 +117,9 @@ void rule10(ValidationContext& ctx)
 void rule11(ValidationContext& ctx)
 {
     const CTaxData_Form* sch5 = ctx.form(FORM_SCH5);
-    if (sch5 && IntValue(sch5, ValIds::Sch5::EligibleDependantClaim) > 0 &&
-        IntValue(sch5, ValIds::Sch5::TopCheckbox) == 0 && ctx.t1.HasSpouse() &&
-        IntValue(&ctx.t1, T1::MaritalChange) == 0)
+    if (sch5 && IntValue(sch5, TaxData_Sch5::ELIGIBLE_DEP_CLAIM) > 0 &&
+        IntValue(sch5, TaxData_Sch5::TOP_CHECKBOX) == 0 && ctx.t1.HasSpouse() &&
+        IntValue(&ctx.t1, TaxData_T1New::MARITAL_CHANGED) == 0)
         ctx.add("Tax payer's was married or living with common-law partner, to claim eligible dependant "
                 "amount on "
                 "line 30400 on Schedule 5, either (1)Tax payer's marital status changed during the tax year. "
@@ -128,11 +133,11 @@ void rule12(ValidationContext& ctx)
     const CTaxData_Form* sch5 = ctx.form(FORM_SCH5);
     if (!sch5)
         return;
-    const QString sin = sch5->GetText(ValIds::Sch5::DependantSin).trimmed();
+    const QString sin = sch5->GetText(TaxData_Sch5::F_55295).trimmed();
     if (sin.isEmpty() || sin.compare(QLatin1String("000000000"), Qt::CaseInsensitive) == 0)
         return;
-    if (sin.compare(ctx.t1.GetText(T1::Sin), Qt::CaseInsensitive) == 0 ||
-        sin.compare(ctx.t1.GetText(T1::SpouseSin), Qt::CaseInsensitive) == 0)
+    if (sin.compare(ctx.t1.GetText(TaxData_T1New::SIN), Qt::CaseInsensitive) == 0 ||
+        sin.compare(ctx.t1.GetText(TaxData_T1New::SPOUSE_SIN), Qt::CaseInsensitive) == 0)
         ctx.add(
             "S.I.N. entered in field 55295 of schedule 5 cannot be identical to tax payer's or the spouse's "
             "S.I.N.");
@@ -142,7 +147,7 @@ void rule13(ValidationContext& ctx)
 {
     const DependantInfoStruct* deps = ctx.person.dependants;
     const int children = deps ? deps->GetDepChildrenNumberBetweenAges(0, 17) : 0;
-    if (children < int(std::trunc(Value(&ctx.t1, T1::ChildrenFor30500))))
+    if (children < int(std::trunc(Value(&ctx.t1, TaxData_T1New::L_30499))))
         ctx.add("According to dependant information, you entered more children for field 30500.");
 }
 
@@ -164,20 +169,20 @@ void rule16(ValidationContext& ctx)
 void rule24(ValidationContext& ctx)
 {
     const int age = ctx.t1.GetAge();
-    if (Present(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && (age < 26 || age > 65))
+    if (IsPresent(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && (age < 26 || age > 65))
         ctx.add("Canada traing credit (Field 45350) cannot be claimed if tax payer's age is not between 26 "
                 "and 65.");
 }
 
 void rule25(ValidationContext& ctx)
 {
-    if (Present(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && ctx.isNewImmigrant())
+    if (IsPresent(ctx.t1.GetAmount(TaxData_T1New::L_45350)) && ctx.isNewImmigrant())
         ctx.add("Canada traing credit (Field 45350) cannot be claimed by a new immigrant tax payer.");
 }
 
 void rule26(ValidationContext& ctx)
 {
-    if (Empty(ctx.t1.GetAmount(T1::RenovationAmount)) || ctx.t1.GetAge() >= 18)
+    if (Empty(ctx.t1.GetAmount(TaxData_T1New::L_45355)) || ctx.t1.GetAge() >= 18)
         return;
     if (ctx.t1.HasSpouse()) {
         if (ctx.t1.GetSpouseAge() <= 17)
@@ -190,7 +195,7 @@ void rule26(ValidationContext& ctx)
 
 void rule27(ValidationContext& ctx)
 {
-    if (Present(ctx.t1.GetAmount(T1::RenovationAmount)) && ctx.isNewImmigrant())
+    if (IsPresent(ctx.t1.GetAmount(TaxData_T1New::L_45355)) && ctx.isNewImmigrant())
         ctx.add("Schedule 15 cannot be claimed by a new immigrant tax payer.");
 }
 
@@ -204,15 +209,15 @@ void rule28(ValidationContext& ctx)
     const double added = t778->GetAmount(TaxData_T778New::ADDED_AMOUNT);
     const bool declaresHigher = IntValue(t778, TaxData_T778New::HIGHER_INCOME) != 0;
     const bool wrong =
-        declaresHigher ? spouse > own + added && added + spouse - own >= 0.009 : Exceeds(own, spouse);
+        declaresHigher ? spouse > own + added && IsPositive(added + spouse - own) : Exceeds(own, spouse);
     if (wrong)
         ctx.add("The chekbox selection for who has higher net income in form T778 is wrongfully selected.");
 }
 
 void rule53(ValidationContext& ctx)
 {
-    if ((IntValue(&ctx.t1, T1::TaxExemptSlipIncome) != 0 ||
-         Positive(ctx.t1.GetAmount(T1::TaxExemptSlipAmount))) &&
+    if ((IntValue(&ctx.t1, TaxData_T1New::TAX_EXEMPT_SLIP_INCOME) != 0 ||
+         IsPositive(ctx.t1.GetAmount(TaxData_T1New::TAX_EXEMPT_SLIP_AMOUNT))) &&
         !ctx.person.FindFormEntry(FORM_T90))
         ctx.add(CString::sprintf2023("Please add form [%s] into return to %s.", "T90",
                                      "report tax-exempted income"));
@@ -220,7 +225,7 @@ void rule53(ValidationContext& ctx)
 
 void rule104(ValidationContext& ctx)
 {
-    if (ctx.form(FORM_T929) && IntValue(&ctx.t1, T1::DisabilityClaim) == 0)
+    if (ctx.form(FORM_T929) && IntValue(&ctx.t1, TaxData_T1New::DISABILITY_CLAIM) == 0)
         ctx.add(
             "Form T929 can be included in the tax return only when disability amount is claimed on field 316 "
             "of Schedule 1.");

@@ -2,13 +2,22 @@
 // to the T1 and to each other, with the supporting amounts the T1 keeps.
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "IndividualTaxData.h"
 
 #include <FormTypes.h>
 
 #include <initializer_list>
+#include <TaxData_Sch3.h>
+#include <TaxData_Sch9.h>
+#include <TaxData_T1172New.h>
+#include <TaxData_T1206New.h>
+#include <TaxData_T1212New.h>
+#include <TaxData_T2017New.h>
+#include <TaxData_T5004.h>
+#include <TaxData_T691New.h>
+#include <TaxData_T936New.h>
+#include <TaxData_T1New.h>
 
 namespace {
 using namespace Check;
@@ -22,7 +31,7 @@ double line(const ValidationContext& ctx, int id)
 bool allEmpty(const ValidationContext& ctx, std::initializer_list<int> lines)
 {
     for (int id : lines)
-        if (Present(line(ctx, id)))
+        if (IsPresent(line(ctx, id)))
             return false;
     return true;
 }
@@ -71,8 +80,9 @@ bool noGiftedProperty(const ValidationContext& ctx)
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (!sch3)
         return true;
-    for (int id : ValIds::Sch3::GiftedProperty)
-        if (Present(sch3->GetAmount(id)))
+    for (int id : {TaxData_Sch3::L_13199, TaxData_Sch3::L_13200, TaxData_Sch3::L_13800, TaxData_Sch3::L_15300,
+                   TaxData_Sch3::L_15800, TaxData_Sch3::L_16100, TaxData_Sch3::GIFT_1, TaxData_Sch3::GIFT_2})
+        if (IsPresent(sch3->GetAmount(id)))
             return false;
     return true;
 }
@@ -80,7 +90,7 @@ bool noGiftedProperty(const ValidationContext& ctx)
 void rule31(ValidationContext& ctx)
 {
     const CTaxData_Form* sch9 = ctx.form(FORM_SCH9);
-    if (sch9 && Present(sch9->GetAmount(TaxData_Sch9::L_33700)) && noGiftedProperty(ctx))
+    if (sch9 && IsPresent(sch9->GetAmount(TaxData_Sch9::L_33700)) && noGiftedProperty(ctx))
         ctx.add("You entered an amount in line 33700 of Schedule 9, please enter the related entry in "
                 "schedule 3.");
 }
@@ -88,7 +98,7 @@ void rule31(ValidationContext& ctx)
 void rule32(ValidationContext& ctx)
 {
     const CTaxData_Form* sch9 = ctx.form(FORM_SCH9);
-    if (sch9 && Present(sch9->GetAmount(TaxData_Sch9::L_33900)) && noGiftedProperty(ctx))
+    if (sch9 && IsPresent(sch9->GetAmount(TaxData_Sch9::L_33900)) && noGiftedProperty(ctx))
         ctx.add("You entered an amount in line 33900 of Schedule 9, please enter the related fields in "
                 "schedule 3.");
 }
@@ -100,7 +110,7 @@ void rule34(ValidationContext& ctx)
         return;
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (!sch3 ||
-        (Empty(sch3->GetAmount(ValIds::Sch3::F13200[0])) && Empty(sch3->GetAmount(ValIds::Sch3::F13200[1]))))
+        (Empty(sch3->GetAmount(TaxData_Sch3::L_13199)) && Empty(sch3->GetAmount(TaxData_Sch3::L_13200))))
         ctx.add("Field 65210 in form T1212 requires an entry at field 13200 of Schedule 3.");
 }
 
@@ -109,7 +119,7 @@ void rule35(ValidationContext& ctx)
     const CTaxData_Form* t936 = ctx.form(FORM_T936);
     if (!t936)
         return;
-    if (Present(t936->GetAmount(TaxData_T936New::L_68080)) && no68080Income(ctx))
+    if (IsPresent(t936->GetAmount(TaxData_T936New::L_68080)) && no68080Income(ctx))
         ctx.add(kRule35);
 }
 
@@ -118,7 +128,7 @@ void rule36(ValidationContext& ctx)
     const CTaxData_Form* t936 = ctx.form(FORM_T936);
     if (!t936)
         return;
-    if (Present(t936->GetAmount(TaxData_T936New::L_68100)) && no68100Income(ctx))
+    if (IsPresent(t936->GetAmount(TaxData_T936New::L_68100)) && no68100Income(ctx))
         ctx.add(kRule36);
 }
 
@@ -127,7 +137,7 @@ void rule37(ValidationContext& ctx)
     const CTaxData_Form* t936 = ctx.form(FORM_T936);
     if (!t936)
         return;
-    if (Present(t936->GetAmount(TaxData_T936New::L_68110)) && no68110Income(ctx))
+    if (IsPresent(t936->GetAmount(TaxData_T936New::L_68110)) && no68110Income(ctx))
         ctx.add(kRule37);
 }
 
@@ -137,8 +147,8 @@ void rule38(ValidationContext& ctx)
     if (!t936)
         return;
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
-    if (Present(t936->GetAmount(TaxData_T936New::L_68150)) &&
-        (!sch3 || Empty(sch3->GetAmount(ValIds::Sch3::F17600))))
+    if (IsPresent(t936->GetAmount(TaxData_T936New::L_68150)) &&
+        (!sch3 || Empty(sch3->GetAmount(TaxData_Sch3::L_17600))))
         ctx.add("Field 68150 in Chart A of form T936 can only be claimed if there is an entry at field "
                 "17599/17600 "
                 "of Schedule 3.");
@@ -184,7 +194,7 @@ void rule42(ValidationContext& ctx)
     const CTaxData_Form* t936 = ctx.form(FORM_T936);
     if (!t936)
         return;
-    if (!ctx.form(FORM_SCH3) && Positive(t936->GetAmount(TaxData_T936New::L_68140)))
+    if (!ctx.form(FORM_SCH3) && IsPositive(t936->GetAmount(TaxData_T936New::L_68140)))
         ctx.add("Field 68140 of form T936 needs an amount in field 17600 of Schedule 3.");
 }
 
@@ -194,7 +204,7 @@ void rule43(ValidationContext& ctx)
     if (!t936)
         return;
     const double full = t936->GetAmount(TaxData_T936New::L_68150);
-    if (Positive(full) && Exceeds(line(ctx, L::SUPPORT_68150), full))
+    if (IsPositive(full) && Exceeds(line(ctx, L::SUPPORT_68150), full))
         ctx.add("The supporting field 68150 is claimed for box 21 of T3 tax slip. Please also enter the full "
                 "amount "
                 "of field 68150 in form T936.");
@@ -203,7 +213,7 @@ void rule43(ValidationContext& ctx)
 void rule44(ValidationContext& ctx)
 {
     if (!ctx.form(FORM_T936) &&
-        (Present(line(ctx, L::SUPPORT_68100)) || Present(line(ctx, L::SUPPORT_68110))))
+        (IsPresent(line(ctx, L::SUPPORT_68100)) || IsPresent(line(ctx, L::SUPPORT_68110))))
         ctx.add("Please include form T936 in the tax return since supporting field 68100/68110 is claimed "
                 "for line "
                 "13000 of T1.");
@@ -214,9 +224,9 @@ void rule45(ValidationContext& ctx)
     const CTaxData_Form* sch3 = ctx.form(FORM_SCH3);
     if (!sch3)
         return;
-    const double gains = sch3->GetAmount(ValIds::Sch3::F17600);
+    const double gains = sch3->GetAmount(TaxData_Sch3::L_17600);
     const CTaxData_Form* t936 = ctx.form(FORM_T936);
-    if (Positive(gains) && (!t936 || Exceeds(gains, t936->GetAmount(TaxData_T936New::L_68140))))
+    if (IsPositive(gains) && (!t936 || Exceeds(gains, t936->GetAmount(TaxData_T936New::L_68140))))
         ctx.add("Field 17599/17600 of Schedule 3 requires a greater amount in field 68140 of Form T936.");
 }
 
@@ -281,19 +291,19 @@ double t936OrSupport(const ValidationContext& ctx, int t936Id, int supportId)
 
 void rule50(ValidationContext& ctx)
 {
-    if (Present(t936OrSupport(ctx, TaxData_T936New::L_68080, L::SUPPORT_68080)) && no68080Income(ctx))
+    if (IsPresent(t936OrSupport(ctx, TaxData_T936New::L_68080, L::SUPPORT_68080)) && no68080Income(ctx))
         ctx.add(kRule35);
 }
 
 void rule51(ValidationContext& ctx)
 {
-    if (Present(t936OrSupport(ctx, TaxData_T936New::L_68100, L::SUPPORT_68100)) && no68100Income(ctx))
+    if (IsPresent(t936OrSupport(ctx, TaxData_T936New::L_68100, L::SUPPORT_68100)) && no68100Income(ctx))
         ctx.add(kRule36);
 }
 
 void rule52(ValidationContext& ctx)
 {
-    if (Present(t936OrSupport(ctx, TaxData_T936New::L_68110, L::SUPPORT_68110)) && no68110Income(ctx))
+    if (IsPresent(t936OrSupport(ctx, TaxData_T936New::L_68110, L::SUPPORT_68110)) && no68110Income(ctx))
         ctx.add(kRule37);
 }
 
@@ -332,7 +342,7 @@ void rule69(ValidationContext& ctx)
 void rule70(ValidationContext& ctx)
 {
     const CTaxData_Form* t2017 = ctx.form(FORM_T2017);
-    if (otherReserveGrows(t2017) && Present(t2017->GetAmount(TaxData_T2017New::L_66883)) &&
+    if (otherReserveGrows(t2017) && IsPresent(t2017->GetAmount(TaxData_T2017New::L_66883)) &&
         Empty(t2017->GetAmount(TaxData_T2017New::L_66905)))
         ctx.addFormatted(kAmountIn, "field 66905 of form T2017");
 }
@@ -341,7 +351,7 @@ void rule81(ValidationContext& ctx)
 {
     const CTaxData_Form* t1206 = ctx.form(FORM_T1206);
     const double v = t1206 ? t1206->GetAmount(TaxData_T1206New::L_68330) : 0.0;
-    if (Present(v) && Exceeds(v, line(ctx, L::L_12000)))
+    if (IsPresent(v) && Exceeds(v, line(ctx, L::L_12000)))
         ctx.add("Field 68330 in form T1206 can NOT be greater than field 12000 of T1.");
 }
 
@@ -349,7 +359,7 @@ void rule82(ValidationContext& ctx)
 {
     const CTaxData_Form* t1206 = ctx.form(FORM_T1206);
     const double v = t1206 ? t1206->GetAmount(TaxData_T1206New::L_68340) : 0.0;
-    if (Present(v) && Exceeds(v, line(ctx, L::L_12010)))
+    if (IsPresent(v) && Exceeds(v, line(ctx, L::L_12010)))
         ctx.add("Field 68340 in form T1206 can NOT be greater than field 12010 of T1.");
 }
 
@@ -371,14 +381,14 @@ bool t691Amount(const ValidationContext& ctx, int id, double& value)
 void rule84(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_67820, v) && Present(v) && allEmpty(ctx, {L::L_22100, L::L_23200}))
+    if (t691Amount(ctx, TaxData_T691New::L_67820, v) && IsPresent(v) && allEmpty(ctx, {L::L_22100, L::L_23200}))
         ctx.add("Field 67820 of form T691 requires an entry at field 22100 or 23200 of T1.");
 }
 
 void rule85(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_6783, v) && Present(v) && !ctx.person.HasRentalIncome())
+    if (t691Amount(ctx, TaxData_T691New::L_6783, v) && IsPresent(v) && !ctx.person.HasRentalIncome())
         ctx.add("You cannot enter an amount at line 6783 in T691 while there is no amount claimed at line "
                 "12600 in "
                 "T1.");
@@ -387,7 +397,7 @@ void rule85(ValidationContext& ctx)
 void rule86(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_6784, v) && Present(v) &&
+    if (t691Amount(ctx, TaxData_T691New::L_6784, v) && IsPresent(v) &&
         allEmpty(ctx, {L::L_12200, L::L_22100, L::L_23200}))
         ctx.add("You cannot enter an amount at line 6784 in T691 while there is no amount claimed at field "
                 "12200, "
@@ -397,7 +407,7 @@ void rule86(ValidationContext& ctx)
 void rule87(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_6786, v) && Present(v) &&
+    if (t691Amount(ctx, TaxData_T691New::L_6786, v) && IsPresent(v) &&
         allEmpty(ctx, {L::L_22100, L::L_22400, L::L_23200}))
         ctx.add(
             "You cannot enter an amount at line 6786 in T691 while there is no amount claimed at line 22100, "
@@ -407,21 +417,21 @@ void rule87(ValidationContext& ctx)
 void rule88(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_67924, v) && Present(v) && Empty(line(ctx, L::L_22100)))
+    if (t691Amount(ctx, TaxData_T691New::L_67924, v) && IsPresent(v) && Empty(line(ctx, L::L_22100)))
         ctx.add("Field 67924 of form T691 requires an amount at field 22100 of T1 return.");
 }
 
 void rule89(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_67926, v) && Present(v) && Empty(line(ctx, L::L_22900)))
+    if (t691Amount(ctx, TaxData_T691New::L_67926, v) && IsPresent(v) && Empty(line(ctx, L::L_22900)))
         ctx.add("Field 67926 of form T691 requires an amount at field 22900 of T1 return.");
 }
 
 void rule90(ValidationContext& ctx)
 {
     double v = 0.0;
-    if (t691Amount(ctx, TaxData_T691New::L_67922, v) && Present(v) && Exceeds(v, line(ctx, L::L_25300)))
+    if (t691Amount(ctx, TaxData_T691New::L_67922, v) && IsPresent(v) && Exceeds(v, line(ctx, L::L_25300)))
         ctx.add("Field 67922 of form T691 cannot be greater than field 25300 of T1 return.");
 }
 
@@ -463,27 +473,27 @@ void rule94(ValidationContext& ctx)
 
 void rule95(ValidationContext& ctx)
 {
-    if (!ctx.form(FORM_T691) && Present(line(ctx, L::SUPPORT_67820)) &&
+    if (!ctx.form(FORM_T691) && IsPresent(line(ctx, L::SUPPORT_67820)) &&
         allEmpty(ctx, {L::L_22100, L::L_23200}))
         ctx.add("Claiming supporting field 67820 requires an amount at field 22100 or 23200 of form T1.");
 }
 
 void rule96(ValidationContext& ctx)
 {
-    if (!ctx.form(FORM_T691) && Present(line(ctx, L::SUPPORT_67830)) && !ctx.person.HasRentalIncome())
+    if (!ctx.form(FORM_T691) && IsPresent(line(ctx, L::SUPPORT_67830)) && !ctx.person.HasRentalIncome())
         ctx.add("Claiming supporting field 67830 requires an amount at line 12600 of T1.");
 }
 
 void rule97(ValidationContext& ctx)
 {
-    if (!ctx.form(FORM_T691) && Present(line(ctx, L::SUPPORT_67840)) &&
+    if (!ctx.form(FORM_T691) && IsPresent(line(ctx, L::SUPPORT_67840)) &&
         allEmpty(ctx, {L::L_12200, L::L_22100, L::L_23200}))
         ctx.add("Claiming supporting field 67840 requires an amount at line 12200, 22100 or 23200 of T1.");
 }
 
 void rule98(ValidationContext& ctx)
 {
-    if (!ctx.form(FORM_T691) && Present(line(ctx, L::SUPPORT_67860)) &&
+    if (!ctx.form(FORM_T691) && IsPresent(line(ctx, L::SUPPORT_67860)) &&
         allEmpty(ctx, {L::L_22100, L::L_22400, L::L_23200}))
         ctx.add("Claiming supporting field 67860 requires an amount at line 22100, 22400 or 23200 of T1.");
 }

@@ -3,7 +3,6 @@
 // line 438 of a Quebec resident and the Canada workers benefit.
 
 #include "ValidationContext.h"
-#include "ValidationFieldIds.h"
 
 #include "IndividualTaxData.h"
 #include "SlipTotalsStruct.h"
@@ -13,10 +12,20 @@
 #include <TypeTables.h>
 
 #include <algorithm>
+#include <TaxData_RC383.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_T1032_New.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T90.h>
+#include <TaxData_RC381.h>
+#include <TaxData_Sch13.h>
+#include <TaxData_Sch7.h>
+#include <TaxData_Sch8_14.h>
+#include <TaxData_T2204_New.h>
+#include <TaxData_CPT20_New.h>
 
 namespace {
 using namespace Check;
-namespace T1 = ValIds::T1;
 using L = TaxData_T1New;
 
 double line(const ValidationContext& ctx, int id)
@@ -26,7 +35,7 @@ double line(const ValidationContext& ctx, int id)
 
 int contributionForm(const ValidationContext& ctx)
 {
-    return IntValue(&ctx.t1, T1::ContributionForm);
+    return IntValue(&ctx.t1, TaxData_T1New::PENSION_ELECTION_KIND);
 }
 
 void rule9(ValidationContext& ctx)
@@ -60,14 +69,14 @@ void rule9(ValidationContext& ctx)
 void rule14(ValidationContext& ctx)
 {
     const CTaxData_Form* t1032 = ctx.form(FORM_T1032);
-    const double split = t1032 && IntValue(t1032, ValIds::T1032::Role) == 0
-                             ? t1032->GetAmount(ValIds::T1032::ElectedSplit)
+    const double split = t1032 && IntValue(t1032, TaxData_T1032_New::ROLE) == 0
+                             ? t1032->GetAmount(TaxData_T1032_New::SPLIT_AMOUNT)
                              : 0.0;
     const double ceiling = line(ctx, L::L_11500) + line(ctx, L::L_11600) + line(ctx, L::L_12900) - split -
-                           line(ctx, T1::FurtherPensionDeduction) - line(ctx, T1::HbpIncome) -
-                           line(ctx, T1::LlpIncome);
+                           line(ctx, TaxData_T1New::FURTHER_PENSION_DEDUCTION) - line(ctx, TaxData_T1New::HBP_INCOME) -
+                           line(ctx, TaxData_T1New::LLP_INCOME);
     const double claimed = line(ctx, L::L_31400);
-    if (Positive(claimed) && Exceeds(claimed, ceiling))
+    if (IsPositive(claimed) && Exceeds(claimed, ceiling))
         ctx.add("Field 31400 of T1 is too much according to other entries in tax return.");
 }
 
@@ -75,9 +84,9 @@ void rule17(ValidationContext& ctx)
 {
     const CTaxData_Form* sch8 = ctx.form(FORM_SCH8);
     if (sch8 &&
-        (Positive(sch8->GetAmount(TaxData_Sch8_14::L_50372)) ||
-         Positive(sch8->GetAmount(TaxData_Sch8_14::L_50374))) &&
-        Empty(Value(&ctx.t1, T1::CppRetirementBenefit)))
+        (IsPositive(sch8->GetAmount(TaxData_Sch8_14::L_50372)) ||
+         IsPositive(sch8->GetAmount(TaxData_Sch8_14::L_50374))) &&
+        Empty(Value(&ctx.t1, TaxData_T1New::CPP_RETIREMENT)))
         ctx.add("Remove field 50372 or 50374 in schedule 8 since there is no CPP/QPP retirement benefit "
                 "reported in "
                 "T4A(P) slip.");
@@ -85,7 +94,7 @@ void rule17(ValidationContext& ctx)
 
 void rule18(ValidationContext& ctx)
 {
-    if (!Positive(line(ctx, L::L_31217)))
+    if (!IsPositive(line(ctx, L::L_31217)))
         return;
     const CTaxData_Form* sch13 = ctx.form(FORM_SCH13);
     if (!sch13 || (Empty(sch13->GetAmount(TaxData_Sch13::L_54493)) &&
@@ -108,7 +117,7 @@ void rule20(ValidationContext& ctx)
         return;
     const double exempt = sch13->GetAmount(TaxData_Sch13::L_54494);
     const CTaxData_Form* t90 = ctx.form(FORM_T90);
-    if (Present(exempt) && (!t90 || Exceeds(exempt, t90->GetAmount(ValIds::T90::F10000))))
+    if (IsPresent(exempt) && (!t90 || Exceeds(exempt, t90->GetAmount(TaxData_T90::EMPLOYMENT))))
         ctx.add("Field 54494 of Schedule 13 cannot be greater than field 10000 of form T90.");
 }
 
@@ -128,13 +137,13 @@ void rule21(ValidationContext& ctx)
 void rule22(ValidationContext& ctx)
 {
     const CTaxData_Form* sch13 = ctx.form(FORM_SCH13);
-    if (Present(ctx.totals.t4Box55EIExempt) && (!sch13 || Empty(sch13->GetAmount(TaxData_Sch13::L_54493))))
+    if (IsPresent(ctx.totals.t4Box55EIExempt) && (!sch13 || Empty(sch13->GetAmount(TaxData_Sch13::L_54493))))
         ctx.add("PPIP amount in box 55 of T4 slip requires an amount in field 54493 of Schedule 13.");
 }
 
 void rule23(ValidationContext& ctx)
 {
-    if (ctx.person.province == 11 && Exceeds(line(ctx, T1::Line438), 0.45 * ctx.totals.t4Box22))
+    if (ctx.person.province == 11 && Exceeds(line(ctx, TaxData_T1New::L_43800), 0.45 * ctx.totals.t4Box22))
         ctx.add(
             "Line 438 on page 4 of T1 cannot exceed 40 percent of the income tax deducted on Non-Quebec T4 "
             "slips.");
@@ -147,7 +156,7 @@ void rule33(ValidationContext& ctx)
     double selfEmployment = 0.0;
     for (int id : {L::L_12200, L::L_13500, L::L_13700, L::L_13900, L::L_14100, L::L_14300})
         selfEmployment += line(ctx, id);
-    if (Empty(selfEmployment) || Value(&ctx.t1, T1::CppMonths) <= 0)
+    if (Empty(selfEmployment) || Value(&ctx.t1, TaxData_T1New::CPP_MONTHS) <= 0)
         return;
     const int kind = contributionForm(ctx);
     if (kind == 1 && !ctx.form(FORM_SCH8))
@@ -162,8 +171,8 @@ void rule33(ValidationContext& ctx)
 void rule54(ValidationContext& ctx)
 {
     const CTaxData_Form* sch6 = ctx.form(FORM_SCH6);
-    if (sch6 && ctx.t1.GetAge() <= 18 && IntValue(sch6, ValIds::Sch6::Under19NoSpouse) != 0 &&
-        IntValue(sch6, ValIds::Sch6::Under19NoDependant) != 0)
+    if (sch6 && ctx.t1.GetAge() <= 18 && IntValue(sch6, TaxData_Sch6::U19_NO_SPOUSE) != 0 &&
+        IntValue(sch6, TaxData_Sch6::U19_NO_DEPENDANT) != 0)
         ctx.add("Schedule 6 can not be claimed because you were under age 19 in the tax year.");
 }
 
@@ -192,9 +201,9 @@ void rule57(ValidationContext& ctx)
     if (!sch6)
         return;
     const bool nothingExempt =
-        Empty(line(ctx, L::L_10105)) && IntValue(&ctx.t1, T1::TaxExemptSlipIncome) == 0 &&
+        Empty(line(ctx, L::L_10105)) && IntValue(&ctx.t1, TaxData_T1New::TAX_EXEMPT_SLIP_INCOME) == 0 &&
         Empty(sch6->GetAmount(TaxData_Sch6::L_38107)) && Empty(sch6->GetAmount(TaxData_Sch6::L_38109));
-    const int answer = IntValue(sch6, ValIds::Sch6::TaxExemptAnswer);
+    const int answer = IntValue(sch6, TaxData_Sch6::L_38105);
     if (!nothingExempt && answer != 0 && answer != 1)
         ctx.add(
             "Please answer, in field 38105 of Schedule 6, whether you want to include tax-exempt income into "
@@ -204,10 +213,10 @@ void rule57(ValidationContext& ctx)
 void rule58(ValidationContext& ctx)
 {
     const CTaxData_Form* sch6 = ctx.form(FORM_SCH6);
-    if (!sch6 || IntValue(sch6, ValIds::Sch6::TaxExemptAnswer) != 0 || Present(line(ctx, L::L_10105)))
+    if (!sch6 || IntValue(sch6, TaxData_Sch6::L_38105) != 0 || IsPresent(line(ctx, L::L_10105)))
         return;
     const CTaxData_Form* t90 = ctx.form(FORM_T90);
-    if (t90 && (Present(t90->GetAmount(ValIds::T90::F10000)) || Present(t90->GetAmount(ValIds::T90::F10026))))
+    if (t90 && (IsPresent(t90->GetAmount(TaxData_T90::EMPLOYMENT)) || IsPresent(t90->GetAmount(TaxData_T90::OTHER))))
         return;
     if (Empty(sch6->GetAmount(TaxData_Sch6::L_38107)) && Empty(sch6->GetAmount(TaxData_Sch6::L_38109)))
         ctx.add(
@@ -218,7 +227,7 @@ void rule59(ValidationContext& ctx)
 {
     if (!ctx.form(FORM_SCH6) || !ctx.t1.IsDeceased())
         return;
-    const QDate death = ctx.t1.GetDate(T1::DateOfDeath);
+    const QDate death = ctx.t1.GetDate(TaxData_T1New::DEATH_DATE);
     if (death.year() < TaxData_T1New::TaxYear ||
         (death.year() == TaxData_T1New::TaxYear && death.month() <= 6))
         ctx.add(
@@ -233,7 +242,7 @@ void rule60(ValidationContext& ctx)
         return;
     const double transfers = sch7->GetAmount(TaxData_Sch7::L_24640);
     const double limit = line(ctx, L::L_11500) + line(ctx, L::L_12900) + std::max(0.0, line(ctx, L::L_13000));
-    if (Positive(transfers) && Exceeds(transfers, limit))
+    if (IsPositive(transfers) && Exceeds(transfers, limit))
         ctx.add(
             "Field 24640 in Schedule 7 cannot be greater than the total of fields 11500, 12900 and 13000 of "
             "T1.");
@@ -241,27 +250,27 @@ void rule60(ValidationContext& ctx)
 
 bool anyPositive(const CTaxData_Form* form, const int (&ids)[2])
 {
-    return Positive(form->GetAmount(ids[0])) || Positive(form->GetAmount(ids[1]));
+    return IsPositive(form->GetAmount(ids[0])) || IsPositive(form->GetAmount(ids[1]));
 }
 
 void rule61(ValidationContext& ctx)
 {
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
-    if (sch7 && ctx.t1.GetAge() > 71 && anyPositive(sch7, ValIds::Sch7::OwnContributions))
+    if (sch7 && ctx.t1.GetAge() > 71 && anyPositive(sch7, {TaxData_Sch7::OWN_PRIOR, TaxData_Sch7::OWN_CURRENT}))
         ctx.add("Tax payer who aged over 71 in the tax year can NOT have a RRSP contribution.");
 }
 
 void rule62(ValidationContext& ctx)
 {
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
-    if (sch7 && !ctx.t1.CanClaimSpouse() && anyPositive(sch7, ValIds::Sch7::SpousalContributions))
+    if (sch7 && !ctx.t1.CanClaimSpouse() && anyPositive(sch7, {TaxData_Sch7::SPOUSAL_PRIOR, TaxData_Sch7::SPOUSAL_CURRENT}))
         ctx.add("You entered spouse RRSP amount, however, your marital status is not married or common-law.");
 }
 
 void rule63(ValidationContext& ctx)
 {
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
-    if (sch7 && ctx.t1.GetSpouseAge() > 71 && anyPositive(sch7, ValIds::Sch7::SpousalContributions))
+    if (sch7 && ctx.t1.GetSpouseAge() > 71 && anyPositive(sch7, {TaxData_Sch7::SPOUSAL_PRIOR, TaxData_Sch7::SPOUSAL_CURRENT}))
         ctx.add("Tax payer who aged over 71 in the tax year can NOT have a RRSP contribution.");
 }
 
@@ -272,18 +281,18 @@ bool repaymentShort(const ValidationContext& ctx, int includedId, int sch7Id, in
     const CTaxData_Form* sch7 = ctx.form(FORM_SCH7);
     const double made = line(ctx, includedId) + (sch7 ? sch7->GetAmount(sch7Id) : 0.0);
     const double minimum = line(ctx, minimumId);
-    return Positive(minimum) && Exceeds(minimum, made);
+    return IsPositive(minimum) && Exceeds(minimum, made);
 }
 
 void rule64(ValidationContext& ctx)
 {
-    if (repaymentShort(ctx, T1::HbpIncome, TaxData_Sch7::L_24600, T1::MinimumHbpRepayment))
+    if (repaymentShort(ctx, TaxData_T1New::HBP_INCOME, TaxData_Sch7::L_24600, TaxData_T1New::HBP_REPAYMENT))
         ctx.add("RRSP HBP repayment doesn't meet the minimum requirement according to last year assessment.");
 }
 
 void rule65(ValidationContext& ctx)
 {
-    if (repaymentShort(ctx, T1::LlpIncome, TaxData_Sch7::L_24620, T1::MinimumLlpRepayment))
+    if (repaymentShort(ctx, TaxData_T1New::LLP_INCOME, TaxData_Sch7::L_24620, TaxData_T1New::LLP_REPAYMENT))
         ctx.add("RRSP LLP repayment doesn't meet the minimum requirement according to last year assessment.");
 }
 
@@ -315,9 +324,9 @@ void rule67(ValidationContext& ctx)
     const CTaxData_Form* rc383 = ctx.form(FORM_RC383);
     if (!rc383)
         return;
-    const double total = rc383->GetAmount(ValIds::RC383::F58750) + rc383->GetAmount(ValIds::RC383::F58810);
+    const double total = rc383->GetAmount(TaxData_RC383::EXEMPT_CONTRIB_1) + rc383->GetAmount(TaxData_RC383::EXEMPT_CONTRIB_2);
     const CTaxData_Form* t90 = ctx.form(FORM_T90);
-    if (Positive(total) && (!t90 || Exceeds(total, t90->GetAmount(ValIds::T90::F10000))))
+    if (IsPositive(total) && (!t90 || Exceeds(total, t90->GetAmount(TaxData_T90::EMPLOYMENT))))
         ctx.add("The total of Field 58750 and 58810 from RC383 cannot be greater than the field 10000 of "
                 "form T90.");
 }
@@ -335,7 +344,7 @@ void rule78(ValidationContext& ctx)
 {
     if (!ctx.form(FORM_T1032))
         return;
-    const QString sin = ctx.t1.GetText(T1::SpouseSin);
+    const QString sin = ctx.t1.GetText(TaxData_T1New::SPOUSE_SIN);
     if (sin.trimmed().isEmpty() || sin.compare(QLatin1String("000000000"), Qt::CaseInsensitive) == 0 ||
         !CheckSIN(sin))
         ctx.add("Please enter spouse social insurance number on page 1 of T1 as required by form T1032.");
@@ -344,8 +353,8 @@ void rule78(ValidationContext& ctx)
 void rule79(ValidationContext& ctx)
 {
     const CTaxData_Form* t1032 = ctx.form(FORM_T1032);
-    if (t1032 && IntValue(t1032, ValIds::T1032::Role) == 0 &&
-        Empty(t1032->GetAmount(ValIds::T1032::RuleOffAmount)) &&
+    if (t1032 && IntValue(t1032, TaxData_T1032_New::ROLE) == 0 &&
+        Empty(t1032->GetAmount(TaxData_T1032_New::FURTHER_AMOUNT)) &&
         Exceeds(t1032->GetAmount(TaxData_T1032_New::L_68026), line(ctx, L::L_13000)))
         ctx.add("Field 68026 of form T1032 cannot be greater than field 13000 of T1.");
 }
@@ -353,7 +362,7 @@ void rule79(ValidationContext& ctx)
 void rule80(ValidationContext& ctx)
 {
     const CTaxData_Form* t1032 = ctx.form(FORM_T1032);
-    if (t1032 && IntValue(t1032, ValIds::T1032::Role) == 0 &&
+    if (t1032 && IntValue(t1032, TaxData_T1032_New::ROLE) == 0 &&
         Exceeds(t1032->GetAmount(TaxData_T1032_New::L_68040) - t1032->GetAmount(TaxData_T1032_New::L_68050),
                 line(ctx, L::L_43700)))
         ctx.add("Field 43700 of T1 cannot be less than Field 68040 minus Field 68050 of form T1032.");

@@ -1,12 +1,10 @@
 #include "ValidationContext.h"
 
-#include "ValidationFieldIds.h"
 #include "ValidationMsgStruct.h"
 
 #include "CMultiProvsTaxMgr.h"
 #include "IndividualTaxData.h"
 
-#include <Amounts.h>
 #include <CFieldForm.h>
 #include <CString.h>
 #include <FormTypes.h>
@@ -35,7 +33,7 @@ int ValidationContext::countForms(int type) const
 
 bool ValidationContext::isNewImmigrant() const
 {
-    return t1.IsImmigrant() && t1.GetDate(ValIds::T1::DateOfEntry) != QDate(TaxData_T1New::TaxYear, 1, 1);
+    return t1.IsImmigrant() && t1.GetDate(TaxData_T1New::ENTRY_DATE) != QDate(TaxData_T1New::TaxYear, 1, 1);
 }
 
 void ValidationContext::add(const QString& text)
@@ -51,21 +49,6 @@ void ValidationContext::add(const char* text)
 void ValidationContext::addFormatted(const char* format, const char* argument)
 {
     group.AddFormatted(format, argument);
-}
-
-bool Check::Present(double v)
-{
-    return Amounts::IsPresent(v);
-}
-
-bool Check::Positive(double v)
-{
-    return Amounts::IsPositive(v);
-}
-
-bool Check::Exceeds(double a, double b)
-{
-    return Amounts::Exceeds(a, b);
 }
 
 double Check::Value(const CTaxData_Form* form, int id)

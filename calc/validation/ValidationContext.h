@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Amounts.h>
+
 #include <QString>
 
 class CTaxData_Form;
@@ -38,16 +40,16 @@ struct ValidationContext
     void addFormatted(const char* format, const char* argument);
 };
 
-// The amount rules of the checks: present and empty at a magnitude of 0.009,
-// positive from 0.009, exceeds and short of by 0.009 or more.
+// The amount rules of the checks are the amount toolkit's; empty is not present,
+// short of is exceeded by.
 namespace Check {
-bool Present(double v);
+using Amounts::Exceeds;
+using Amounts::IsPositive;
+using Amounts::IsPresent;
 inline bool Empty(double v)
 {
-    return !Present(v);
+    return !IsPresent(v);
 }
-bool Positive(double v);
-bool Exceeds(double a, double b);
 inline bool ShortOf(double a, double b)
 {
     return Exceeds(b, a);

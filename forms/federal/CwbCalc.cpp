@@ -1,6 +1,6 @@
 #include "CwbCalc.h"
 
-#include "FedAmount.h"
+#include "Amounts.h"
 #include "TaxConstants2025.h"
 
 #include <algorithm>
@@ -15,38 +15,38 @@ CwbCalc::Result CwbCalc::Calculate(const Inputs& in)
     const double w2 = in.eligibleSpouse ? std::max(0.0, in.spouseWorkingIncome) : 0.0;
     const double n1 = std::max(0.0, in.adjustedNetIncome);
     const double n2 = in.eligibleSpouse ? std::max(0.0, in.spouseAdjustedNetIncome) : 0.0;
-    r.familyWorkingIncome = FedAmount::Round(w1 + w2);
+    r.familyWorkingIncome = Amounts::RoundCents(w1 + w2);
 
     // Line 14: the secondary earner's exemption.
     double exemption = 0.0;
     if (in.eligibleSpouse)
         exemption = std::min(kCwbSecondaryExemption, w1 < w2 ? std::min(w1, n1) : std::min(w2, n2));
-    r.adjustedFamilyNetIncome = FedAmount::NonNegative(n1 + n2 - exemption);
+    r.adjustedFamilyNetIncome = Amounts::NonNegative(n1 + n2 - exemption);
 
     // Step 2: the basic amount of a family is claimed by one spouse only.
     const bool leftToSpouse = in.eligibleSpouse && in.spouseClaimsBasic;
-    if (!leftToSpouse && FedAmount::Exceeds(r.familyWorkingIncome, kCwbWorkingFloor)) {
-        const double l20 = FedAmount::Percent(r.familyWorkingIncome - kCwbWorkingFloor, kCwbRate);
+    if (!leftToSpouse && Amounts::Exceeds(r.familyWorkingIncome, kCwbWorkingFloor)) {
+        const double l20 = Amounts::Percent(r.familyWorkingIncome - kCwbWorkingFloor, kCwbRate);
         const double l22 = std::min(l20, family ? kCwbMaxFamily : kCwbMaxSingle);
-        const double l27 = FedAmount::Percent(
+        const double l27 = Amounts::Percent(
             std::max(0.0, r.adjustedFamilyNetIncome - (family ? kCwbThresholdFamily : kCwbThresholdSingle)),
             kCwbReductionRate);
-        r.basic = FedAmount::NonNegative(l22 - l27);
+        r.basic = Amounts::NonNegative(l22 - l27);
     }
     // Step 3
-    if (in.disabled && FedAmount::Exceeds(w1, kCwbDisabilityFloor)) {
-        const double l34 = std::min(kCwbDisabilityMax, FedAmount::Percent(w1 - kCwbDisabilityFloor, kCwbRate));
+    if (in.disabled && Amounts::Exceeds(w1, kCwbDisabilityFloor)) {
+        const double l34 = std::min(kCwbDisabilityMax, Amounts::Percent(w1 - kCwbDisabilityFloor, kCwbRate));
         const double rate = (in.eligibleSpouse && in.spouseDisabled) ? kCwbReductionRate / 2 : kCwbReductionRate;
-        const double l39 = FedAmount::Percent(
+        const double l39 = Amounts::Percent(
             std::max(0.0, r.adjustedFamilyNetIncome
                               - (family ? kCwbDisabilityThresholdFamily : kCwbDisabilityThresholdSingle)),
             rate);
-        r.supplement = FedAmount::NonNegative(l34 - l39);
+        r.supplement = Amounts::NonNegative(l34 - l39);
     }
-    r.line45300 = FedAmount::Round(r.basic + r.supplement);
+    r.line45300 = Amounts::RoundCents(r.basic + r.supplement);
     // Step 4
     const double l43 = std::max(r.basic, r.line45300);
     const double l48 = in.acwbBasicSelf + in.acwbBasicSpouse + in.acwbDisability;
-    r.line41500 = FedAmount::NonNegative(std::min(l43, l48));
+    r.line41500 = Amounts::NonNegative(std::min(l43, l48));
     return r;
 }

@@ -1,6 +1,6 @@
 #include "PensionPlanCalc.h"
 
-#include "FedAmount.h"
+#include "Amounts.h"
 #include "TaxConstants2025.h"
 
 #include <algorithm>
@@ -8,7 +8,7 @@
 using namespace Tax2025;
 
 namespace {
-double R(double v) { return FedAmount::Round(v); }
+double R(double v) { return Amounts::RoundCents(v); }
 double floor0(double a) { return std::max(0.0, a); }
 double lesser(double a, double b) { return std::min(a, b); }
 bool pos(double a) { return a > 0.0; }
@@ -119,8 +119,8 @@ PensionPlanCalc::Result PensionPlanCalc::Calculate(const Inputs& in, const Plan&
     r.requiredFirst = p.l12;
     r.requiredSecond = p.l22;
 
-    const bool hasEmployment = FedAmount::IsPresent(p.l1) || FedAmount::IsPresent(p.l8)
-        || FedAmount::IsPresent(p.l21);
+    const bool hasEmployment = Amounts::IsPresent(p.l1) || Amounts::IsPresent(p.l8)
+        || Amounts::IsPresent(p.l21);
     const double seEarnings = in.selfEmployment + in.electedNonT4;
 
     if (!hasEmployment) {
@@ -137,7 +137,7 @@ PensionPlanCalc::Result PensionPlanCalc::Calculate(const Inputs& in, const Plan&
     }
 
     const double l4se = in.selfEmployment + in.electedNonT4 + in.electedT4;   // Part 5 line 4
-    if (!FedAmount::IsPresent(l4se)) {
+    if (!Amounts::IsPresent(l4se)) {
         // Part 3a / 3b only.
         if (pos(p.l24)) {
             r.line30800 = p.l11;
@@ -218,8 +218,8 @@ double PensionPlanCalc::EiRequired(double insurableEarnings, bool quebec)
 double PensionPlanCalc::EiOverpayment(double insurableEarnings, double premiumsPaid, bool quebec)
 {
     if (insurableEarnings <= kEiMinInsurable)
-        return FedAmount::NonNegative(premiumsPaid);
-    return FedAmount::NonNegative(premiumsPaid - EiRequired(insurableEarnings, quebec));
+        return Amounts::NonNegative(premiumsPaid);
+    return Amounts::NonNegative(premiumsPaid - EiRequired(insurableEarnings, quebec));
 }
 
 double PensionPlanCalc::PpipRequired(double insurableEarnings)

@@ -3,7 +3,7 @@
 #include "CProvincialForm.h"
 #include "ProvFormFields.h"
 #include "ProvFormTypes.h"
-#include "ProvT1Fields.h"
+#include "ProvReturnInput.h"
 #include "ProvTaxCalc2025.h"
 #include "ProvincialConstants2025.h"
 
@@ -11,10 +11,13 @@
 #include "CTaxData_T1219.h"
 #include "DependantInfoStruct.h"
 #include "TaxData_T224.h"
+#include "TaxData_Sch11.h"
+#include "TaxData_T1New.h"
 #include "TaxData_T2209_2036.h"
 #include "TaxData_T691New.h"
 
 #include <algorithm>
+#include "Amounts.h"
 
 using namespace ProvFormFields;
 
@@ -253,15 +256,15 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
     if (!spouse)
         return;
     if (spouse->m_t1)
-        m_spouseNetIncome = spouse->m_t1->GetAmount(ProvT1Fields::kNetIncome);
+        m_spouseNetIncome = spouse->m_t1->GetAmount(TaxData_T1New::L_23600);
     if (m_t1)
-        spouse->m_spouseNetIncome = m_t1->GetAmount(ProvT1Fields::kNetIncome);
+        spouse->m_spouseNetIncome = m_t1->GetAmount(TaxData_T1New::L_23600);
 
     // One return of the couple claims the family amounts: the spouse with
     // the higher net income (on a tie, the return this exchange starts
     // from). Spouses in different provinces each claim their own province's.
-    const double mine = amountOf(m_t1, ProvT1Fields::kNetIncome);
-    const double theirs = amountOf(spouse->m_t1, ProvT1Fields::kNetIncome);
+    const double mine = amountOf(m_t1, TaxData_T1New::L_23600);
+    const double theirs = amountOf(spouse->m_t1, TaxData_T1New::L_23600);
     const bool higher = mine >= theirs;
     const bool sameProvince = spouse->m_province == m_province;
     m_familyClaimant = !sameProvince || higher;
@@ -269,8 +272,8 @@ void CProvTaxManager2025::ExchangeSpouseDataStep2(CProvincialTaxManager* other)
     // The household's dependants are claimed where the federal caregiver
     // amount for them (line 30450) is; when both or neither claim it, by the
     // spouse with the higher net income.
-    const bool myClaim = amountOf(m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
-    const bool theirClaim = amountOf(spouse->m_t1, ProvT1Fields::kCaregiverOthers) >= 0.009;
+    const bool myClaim = Amounts::IsPositive(amountOf(m_t1, TaxData_T1New::L_30450));
+    const bool theirClaim = Amounts::IsPositive(amountOf(spouse->m_t1, TaxData_T1New::L_30450));
     m_claimsDependants = myClaim != theirClaim ? myClaim : higher;
     spouse->m_claimsDependants = !m_claimsDependants;
     // The low-income tax reduction of a couple in the same province is
@@ -313,7 +316,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         return;
     m_t1 = t1;
     CProvincialForm* form = taxForm();
-    ProvTax2025::Input in = ProvT1Fields::readInput(*t1, sch9, m_spouseNetIncome);
+    ProvTax2025::Input in = ProvReturnInput::readInput(*t1, sch9, m_spouseNetIncome);
     in.children = form->GetInt(L_ChildrenCount);
     in.impairedDependants = form->GetInt(L_ImpairedCount);
     if (m_depInfo) {
@@ -344,7 +347,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         // brings the tax to nil is claimed; the rest is carried forward.
         const bool hasCredit = ProvTax2025::hasTuitionCredit(m_province);
         if (hasCredit)
-            s11->SetAmount(S11_CurrentYear, amountOf(sch11, ProvT1Fields::kSch11CurrentTuition));
+            s11->SetAmount(S11_CurrentYear, amountOf(sch11, TaxData_Sch11::L_32000));
         const double carried = s11->GetAmount(S11_CarryForward);
         const double current = s11->GetAmount(S11_CurrentYear);
         const double available = carried + current;
@@ -356,7 +359,7 @@ void CProvTaxManager2025::computeProvincialTax(CTaxData_Form* t1, CTaxData_Form*
         s11->SetAmount(S11_Claimed, claimed);
         s11->SetAmount(S11_Transferred, transferred);
         s11->SetAmount(S11_NextYear, available - claimed - transferred);
-        if (claimed >= 0.009) {
+        if (Amounts::IsPositive(claimed)) {
             in.tuition = claimed;
             ProvTax2025::Compute(m_province, in, *form, credits);
         }
@@ -412,8 +415,8 @@ void CProvTaxManager2025::ValidateForms(QStringList& messages, CTaxData_Form* t1
                                 .arg(transferable, 0, 'f', 2));
     }
     const CProvincialForm* credits = trackedForm(CProvincialForm::RoleCredits);
-    if (credits && m_province == 9 && credits->GetAmount(ON_TransitPaid) >= 0.009 && t1 &&
-        !ProvT1Fields::readInput(*t1, nullptr, m_spouseNetIncome).age65)
+    if (credits && m_province == 9 && Amounts::IsPositive(credits->GetAmount(ON_TransitPaid)) && t1 &&
+        !ProvReturnInput::readInput(*t1, nullptr, m_spouseNetIncome).age65)
         messages.append(QStringLiteral("%1: the Ontario seniors' public transit tax credit is only for persons aged "
                                        "65 or older at the end of the year.")
                             .arg(credits->title()));
@@ -441,8 +444,8 @@ void CProvTaxManager2025::CrossCheckCouple(QStringList& messages, CProvincialTax
     const CProvincialForm* myCredits = trackedForm(CProvincialForm::RoleCredits);
     const CProvincialForm* theirCredits = spouse->trackedForm(CProvincialForm::RoleCredits);
     if (m_province == 2 && myCredits && theirCredits &&
-        myCredits->GetAmount(BC_HomeRenovationExpenses) >= 0.009 &&
-        theirCredits->GetAmount(BC_HomeRenovationExpenses) >= 0.009 &&
+        Amounts::IsPositive(myCredits->GetAmount(BC_HomeRenovationExpenses)) &&
+        Amounts::IsPositive(theirCredits->GetAmount(BC_HomeRenovationExpenses)) &&
         !(myCredits->GetFlag(BC_SeparateResidences) && theirCredits->GetFlag(BC_SeparateResidences)))
         messages.append(QStringLiteral("Both spouses or common-law partners claimed the British Columbia home "
                                        "renovation tax credit. Only one of you can claim it, unless you occupied "
@@ -474,7 +477,7 @@ int CProvTaxManager2025::BeforeFormCalculate(int formType, CTaxData_Form* form)
     // Ontario fills its CARE schedule (ON479-A) from the return.
     if (m_province != 9 || formType != FORM_T224 || !form || !m_t1 || otherProvincesReturn(m_t1, m_province))
         return 0;
-    const ProvTax2025::Input in = ProvT1Fields::readInput(*m_t1, nullptr, m_spouseNetIncome);
+    const ProvTax2025::Input in = ProvReturnInput::readInput(*m_t1, nullptr, m_spouseNetIncome);
     form->SetAmount(TaxData_T224::CHILD_CARE_DEDUCTION, in.childCareDeduction);
     form->SetAmount(TaxData_T224::FAMILY_INCOME, ProvTax2025::OntarioCareFamilyIncome(in));
     return 0;

@@ -127,7 +127,7 @@ double ownDisability(const ProvinceRules& r, double federalAmount)
 {
     const DisabilitySupplement& s = kDisabilitySupplement[r.code];
     const double federalSupplement = pos(federalAmount - Tax2025::kDisabilityAmount);
-    if (s.max <= 0.0 || federalSupplement < 0.009)
+    if (s.max <= 0.0 || !Amounts::IsPositive(federalSupplement))
         return r.disability;
     const double care = Tax2025::kDisabilityCareThreshold + pos(Tax2025::kDisabilitySupplement - federalSupplement);
     return cents(r.disability + pos(s.max - pos(care - s.careThreshold)));
@@ -139,7 +139,7 @@ double ownDisability(const ProvinceRules& r, double federalAmount)
 // them. Yukon takes the federal line as it is.
 double transferredDisability(const ProvinceRules& r, double federalTransfer)
 {
-    if (federalTransfer < 0.009)
+    if (!Amounts::IsPositive(federalTransfer))
         return 0.0;
     if (r.code == 13)
         return federalTransfer;
@@ -193,8 +193,8 @@ double creditAmounts(const ProvinceRules& r, const Input& in, CTaxData_Form& f)
     // Further amounts of some provinces' forms.
     const TaxFormEntries& e = in.entries;
     const bool volunteerLines = r.code == 2 || r.code == 3;
-    const double bcFirefighter = volunteerLines && in.fedVolunteerFirefighter >= 0.009 ? kVolunteerAmount : 0.0;
-    const double bcSearchRescue = volunteerLines && in.fedSearchRescue >= 0.009 ? kVolunteerAmount : 0.0;
+    const double bcFirefighter = volunteerLines && Amounts::IsPositive(in.fedVolunteerFirefighter) ? kVolunteerAmount : 0.0;
+    const double bcSearchRescue = volunteerLines && Amounts::IsPositive(in.fedSearchRescue) ? kVolunteerAmount : 0.0;
     const double fromChild = yukon ? pos(in.fedTuitionFromChild)
                              : (kHasTuitionCredit[r.code] || r.code == 2)
                                  ? cents(std::min(kTuitionFromChildMax, pos(in.fedTuitionFromChild)))
@@ -301,7 +301,7 @@ void put(CTaxData_Form* form, int id, double value)
 // income times the child care expenses deduction.
 double ontarioCare(const Input& in)
 {
-    if (in.childCareDeduction < 0.009)
+    if (!Amounts::IsPositive(in.childCareDeduction))
         return 0.0;
     return cents(OntarioCareRate(OntarioCareFamilyIncome(in)) * in.childCareDeduction);
 }
@@ -708,7 +708,7 @@ bool Compute(int province, const Input& in, CTaxData_Form& f, CTaxData_Form* cre
     case 9: {
         // Line 80 is nil when there is additional tax for minimum tax
         // purposes (line 72) or no tax (line 73).
-        if (tax >= 0.009 && additionalMinTax < 0.009) {
+        if (Amounts::IsPositive(tax) && !Amounts::IsPositive(additionalMinTax)) {
             const double count = in.children + in.impairedDependants;
             const double basic = kOnReductionBasic + kOnReductionPerDependant * count;
             reduction = reduceBy(cents(pos(2.0 * basic - tax)));

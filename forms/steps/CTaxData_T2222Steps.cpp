@@ -36,8 +36,8 @@ void CTaxData_T2222::Calculate01()
     // of the trips (the standard amount a trip when it is more), the
     // intermediate zone at half.
     const bool otherIntermediate = GetInt(ZONE) == 1;
-    const double benefitsNorthern = std::max(0.0, GetAmount(AMOUNT_1) + (otherIntermediate ? 0.0 : GetAmount(TRAVEL)));
-    const double benefitsIntermediate = std::max(0.0, GetAmount(AMOUNT_2) + (otherIntermediate ? GetAmount(TRAVEL) : 0.0));
+    const double benefitsNorthern = std::max(0.0, GetAmount(SLIP_TRAVEL_NORTHERN) + (otherIntermediate ? 0.0 : GetAmount(TRAVEL)));
+    const double benefitsIntermediate = std::max(0.0, GetAmount(SLIP_TRAVEL_INTERMEDIATE) + (otherIntermediate ? GetAmount(TRAVEL) : 0.0));
     const int trips = std::min(std::max(0, GetInt(TRIPS)), kNorthernTripsMax);
     const double cost = std::max(std::max(0.0, GetAmount(TRAVEL_COST)), trips * kNorthernTripStandard);
     const double northernTravel = std::min(benefitsNorthern, cost);

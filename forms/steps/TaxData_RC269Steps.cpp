@@ -15,7 +15,7 @@ void TaxData_RC269::Calculate01()
     const double pension = RoundCents(std::min(std::max(0.0, GetAmount(CONTRIBUTIONS)),
                                                std::max(0.0, GetAmount(COMPENSATION)) * Tax2025::kForeignPlanEarnedRate));
     const double deduction = RoundCents(pension + std::max(0.0, GetAmount(SOCIAL_SECURITY)));
-    SetAmount(RESULT_1, deduction);
-    SetAmount(RESULT_2, pension);
-    SetAmount(RESULT_3, RoundCents(std::min(std::max(0.0, GetAmount(IN_BOX_20)), deduction)));
+    SetAmount(DEDUCTION, deduction);
+    SetAmount(PENSION_ADJUSTMENT, pension);
+    SetAmount(DEDUCTION_IN_20700, RoundCents(std::min(std::max(0.0, GetAmount(IN_BOX_20)), deduction)));
 }

@@ -12,9 +12,9 @@ using Amounts::RoundCents;
 void TaxData_T1170::Calculate01()
 {
     struct Kind { int proceeds, cost, outlays, eligible, taxable, shownProceeds; };
-    const Kind kinds[3] = {{PROCEEDS_1, COST_1, OUTLAYS_1, ELIGIBLE_1, AMOUNT_1, AMOUNT_2},
-                           {PROCEEDS_2, COST_2, OUTLAYS_2, ELIGIBLE_2, AMOUNT_3, AMOUNT_4},
-                           {PROCEEDS_3, COST_3, OUTLAYS_3, ELIGIBLE_3, AMOUNT_5, AMOUNT_6}};
+    const Kind kinds[3] = {{PROCEEDS_1, COST_1, OUTLAYS_1, ELIGIBLE_1, LISTED_TAXABLE_GAIN, LISTED_PROCEEDS},
+                           {PROCEEDS_2, COST_2, OUTLAYS_2, ELIGIBLE_2, ECO_LAND_TAXABLE_GAIN, ECO_LAND_PROCEEDS},
+                           {PROCEEDS_3, COST_3, OUTLAYS_3, ELIGIBLE_3, OTHER_TAXABLE_GAIN, OTHER_PROCEEDS}};
     double totalGain = 0.0, totalExempt = 0.0;
     for (const Kind& k : kinds) {
         const double proceeds = std::max(0.0, GetAmount(k.proceeds));
@@ -31,7 +31,7 @@ void TaxData_T1170::Calculate01()
         totalGain += gain;
         totalExempt += exempt;
     }
-    SetAmount(AMOUNT_7, RoundCents(totalGain));
-    SetAmount(AMOUNT_8, RoundCents(totalExempt));
+    SetAmount(TOTAL_GIFT_GAINS, RoundCents(totalGain));
+    SetAmount(GAINS_NOT_TAXED, RoundCents(totalExempt));
     SetAmount(L_67890, RoundCents(totalExempt));
 }

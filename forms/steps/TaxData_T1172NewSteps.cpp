@@ -19,7 +19,7 @@ void TaxData_T1172New::Calculate01()
     SetAmount(SUBJECT_TO_TAX, base);
     const double quebec = RoundCents(base * kAipTaxRateQuebec);
     const double general = RoundCents(base * kAipTaxRate);
-    SetAmount(RESULT_1, getMainTaxProvince() == 11 || GetInt(PROVINCE) == 11 ? quebec : general);
-    SetAmount(RESULT_2, quebec);
-    SetAmount(RESULT_3, general);
+    SetAmount(ADDITIONAL_TAX, getMainTaxProvince() == 11 || GetInt(PROVINCE) == 11 ? quebec : general);
+    SetAmount(ADDITIONAL_TAX_QUEBEC, quebec);
+    SetAmount(ADDITIONAL_TAX_OTHER, general);
 }

@@ -12,13 +12,13 @@
 void TaxData_T1206New::CalculateTOSI()
 {
     const double split = Amounts::RoundCents(std::max(0.0, GetAmount(SPLIT_INCOME)));
-    SetAmount(RESULT_1, split);
-    SetAmount(RESULT_2, Amounts::RoundCents(GetAmount(NET_INCOME) - split));
-    SetAmount(RESULT_3, Amounts::RoundCents(split * Tax2025::kTosiRate));
+    SetAmount(TAXED_SPLIT_INCOME, split);
+    SetAmount(NET_INCOME_WITHOUT_SPLIT, Amounts::RoundCents(GetAmount(NET_INCOME) - split));
+    SetAmount(TAX_ON_SPLIT_INCOME, Amounts::RoundCents(split * Tax2025::kTosiRate));
 }
 
 void TaxData_T1206New::CalculateFederal()
 {
     CalculateTOSI();
-    SetAmount(L_40424, GetAmount(RESULT_3));
+    SetAmount(L_40424, GetAmount(TAX_ON_SPLIT_INCOME));
 }

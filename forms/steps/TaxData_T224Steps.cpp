@@ -10,5 +10,5 @@ void TaxData_T224::Calculate01()
     const double rate = ProvTax2025::OntarioCareRate(GetAmount(FAMILY_INCOME));
     const double deduction = Amounts::PositiveOrZero(GetAmount(CHILD_CARE_DEDUCTION));
     SetAmount(RATE, Amounts::RoundCents(rate * 100.0));
-    SetAmount(CARE_CREDIT, deduction < 0.009 ? 0.0 : Amounts::RoundCents(rate * deduction));
+    SetAmount(CARE_CREDIT, !Amounts::IsPositive(deduction) ? 0.0 : Amounts::RoundCents(rate * deduction));
 }

@@ -39,8 +39,8 @@ void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()
     const double minimum = std::max(0.0, RoundCents(gross - credit));
     const double regular = std::max(0.0, RoundCents(GetAmount(TAX_ON_INCOME) - GetAmount(REGULAR_CREDITS)));
     SetAmount(ADJUSTED_NET_INCOME, adjusted);
-    SetAmount(RESULT_2, minimum);
-    SetAmount(RESULT_3, regular);
+    SetAmount(MIN_TAX_BEFORE_FOREIGN_CREDIT, minimum);
+    SetAmount(REGULAR_TAX, regular);
     // The minimum tax of earlier years reduces the regular tax, not below
     // this year's minimum tax.
     SetAmount(CARRYOVER, RoundCents(std::min(std::max(0.0, GetAmount(CARRY_PRIOR)), std::max(0.0, regular - minimum))));
@@ -49,9 +49,9 @@ void TaxData_T691New::CalculateToLine65andMinitaxCarryOverAndLine102()
 
 void TaxData_T691New::CalculateToLine95()
 {
-    const double minimum = std::max(0.0, RoundCents(GetAmount(RESULT_2) - GetAmount(FOREIGN_CREDIT)));
+    const double minimum = std::max(0.0, RoundCents(GetAmount(MIN_TAX_BEFORE_FOREIGN_CREDIT) - GetAmount(FOREIGN_CREDIT)));
     SetAmount(RESULT, minimum);
-    SetAmount(MIN_TAX_APPLIES, RoundCents(std::max(0.0, minimum - GetAmount(RESULT_3))));
+    SetAmount(MIN_TAX_APPLIES, RoundCents(std::max(0.0, minimum - GetAmount(REGULAR_TAX))));
 }
 
 void TaxData_T691New::CalculateToEnd()

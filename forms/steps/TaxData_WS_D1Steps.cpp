@@ -40,25 +40,25 @@ void TaxData_WS_D1::Calculate01()
 void TaxData_WS_D1::CalculateF23500()
 {
     using namespace Tax2025;
-    const double line23400 = GetAmount(INPUT_4);
+    const double line23400 = GetAmount(NET_INCOME_BEFORE_ADJUSTMENTS);
 
     // EI benefits repayment (T4E chart): 30% of the net income above 82,125,
     // at most the regular benefits times the repayment rate.
     double eiRepayment = 0.0;
-    if (Amounts::IsPresent(GetAmount(INPUT_5)) && Amounts::Exceeds(line23400, kEiRepaymentThreshold)) {
-        const double rate = Amounts::IsPositive(GetAmount(INPUT_7)) ? GetAmount(INPUT_7) / 100.0 : kEiRepaymentRate;
-        const double ofBenefits = RoundCents(std::max(0.0, GetAmount(INPUT_6)) * rate);
+    if (Amounts::IsPresent(GetAmount(EI_BENEFITS)) && Amounts::Exceeds(line23400, kEiRepaymentThreshold)) {
+        const double rate = Amounts::IsPositive(GetAmount(EI_REPAYMENT_RATE)) ? GetAmount(EI_REPAYMENT_RATE) / 100.0 : kEiRepaymentRate;
+        const double ofBenefits = RoundCents(std::max(0.0, GetAmount(REGULAR_EI_BENEFITS)) * rate);
         const double ofIncome = RoundCents((line23400 - kEiRepaymentThreshold) * kEiRepaymentRate);
         eiRepayment = std::min(ofBenefits, ofIncome);
     }
 
     // OAS recovery: lines 1 to 19.
     double oasRecovery = 0.0;
-    if (Amounts::IsPresent(GetAmount(INPUT_1) + GetAmount(INPUT_2)) && Amounts::Exceeds(line23400, kOasRecoveryThreshold)) {
-        const double adjusted = RoundCents(line23400 - (eiRepayment + GetAmount(INPUT_8) + GetAmount(INPUT_9))
-                                           + GetAmount(INPUT_10) + GetAmount(INPUT_11));
+    if (Amounts::IsPresent(GetAmount(OAS_PENSION) + GetAmount(NET_FEDERAL_SUPPLEMENTS)) && Amounts::Exceeds(line23400, kOasRecoveryThreshold)) {
+        const double adjusted = RoundCents(line23400 - (eiRepayment + GetAmount(UCCB_INCOME) + GetAmount(RDSP_INCOME))
+                                           + GetAmount(UCCB_REPAYMENT) + GetAmount(RDSP_REPAYMENT));
         oasRecovery =
-            FederalTax::OasRecovery(adjusted, GetAmount(INPUT_1) + GetAmount(INPUT_2) - GetAmount(INPUT_3));
+            FederalTax::OasRecovery(adjusted, GetAmount(OAS_PENSION) + GetAmount(NET_FEDERAL_SUPPLEMENTS) - GetAmount(OAS_OVERPAYMENT));
     }
     SetAmount(SUPPORT_2, eiRepayment);
     SetAmount(SUPPORT_3, oasRecovery);

@@ -22,7 +22,7 @@ void NoNegativeBoxes(const CTaxData_Form& form, const QString& slip, const int* 
                      const char* const* labels, int count, QStringList& messages)
 {
     for (int i = 0; i < count; ++i)
-        if (form.GetAmount(ids[i]) <= -0.009)
+        if (Amounts::IsPositive(-form.GetAmount(ids[i])))
             messages.append(QStringLiteral("Box %1 of the %2 slip cannot be negative.")
                                 .arg(QLatin1String(labels[i]), slip));
 }
@@ -30,7 +30,7 @@ void NoNegativeBoxes(const CTaxData_Form& form, const QString& slip, const int* 
 bool ShareInRange(const CTaxData_Form& form, int id, const QString& message, QStringList& messages)
 {
     const double share = form.GetAmount(id);
-    if (share <= -0.009 || Amounts::Exceeds(share, 100.0)) {
+    if (Amounts::IsPositive(-share) || Amounts::Exceeds(share, 100.0)) {
         messages.append(message);
         return true;
     }

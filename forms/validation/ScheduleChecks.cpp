@@ -20,7 +20,7 @@ int TaxData_Sch3::Validate(int edition, QStringList& messages) const
             Amounts::IsPresent(row->amount(EQ_PROCEEDS)) || Amounts::IsPresent(row->amount(EQ_COST));
         if (used && row->text(EQ_DESCRIPTION).trimmed().isEmpty())
             undescribed = true;
-        if (row->amount(EQ_COST) <= -0.009 || row->amount(EQ_OUTLAYS) <= -0.009)
+        if (Amounts::IsPositive(-row->amount(EQ_COST)) || Amounts::IsPositive(-row->amount(EQ_OUTLAYS)))
             negativeCost = true;
     }
     if (undescribed)
@@ -31,7 +31,7 @@ int TaxData_Sch3::Validate(int edition, QStringList& messages) const
         messages.append(
             QStringLiteral("Schedule 3: the adjusted cost base and the outlays and expenses of a share "
                            "line cannot be negative."));
-    if (GetAmount(L_13199) <= -0.009)
+    if (Amounts::IsPositive(-GetAmount(L_13199)))
         messages.append(
             QStringLiteral("Schedule 3: the proceeds of disposition of real estate and depreciable "
                            "property cannot be negative."));

@@ -26,7 +26,7 @@ int TaxData_T2125_New::Validate(int edition, QStringList& messages) const
         *this, PARTNERSHIP_PERCENT,
         QStringLiteral("Your percentage of the partnership on %1 must be from 0 to 100.").arg(what),
         messages);
-    if (GetAmount(GROSS_SALES) <= -0.009)
+    if (Amounts::IsPositive(-GetAmount(GROSS_SALES)))
         messages.append(
             QStringLiteral("Gross sales, commissions or fees on %1 cannot be negative.").arg(what));
     return messages.size() - before;
@@ -42,9 +42,9 @@ int TaxData_T776New::Validate(int edition, QStringList& messages) const
     FormChecks::ShareInRange(
         *this, PARTNERSHIP_PERCENT,
         QStringLiteral("Your percentage of the partnership on form T776 must be from 0 to 100."), messages);
-    if (GetAmount(GROSS_INCOME) <= -0.009)
+    if (Amounts::IsPositive(-GetAmount(GROSS_INCOME)))
         messages.append(QStringLiteral("Gross rental income on form T776 cannot be negative."));
-    if (GetAmount(L_9936) <= -0.009)
+    if (Amounts::IsPositive(-GetAmount(L_9936)))
         messages.append(
             QStringLiteral("Capital cost allowance (field 9936) on form T776 cannot be negative."));
     return messages.size() - before;

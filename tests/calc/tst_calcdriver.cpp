@@ -1,4 +1,3 @@
-#include "CalcFieldIds.h"
 #include "CalcFixture.h"
 #include "CReturnSettings.h"
 
@@ -16,9 +15,26 @@
 #include <QtTest>
 
 #include <memory>
+#include <CTaxData_T2205.h>
+#include <TaxData_CPT20_New.h>
+#include <TaxData_Sch11.h>
+#include <TaxData_Sch2.h>
+#include <TaxData_Sch5.h>
+#include <TaxData_Sch6.h>
+#include <TaxData_T1013New.h>
+#include <TaxData_T1032_New.h>
+#include <TaxData_T1198.h>
+#include <TaxData_T1206New.h>
+#include <TaxData_T183New.h>
+#include <TaxData_T185.h>
+#include <TaxData_T1New.h>
+#include <TaxData_T2209_2036.h>
+#include <TaxData_T691New.h>
+#include <TaxData_T778New.h>
+#include <TaxData_WS_D1.h>
+#include <CTaxData_T1DD.h>
 
 using namespace CalcFixture;
-namespace T1 = FormIds::T1;
 
 namespace {
 
@@ -123,50 +139,49 @@ void TestCalcDriver::calcFieldsExist()
         FieldKind kind;
     };
     using K = FieldKind;
-    namespace F = FormIds;
     const Use uses[] = {
-        {FORM_T1, T1::FirstName, K::Text}, {FORM_T1, T1::Sin, K::Text}, {FORM_T1, T1::SpouseSin, K::Text},
-        {FORM_T1, T1::Email, K::Text}, {FORM_T1, T1::Phone, K::Text}, {FORM_T1, T1::RefileFlag, K::Int},
-        {FORM_T1, T1::DateOfEntry, K::Date}, {FORM_T1, T1::DateOfDeparture, K::Date},
-        {FORM_T1, T1::MaritalChangeDate, K::Date}, {FORM_T1, T1::FactualResident, K::Int},
-        {FORM_T1, T1::Choice49000, K::Int}, {FORM_T1, T1::PreparerOverride, K::Int},
-        {FORM_T1, T1::CalculationMarker, K::Int}, {FORM_T1, T1::DirectDeposit[0], K::Text},
-        {FORM_T1, T1::DirectDeposit[2], K::Text}, {FORM_T1, T1::T2205Deduction, K::Amount},
-        {FORM_T1, T1::T2205IncomeUnder65, K::Amount}, {FORM_T1, T1::T2205Income65, K::Amount},
-        {FORM_T1, T1::PensionElectionKind, K::Int}, {FORM_T1, T1::DaysInYear, K::Amount},
-        {FORM_T1, T1::ResidentDays, K::Amount}, {FORM_T1, T1::SpouseFirstName, K::Text},
-        {FORM_T1, T1::SpouseLastName, K::Text}, {FORM_T1, T1::SpouseBirthDate, K::Date},
-        {FORM_T1, T1::SpouseDateOfEntry, K::Date}, {FORM_T1, T1::SpouseSelfEmployed, K::Int},
-        {FORM_T1, T1::SpouseUccbIncome, K::Amount}, {FORM_T1, T1::SpouseUccbRepayment, K::Amount},
-        {FORM_T1, T1::SpouseRdspIncome, K::Amount}, {FORM_T1, T1::SpouseRdspRepayment, K::Amount},
-        {FORM_T1, T1::SpouseNetIncome, K::Amount}, {FORM_T1, T1::SpouseTaxableIncome, K::Amount},
-        {FORM_T1, T1::SpouseSplitIncome, K::Amount}, {FORM_T1, T1::SpouseSplitTax, K::Amount},
-        {FORM_T1, T1::SpouseCwbAdjustment, K::Amount}, {FORM_T1, T1::SplitIncome, K::Amount},
-        {FORM_T1, T1::SplitTaxOwn, K::Amount}, {FORM_T1, T1::CwbAdjustment, K::Amount},
-        {FORM_T1, T1::IncomeForT778, K::Amount}, {FORM_T1, T1::OtherWorkingIncome, K::Amount},
-        {FORM_T1, T1::TaxDeducted3, K::Amount}, {FORM_T1, T1::Sch2Transferable[3], K::Amount},
-        {FORM_T1, T1::Sch2Transferable[5], K::Amount}, {FORM_T1, T1::MinimumTaxFlag, K::Int},
-        {FORM_T1, T1::ForeignTaxAdjustment, K::Amount}, {FORM_T1, T1::T2209Total4, K::Amount},
-        {FORM_T1, T1::SplitFurther, K::Amount}, {FORM_T1, T1::SplitTax, K::Amount},
-        {FORM_T1, T1::TransfereeAmount, K::Amount}, {FORM_T1, T1::MinTaxValueC, K::Amount},
-        {FORM_SCH5, F::Sch5::MaritalChangeDate, K::Date}, {FORM_SCH5, F::Sch5::SpouseClaim, K::Flag},
-        {FORM_T183, F::T183::Refiling, K::Int}, {FORM_T183, F::T183::TaxpayerEmail, K::Text},
-        {FORM_T183, F::T183::BusinessName, K::Text}, {FORM_T183, F::T183::EfilerNumber, K::Text},
-        {FORM_T183, F::T183::RepresentativeId, K::Text}, {FORM_T183, F::T183::EfilerPassword, K::Text},
-        {FORM_T183, F::T183::SoftwareCode, K::Text}, {FORM_T185, F::T185::BusinessName, K::Text},
-        {FORM_T185, F::T185::EfilerNumber, K::Text}, {FORM_T185, F::T185::EfilerPassword, K::Text},
-        {FORM_T185, F::T185::SoftwareCode, K::Text}, {FORM_T1013, F::T1013::SoftwareCode, K::Text},
-        {FORM_T1013, F::T1013::FirstName, K::Text}, {FORM_T1013, F::T1013::LastName, K::Text},
-        {FORM_T1013, F::T1013::Sin, K::Text}, {FORM_T1013, F::T1013::Phone, K::Text},
-        {FORM_T1198, F::T1198::TaxpayerName, K::Text}, {FORM_T1198, F::T1198::Sin, K::Text},
-        {FORM_CPT20, F::CPT20::ElectedAmount, K::Amount}, {FORM_T1206, F::T1206::Amount, K::Amount},
-        {FORM_T778, F::T778::EarnedIncomeAdjustment, K::Amount}, {FORM_T778, F::T778::HigherIncomeChoice, K::Flag},
-        {FORM_T778, F::T778::SpouseIncome, K::Amount}, {FORM_WS_D1, F::WSD1::MinTaxAmount, K::Amount},
-        {FORM_SCH11, F::Sch11::TransferAmount, K::Amount}, {FORM_T2205, F::T2205::SpouseName, K::Text},
-        {FORM_T2205, F::T2205::AttributedAmount, K::Amount}, {FORM_T2205, F::T2205::IncomeAmount, K::Amount},
-        {FORM_T1DD, F::T1DD::Number[0], K::Text}, {FORM_T1DD, F::T1DD::Number[2], K::Text},
-        {FORM_SCH2, F::Sch2::Transfer[0], K::Amount}, {FORM_SCH2, F::Sch2::Transfer[5], K::Amount},
-        {FORM_SCH2, F::Sch2::TuitionTransfer, K::Amount},
+        {FORM_T1, TaxData_T1New::FIRST_NAME, K::Text}, {FORM_T1, TaxData_T1New::SIN, K::Text}, {FORM_T1, TaxData_T1New::SPOUSE_SIN, K::Text},
+        {FORM_T1, TaxData_T1New::EMAIL, K::Text}, {FORM_T1, TaxData_T1New::PHONE, K::Text}, {FORM_T1, TaxData_T1New::REFILE, K::Int},
+        {FORM_T1, TaxData_T1New::ENTRY_DATE, K::Date}, {FORM_T1, TaxData_T1New::DEPARTURE_DATE, K::Date},
+        {FORM_T1, TaxData_T1New::MARITAL_CHANGE_DATE, K::Date}, {FORM_T1, TaxData_T1New::FACTUAL_RESIDENT, K::Int},
+        {FORM_T1, TaxData_T1New::L_49000, K::Int}, {FORM_T1, TaxData_T1New::PREP_OVERRIDE, K::Int},
+        {FORM_T1, TaxData_T1New::CALC_MARKER, K::Int}, {FORM_T1, TaxData_T1New::DEPOSIT_BRANCH, K::Text},
+        {FORM_T1, TaxData_T1New::DEPOSIT_ACCOUNT, K::Text}, {FORM_T1, TaxData_T1New::T2205_DEDUCTION, K::Amount},
+        {FORM_T1, TaxData_T1New::T2205_INCOME_UNDER_65, K::Amount}, {FORM_T1, TaxData_T1New::T2205_INCOME_65, K::Amount},
+        {FORM_T1, TaxData_T1New::PENSION_ELECTION_KIND, K::Int}, {FORM_T1, TaxData_T1New::DAYS_IN_YEAR, K::Amount},
+        {FORM_T1, TaxData_T1New::RESIDENT_DAYS, K::Amount}, {FORM_T1, TaxData_T1New::SPOUSE_FIRST_NAME, K::Text},
+        {FORM_T1, TaxData_T1New::SPOUSE_LAST_NAME, K::Text}, {FORM_T1, TaxData_T1New::SPOUSE_BIRTH_DATE, K::Date},
+        {FORM_T1, TaxData_T1New::SPOUSE_ENTRY_DATE, K::Date}, {FORM_T1, TaxData_T1New::SPOUSE_SELF_EMPLOYED, K::Int},
+        {FORM_T1, TaxData_T1New::SPOUSE_UCCB, K::Amount}, {FORM_T1, TaxData_T1New::SPOUSE_UCCB_REPAY, K::Amount},
+        {FORM_T1, TaxData_T1New::SPOUSE_RDSP, K::Amount}, {FORM_T1, TaxData_T1New::SPOUSE_RDSP_REPAY, K::Amount},
+        {FORM_T1, TaxData_T1New::SPOUSE_NET_INCOME, K::Amount}, {FORM_T1, TaxData_T1New::SPOUSE_TAXABLE_INCOME, K::Amount},
+        {FORM_T1, TaxData_T1New::SPOUSE_TOSI, K::Amount}, {FORM_T1, TaxData_T1New::SPOUSE_SPLIT_TAX, K::Amount},
+        {FORM_T1, TaxData_T1New::SPOUSE_CWB_ADJUSTMENT, K::Amount}, {FORM_T1, TaxData_T1New::SPLIT_INCOME, K::Amount},
+        {FORM_T1, TaxData_T1New::L_40424, K::Amount}, {FORM_T1, TaxData_T1New::CWB_ADJUSTMENT, K::Amount},
+        {FORM_T1, TaxData_T1New::INCOME_FOR_T778, K::Amount}, {FORM_T1, TaxData_T1New::EXEMPT_WORKING_INCOME, K::Amount},
+        {FORM_T1, TaxData_T1New::PENSION_TAX_DEDUCTED, K::Amount}, {FORM_T1, TaxData_T1New::L_30500, K::Amount},
+        {FORM_T1, TaxData_T1New::L_31900, K::Amount}, {FORM_T1, TaxData_T1New::MIN_TAX_FLAG, K::Int},
+        {FORM_T1, TaxData_T1New::FOREIGN_TAX_ADJUSTMENT, K::Amount}, {FORM_T1, TaxData_T1New::T2209_TOTAL_4, K::Amount},
+        {FORM_T1, TaxData_T1New::FURTHER_PENSION_DEDUCTION, K::Amount}, {FORM_T1, TaxData_T1New::SPLIT_TAX, K::Amount},
+        {FORM_T1, TaxData_T1New::T1032_F5344, K::Amount}, {FORM_T1, TaxData_T1New::INCLUSION_RATE, K::Amount},
+        {FORM_SCH5, TaxData_Sch5::MARITAL_CHANGE_DATE, K::Date}, {FORM_SCH5, TaxData_Sch5::SPOUSE_CLAIM, K::Flag},
+        {FORM_T183, TaxData_T183New::REFILING, K::Int}, {FORM_T183, TaxData_T183New::TAXPAYER_EMAIL, K::Text},
+        {FORM_T183, TaxData_T183New::BUSINESS_NAME, K::Text}, {FORM_T183, TaxData_T183New::EFILE_NUM, K::Text},
+        {FORM_T183, TaxData_T183New::REP_ID, K::Text}, {FORM_T183, TaxData_T183New::EFILER_PASSWORD, K::Text},
+        {FORM_T183, TaxData_T183New::SOFTWARE_CODE, K::Text}, {FORM_T185, TaxData_T185::BUSINESS_NAME, K::Text},
+        {FORM_T185, TaxData_T185::EFILE_NUM, K::Text}, {FORM_T185, TaxData_T185::EFILER_PASSWORD, K::Text},
+        {FORM_T185, TaxData_T185::SOFTWARE_CODE, K::Text}, {FORM_T1013, TaxData_T1013New::SOFTWARE_CODE, K::Text},
+        {FORM_T1013, TaxData_T1013New::FIRST_NAME, K::Text}, {FORM_T1013, TaxData_T1013New::LAST_NAME, K::Text},
+        {FORM_T1013, TaxData_T1013New::SIN, K::Text}, {FORM_T1013, TaxData_T1013New::PHONE, K::Text},
+        {FORM_T1198, TaxData_T1198::FULL_NAME, K::Text}, {FORM_T1198, TaxData_T1198::SIN, K::Text},
+        {FORM_CPT20, TaxData_CPT20_New::ELECTED_AMOUNT, K::Amount}, {FORM_T1206, TaxData_T1206New::SPLIT_INCOME, K::Amount},
+        {FORM_T778, TaxData_T778New::EARNED_INCOME_ADJUSTMENT, K::Amount}, {FORM_T778, TaxData_T778New::HIGHER_INCOME, K::Flag},
+        {FORM_T778, TaxData_T778New::SPOUSE_INCOME, K::Amount}, {FORM_WS_D1, TaxData_WS_D1::MIN_TAX_RENTAL, K::Amount},
+        {FORM_SCH11, TaxData_Sch11::L_32700, K::Amount}, {FORM_T2205, CTaxData_T2205::SPOUSE_NAME, K::Text},
+        {FORM_T2205, CTaxData_T2205::CONTRIBUTOR_AMOUNT, K::Amount}, {FORM_T2205, CTaxData_T2205::INCOME_AMOUNT, K::Amount},
+        {FORM_T1DD, CTaxData_T1DD::BRANCH, K::Text}, {FORM_T1DD, CTaxData_T1DD::ACCOUNT, K::Text},
+        {FORM_SCH2, TaxData_Sch2::L_35100, K::Amount}, {FORM_SCH2, TaxData_Sch2::TRANSFER_6, K::Amount},
+        {FORM_SCH2, TaxData_Sch2::L_35400, K::Amount},
     };
     QStringList wrong;
     for (const Use& u : uses) {
@@ -180,27 +195,27 @@ void TestCalcDriver::calcFieldsExist()
     }
     // The groups of fields read or written together.
     const std::pair<int, std::vector<int>> groups[] = {
-        {FORM_SCH6, {F::Sch6::SpouseAmount1, F::Sch6::SpouseAmount2, F::Sch6::SpouseAmount3, F::Sch6::SpouseFurther,
-                     F::Sch6::OwnAmount1, F::Sch6::OwnAmount2, F::Sch6::OwnAmount3, F::Sch6::OwnFurther,
-                     F::Sch6::SpouseAnswer, F::Sch6::OwnAnswer, F::Sch6::SpouseWorkingIncome,
-                     F::Sch6::SpouseFurtherIncome, F::Sch6::SpouseSelfEmployment}},
-        {FORM_T2209, {F::T2209::Adjustment15, F::T2209::OwnIncomeFlag, F::T2209::NetIncome, F::T2209::BasicTax,
-                      F::T2209::Income, F::T2209::TaxAfterCredits, F::T2209::Tax, F::T2209::Value1,
-                      F::T2209::Value2, F::T2209::Value3, F::T2209::Value4, F::T2209::Credit,
-                      F::T2209::MinTaxValue1, F::T2209::MinTaxValue2, F::T2209::MinTaxNetIncomeColumn,
-                      F::T2209::MinTaxNetIncome}},
-        {FORM_T691, {F::T691::ForeignTax1, F::T691::ForeignTax2, F::T691::ForeignCredit, F::T691::MinimumTax,
-                     F::T691::AdjustedNetIncome, F::T691::FirstAmount, F::T691::FirstTrigger,
-                     F::T691::SecondAmount, F::T691::SecondTrigger}},
-        {FORM_T1032, {F::T1032::Role, F::T1032::ElectionChoice, F::T1032::ElectedAmount,
-                      F::T1032::PensionerFirstName, F::T1032::PensionerLastName, F::T1032::PensionerSin,
-                      F::T1032::PensionerAge, F::T1032::PensionerAddress, F::T1032::PensionerFurther,
-                      F::T1032::TransfereeFirstName, F::T1032::TransfereeLastName, F::T1032::TransfereeSin,
-                      F::T1032::TransfereeAge, F::T1032::TransfereeAddress, F::T1032::TransfereeFurther,
-                      F::T1032::PensionerPensionInput, F::T1032::PensionerPensionInput2,
-                      F::T1032::TransfereePensionInput, F::T1032::SplitAmount, F::T1032::PensionerPension,
-                      F::T1032::TransfereePension, F::T1032::TaxTransfer, F::T1032::PensionerTax,
-                      F::T1032::TransfereeTax}},
+        {FORM_SCH6, {TaxData_Sch6::SPOUSE_AMOUNT_1, TaxData_Sch6::SPOUSE_AMOUNT_2, TaxData_Sch6::SPOUSE_AMOUNT_3, TaxData_Sch6::SPOUSE_FURTHER,
+                     TaxData_Sch6::OWN_AMOUNT_1, TaxData_Sch6::OWN_AMOUNT_2, TaxData_Sch6::OWN_AMOUNT_3, TaxData_Sch6::OWN_FURTHER,
+                     TaxData_Sch6::SPOUSE_ANSWER, TaxData_Sch6::OWN_ANSWER, TaxData_Sch6::SPOUSE_WORKING_INCOME,
+                     TaxData_Sch6::SPOUSE_FURTHER_INCOME, TaxData_Sch6::SPOUSE_SELF_EMPLOYMENT}},
+        {FORM_T2209, {TaxData_T2209_2036::ADJUSTMENT, TaxData_T2209_2036::OWN_INCOME_FLAG, TaxData_T2209_2036::NET_INCOME, TaxData_T2209_2036::BASIC_FED_TAX,
+                      TaxData_T2209_2036::INCOME, TaxData_T2209_2036::TAX_AFTER_CREDITS, TaxData_T2209_2036::TAX, TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME,
+                      TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME, TaxData_T2209_2036::FOREIGN_BUSINESS_TAX, TaxData_T2209_2036::CREDIT,
+                      TaxData_T2209_2036::MIN_TAX_VALUE_1, TaxData_T2209_2036::MIN_TAX_VALUE_2, TaxData_T2209_2036::MIN_TAX_NET_INCOME_COLUMN,
+                      TaxData_T2209_2036::MIN_TAX_NET_INCOME}},
+        {FORM_T691, {TaxData_T691New::FOREIGN_TAX_1, TaxData_T691New::FOREIGN_TAX_2, TaxData_T691New::FOREIGN_CREDIT, TaxData_T691New::MIN_TAX_APPLIES,
+                     TaxData_T691New::ADJUSTED_NET_INCOME, TaxData_T691New::RESERVED_1, TaxData_T691New::FIRST_TRIGGER,
+                     TaxData_T691New::RESERVED_2, TaxData_T691New::SECOND_TRIGGER}},
+        {FORM_T1032, {TaxData_T1032_New::ROLE, TaxData_T1032_New::FLAG, TaxData_T1032_New::SPLIT_AMOUNT,
+                      TaxData_T1032_New::PENSIONER_FIRST_NAME, TaxData_T1032_New::PENSIONER_LAST_NAME, TaxData_T1032_New::PENSIONER_SIN,
+                      TaxData_T1032_New::PENSIONER_AGE, TaxData_T1032_New::PENSIONER_ADDRESS, TaxData_T1032_New::PENSIONER_FURTHER,
+                      TaxData_T1032_New::TRANSFEREE_FIRST_NAME, TaxData_T1032_New::TRANSFEREE_LAST_NAME, TaxData_T1032_New::TRANSFEREE_SIN,
+                      TaxData_T1032_New::TRANSFEREE_AGE, TaxData_T1032_New::TRANSFEREE_ADDRESS, TaxData_T1032_New::TRANSFEREE_FURTHER,
+                      TaxData_T1032_New::ELIGIBLE_PENSION, TaxData_T1032_New::ELIGIBLE_2,
+                      TaxData_T1032_New::TRANSFEREE_OWN_PENSION, TaxData_T1032_New::SPLIT_AMOUNT, TaxData_T1032_New::PENSIONER_PENSION,
+                      TaxData_T1032_New::TRANSFEREE_PENSION, TaxData_T1032_New::TAX_TRANSFER, TaxData_T1032_New::PENSIONER_TAX,
+                      TaxData_T1032_New::TRANSFEREE_TAX}},
     };
     for (const auto& g : groups) {
         std::unique_ptr<CTaxData_Form> form(IndividualTaxData::CreateForm(g.first));
@@ -215,7 +230,7 @@ void TestCalcDriver::singleHouseholdCalculatesSelfOnly()
 {
     FamilyTaxData family;
     makeHousehold(family, false);
-    t1Of(family.self)->SetText(T1::Sin, QStringLiteral("046 454 286"));
+    t1Of(family.self)->SetText(TaxData_T1New::SIN, QStringLiteral("046 454 286"));
     // The spouse record of a single return holds a stray schedule and slip.
     CTaxData_Form* spouseSch9 = addForm(family.spouse, FORM_SCH9);
     spouseSch9->SetAmount(TaxData_Sch9::CURRENT_DONATIONS, 12.5);
@@ -226,8 +241,8 @@ void TestCalcDriver::singleHouseholdCalculatesSelfOnly()
     family.SetCurrentPerson(FamilyTaxData::SpouseIndex);
 
     QCOMPARE(family.CalculateReturns(), 0);
-    QCOMPARE(t1Of(family.self)->GetText(T1::Sin), QStringLiteral("046454286"));
-    QCOMPARE(t1Of(family.self)->GetInt(T1::CalculationMarker), 1);
+    QCOMPARE(t1Of(family.self)->GetText(TaxData_T1New::SIN), QStringLiteral("046454286"));
+    QCOMPARE(t1Of(family.self)->GetInt(TaxData_T1New::CALC_MARKER), 1);
     QVERIFY(!spouseSch9->IsDifferent(sch9Before.get()));
     QVERIFY(!spouseSlip->IsDifferent(slipBefore.get()));
     QCOMPARE(spouseSlip->GetAmount(13 + 2000), 0.0); // its own amounts were never calculated
@@ -253,11 +268,11 @@ void TestCalcDriver::coupledOrder()
     family.SetCurrentPerson(shown);
     // Pass 0 sets the calculation marker; the exchange of pass 0 writes the
     // spouse names, the current person's T1 first.
-    FakeForm::watched = {T1::CalculationMarker, T1::SpouseFirstName};
+    FakeForm::watched = {TaxData_T1New::CALC_MARKER, TaxData_T1New::SPOUSE_FIRST_NAME};
     family.CalculateReturns();
 
-    const QString marker = QString::number(T1::CalculationMarker);
-    const QString name = QString::number(T1::SpouseFirstName);
+    const QString marker = QString::number(TaxData_T1New::CALC_MARKER);
+    const QString name = QString::number(TaxData_T1New::SPOUSE_FIRST_NAME);
     const QStringList sweep = {first + ':' + marker, second + ':' + marker, first + ':' + name, second + ':' + name};
     QCOMPARE(FakeForm::log, sweep + sweep);
 }
@@ -387,11 +402,11 @@ void TestCalcDriver::sinDigits()
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    t1->SetText(T1::Sin, sin);
-    t1->SetText(T1::SpouseSin, spouseSin);
+    t1->SetText(TaxData_T1New::SIN, sin);
+    t1->SetText(TaxData_T1New::SPOUSE_SIN, spouseSin);
     family.self->CalculatePass(false, 0, 9, false); // a pass number above 6 runs the common steps only
-    QCOMPARE(t1->GetText(T1::Sin), expectedSin);
-    QCOMPARE(t1->GetText(T1::SpouseSin), expectedSpouseSin);
+    QCOMPARE(t1->GetText(TaxData_T1New::SIN), expectedSin);
+    QCOMPARE(t1->GetText(TaxData_T1New::SPOUSE_SIN), expectedSpouseSin);
 }
 
 void TestCalcDriver::pass0PreparerForms()
@@ -400,20 +415,20 @@ void TestCalcDriver::pass0PreparerForms()
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
     CTaxData_Form* t1 = t1Of(p);
-    t1->SetInt(T1::RefileFlag, 2);
-    t1->SetText(T1::Email, QStringLiteral("a@b.ca"));
-    t1->SetText(T1::FirstName, QStringLiteral("Ann"));
-    t1->SetText(T1::LastName, QStringLiteral("Roy"));
-    t1->SetText(T1::Sin, QStringLiteral("046454286"));
-    t1->SetText(T1::Phone, QStringLiteral("6135550100"));
-    t1->SetInt(T1::Choice49000, 5);
-    t1->SetAmount(T1::T2205Deduction, 10.0);
-    t1->SetAmount(T1::T2205Income65, 10.0);
+    t1->SetInt(TaxData_T1New::REFILE, 2);
+    t1->SetText(TaxData_T1New::EMAIL, QStringLiteral("a@b.ca"));
+    t1->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann"));
+    t1->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Roy"));
+    t1->SetText(TaxData_T1New::SIN, QStringLiteral("046454286"));
+    t1->SetText(TaxData_T1New::PHONE, QStringLiteral("6135550100"));
+    t1->SetInt(TaxData_T1New::L_49000, 5);
+    t1->SetAmount(TaxData_T1New::T2205_DEDUCTION, 10.0);
+    t1->SetAmount(TaxData_T1New::T2205_INCOME_65, 10.0);
     CTaxData_Form* t183 = addForm(p, FORM_T183);
-    t183->SetText(FormIds::T183::EfilerNumber, QStringLiteral("K1234"));
-    t183->SetText(FormIds::T183::RepresentativeId, QStringLiteral("  "));
+    t183->SetText(TaxData_T183New::EFILE_NUM, QStringLiteral("K1234"));
+    t183->SetText(TaxData_T183New::REP_ID, QStringLiteral("  "));
     CTaxData_Form* t185 = addForm(p, FORM_T185);
-    t185->SetText(FormIds::T185::EfilerNumber, QStringLiteral("K1234"));
+    t185->SetText(TaxData_T185::EFILE_NUM, QStringLiteral("K1234"));
     CTaxData_Form* t1013 = addForm(p, FORM_T1013);
     CReturnSettings::setValue(QStringLiteral("BusinessName"), QStringLiteral("Roy Tax"));
     CReturnSettings::setValue(QStringLiteral("BusinessEFilePassword"), QStringLiteral("pw"));
@@ -421,39 +436,39 @@ void TestCalcDriver::pass0PreparerForms()
     CReturnSettings::setValue(QStringLiteral("SoftwareCode"), QStringLiteral("0425"));
 
     QCOMPARE(p->CalculatePass(false, 0, 0, false), 0);
-    QCOMPARE(t183->GetInt(FormIds::T183::Refiling), 1);
-    QCOMPARE(t183->GetText(FormIds::T183::TaxpayerEmail), QStringLiteral("a@b.ca"));
-    QCOMPARE(t183->GetText(FormIds::T183::BusinessName), QStringLiteral("Roy Tax"));
-    QCOMPARE(t183->GetText(FormIds::T183::EfilerNumber), QStringLiteral("K1234")); // setting empty: kept
-    QCOMPARE(t183->GetText(FormIds::T183::RepresentativeId), QStringLiteral("RX1"));
-    QCOMPARE(t183->GetText(FormIds::T183::EfilerPassword), QStringLiteral("pw"));
-    QCOMPARE(t183->GetText(FormIds::T183::SoftwareCode), QStringLiteral("0425"));
-    QCOMPARE(t185->GetText(FormIds::T185::BusinessName), QStringLiteral("Roy Tax"));
-    QCOMPARE(t185->GetText(FormIds::T185::EfilerNumber), QString()); // the T185 takes it unconditionally
-    QCOMPARE(t185->GetText(FormIds::T185::EfilerPassword), QStringLiteral("pw"));
-    QCOMPARE(t185->GetText(FormIds::T185::SoftwareCode), QStringLiteral("0425"));
-    QCOMPARE(t1013->GetText(FormIds::T1013::SoftwareCode), QStringLiteral("0425H"));
-    QCOMPARE(t1013->GetText(FormIds::T1013::FirstName), QStringLiteral("Ann"));
-    QCOMPARE(t1013->GetText(FormIds::T1013::LastName), QStringLiteral("Roy"));
-    QCOMPARE(t1013->GetText(FormIds::T1013::Sin), QStringLiteral("046454286"));
-    QCOMPARE(t1013->GetText(FormIds::T1013::Phone), QStringLiteral("6135550100"));
-    QCOMPARE(t1->GetInt(T1::Choice49000), 0);
-    QCOMPARE(t1->GetAmount(T1::T2205Deduction), 0.0);
-    QCOMPARE(t1->GetAmount(T1::T2205Income65), 0.0);
+    QCOMPARE(t183->GetInt(TaxData_T183New::REFILING), 1);
+    QCOMPARE(t183->GetText(TaxData_T183New::TAXPAYER_EMAIL), QStringLiteral("a@b.ca"));
+    QCOMPARE(t183->GetText(TaxData_T183New::BUSINESS_NAME), QStringLiteral("Roy Tax"));
+    QCOMPARE(t183->GetText(TaxData_T183New::EFILE_NUM), QStringLiteral("K1234")); // setting empty: kept
+    QCOMPARE(t183->GetText(TaxData_T183New::REP_ID), QStringLiteral("RX1"));
+    QCOMPARE(t183->GetText(TaxData_T183New::EFILER_PASSWORD), QStringLiteral("pw"));
+    QCOMPARE(t183->GetText(TaxData_T183New::SOFTWARE_CODE), QStringLiteral("0425"));
+    QCOMPARE(t185->GetText(TaxData_T185::BUSINESS_NAME), QStringLiteral("Roy Tax"));
+    QCOMPARE(t185->GetText(TaxData_T185::EFILE_NUM), QString()); // the T185 takes it unconditionally
+    QCOMPARE(t185->GetText(TaxData_T185::EFILER_PASSWORD), QStringLiteral("pw"));
+    QCOMPARE(t185->GetText(TaxData_T185::SOFTWARE_CODE), QStringLiteral("0425"));
+    QCOMPARE(t1013->GetText(TaxData_T1013New::SOFTWARE_CODE), QStringLiteral("0425H"));
+    QCOMPARE(t1013->GetText(TaxData_T1013New::FIRST_NAME), QStringLiteral("Ann"));
+    QCOMPARE(t1013->GetText(TaxData_T1013New::LAST_NAME), QStringLiteral("Roy"));
+    QCOMPARE(t1013->GetText(TaxData_T1013New::SIN), QStringLiteral("046454286"));
+    QCOMPARE(t1013->GetText(TaxData_T1013New::PHONE), QStringLiteral("6135550100"));
+    QCOMPARE(t1->GetInt(TaxData_T1New::L_49000), 0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2205_DEDUCTION), 0.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2205_INCOME_65), 0.0);
     QCOMPARE(t1->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Roy Tax")); // no override: from the settings
 
     // A representative id already on the T183 stays; an EFILER number setting replaces the form's.
-    t183->SetText(FormIds::T183::RepresentativeId, QStringLiteral("OWN"));
+    t183->SetText(TaxData_T183New::REP_ID, QStringLiteral("OWN"));
     CReturnSettings::setValue(QStringLiteral("BusinessEFileNum"), QStringLiteral("K9999"));
-    t1->SetInt(T1::Choice49000, 1);
+    t1->SetInt(TaxData_T1New::L_49000, 1);
     p->CalculatePass(false, 0, 0, false);
-    QCOMPARE(t183->GetText(FormIds::T183::RepresentativeId), QStringLiteral("OWN"));
-    QCOMPARE(t183->GetText(FormIds::T183::EfilerNumber), QStringLiteral("K9999"));
-    QCOMPARE(t185->GetText(FormIds::T185::EfilerNumber), QStringLiteral("K9999"));
-    QCOMPARE(t1->GetInt(T1::Choice49000), 1);
+    QCOMPARE(t183->GetText(TaxData_T183New::REP_ID), QStringLiteral("OWN"));
+    QCOMPARE(t183->GetText(TaxData_T183New::EFILE_NUM), QStringLiteral("K9999"));
+    QCOMPARE(t185->GetText(TaxData_T185::EFILE_NUM), QStringLiteral("K9999"));
+    QCOMPARE(t1->GetInt(TaxData_T1New::L_49000), 1);
 
     // Preparer details entered on the T1 by hand stay.
-    t1->SetInt(T1::PreparerOverride, 1);
+    t1->SetInt(TaxData_T1New::PREP_OVERRIDE, 1);
     t1->SetText(TaxData_T1New::PREP_NAME, QStringLiteral("Own"));
     p->CalculatePass(false, 0, 0, false);
     QCOMPARE(t1->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Own"));
@@ -470,8 +485,8 @@ void TestCalcDriver::efilerPasswordNeverSaved()
     for (int type : {FORM_T183, FORM_T185})
         addForm(family.self, type);
     family.CalculateReturns();
-    for (auto [type, id] : {std::pair<int, int>{FORM_T183, FormIds::T183::EfilerPassword},
-                            std::pair<int, int>{FORM_T185, FormIds::T185::EfilerPassword}}) {
+    for (auto [type, id] : {std::pair<int, int>{FORM_T183, TaxData_T183New::EFILER_PASSWORD},
+                            std::pair<int, int>{FORM_T185, TaxData_T185::EFILER_PASSWORD}}) {
         CTaxData_Form* form = family.self->FindForm(type);
         QCOMPARE(form->GetText(id), password);
         const QByteArray bytes = saved(form);
@@ -494,25 +509,26 @@ void TestCalcDriver::pass0DirectDepositAndMaritalDate()
     IndividualTaxData* p = family.self;
     CTaxData_Form* t1 = t1Of(p);
     CTaxData_Form* t1dd = addForm(p, FORM_T1DD);
-    for (int k = 0; k < 3; ++k)
-        t1dd->SetText(FormIds::T1DD::Number[k], QString::number(k + 1));
+    t1dd->SetText(CTaxData_T1DD::BRANCH, QStringLiteral("1"));
+    t1dd->SetText(CTaxData_T1DD::INSTITUTION, QStringLiteral("2"));
+    t1dd->SetText(CTaxData_T1DD::ACCOUNT, QStringLiteral("3"));
     CTaxData_Form* sch5 = addForm(p, FORM_SCH5);
     const QDate date(2025, 4, 2);
-    sch5->SetDate(FormIds::Sch5::MaritalChangeDate, date);
+    sch5->SetDate(TaxData_Sch5::MARITAL_CHANGE_DATE, date);
 
     p->CalculatePass(false, FORM_SCH9, 0, false);
-    QCOMPARE(t1->GetText(T1::DirectDeposit[0]), QStringLiteral("1"));
-    QCOMPARE(t1->GetText(T1::DirectDeposit[2]), QStringLiteral("3"));
-    QVERIFY(t1->GetDate(T1::MaritalChangeDate).isNull()); // another form was edited
+    QCOMPARE(t1->GetText(TaxData_T1New::DEPOSIT_BRANCH), QStringLiteral("1"));
+    QCOMPARE(t1->GetText(TaxData_T1New::DEPOSIT_ACCOUNT), QStringLiteral("3"));
+    QVERIFY(t1->GetDate(TaxData_T1New::MARITAL_CHANGE_DATE).isNull()); // another form was edited
     p->CalculatePass(true, FORM_SCH5, 0, false);
-    QVERIFY(t1->GetDate(T1::MaritalChangeDate).isNull()); // a wizard record, not Schedule 5
+    QVERIFY(t1->GetDate(TaxData_T1New::MARITAL_CHANGE_DATE).isNull()); // a wizard record, not Schedule 5
     p->CalculatePass(false, FORM_SCH5, 0, false);
-    QCOMPARE(t1->GetDate(T1::MaritalChangeDate), date);
+    QCOMPARE(t1->GetDate(TaxData_T1New::MARITAL_CHANGE_DATE), date);
 
     p->RemoveForm(t1dd, true, false);
     p->CalculatePass(false, 0, 0, false);
-    for (int k = 0; k < 3; ++k)
-        QVERIFY(t1->GetText(T1::DirectDeposit[k]).isEmpty());
+    for (int id : {TaxData_T1New::DEPOSIT_BRANCH, TaxData_T1New::DEPOSIT_INSTITUTION, TaxData_T1New::DEPOSIT_ACCOUNT})
+        QVERIFY(t1->GetText(id).isEmpty());
 }
 
 void TestCalcDriver::pass0ResidenceAndT1198()
@@ -521,23 +537,23 @@ void TestCalcDriver::pass0ResidenceAndT1198()
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
     CTaxData_Form* t1 = t1Of(p);
-    t1->SetText(T1::FirstName, QStringLiteral("Ann"));
-    t1->SetText(T1::LastName, QStringLiteral("Roy"));
-    t1->SetText(T1::Sin, QStringLiteral("046-454-286"));
-    t1->SetInt(T1::FactualResident, 1);
+    t1->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann"));
+    t1->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Roy"));
+    t1->SetText(TaxData_T1New::SIN, QStringLiteral("046-454-286"));
+    t1->SetInt(TaxData_T1New::FACTUAL_RESIDENT, 1);
     p->CalculatePass(false, 0, 0, false);
-    QCOMPARE(t1->GetInt(T1::FactualResident), 0); // no Schedule D: not a factual resident
+    QCOMPARE(t1->GetInt(TaxData_T1New::FACTUAL_RESIDENT), 0); // no Schedule D: not a factual resident
 
     CTaxData_Form* schD = addForm(p, FORM_T1248_SCHD);
     schD->SetInt(TaxData_T1248SchD::RESIDENCY_TYPE, 0);
     CTaxData_Form* t1198 = addForm(p, FORM_T1198);
     p->CalculatePass(false, 0, 0, false);
-    QCOMPARE(t1->GetInt(T1::FactualResident), 1);
-    QCOMPARE(t1198->GetText(FormIds::T1198::TaxpayerName), QStringLiteral("Ann Roy"));
-    QCOMPARE(t1198->GetText(FormIds::T1198::Sin), QStringLiteral("046454286"));
+    QCOMPARE(t1->GetInt(TaxData_T1New::FACTUAL_RESIDENT), 1);
+    QCOMPARE(t1198->GetText(TaxData_T1198::FULL_NAME), QStringLiteral("Ann Roy"));
+    QCOMPARE(t1198->GetText(TaxData_T1198::SIN), QStringLiteral("046454286"));
     schD->SetInt(TaxData_T1248SchD::RESIDENCY_TYPE, 2); // non-resident
     p->CalculatePass(false, 0, 0, false);
-    QCOMPARE(t1->GetInt(T1::FactualResident), 0);
+    QCOMPARE(t1->GetInt(TaxData_T1New::FACTUAL_RESIDENT), 0);
 }
 
 void TestCalcDriver::pass0CounterpartForms()
@@ -577,28 +593,28 @@ void TestCalcDriver::exchangeIdentity()
     makeHousehold(family, true);
     CTaxData_Form* a = t1Of(family.self);
     CTaxData_Form* b = t1Of(family.spouse);
-    a->SetText(T1::FirstName, QStringLiteral("Ann"));
-    a->SetText(T1::Sin, QStringLiteral("046454286"));
-    a->SetDate(T1::BirthDate, QDate(1960, 3, 1));
-    b->SetText(T1::FirstName, QStringLiteral("Bob"));
-    b->SetText(T1::LastName, QStringLiteral("Roy"));
-    b->SetDate(T1::DateOfEntry, QDate(2025, 6, 1));
+    a->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann"));
+    a->SetText(TaxData_T1New::SIN, QStringLiteral("046454286"));
+    a->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1960, 3, 1));
+    b->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Bob"));
+    b->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Roy"));
+    b->SetDate(TaxData_T1New::ENTRY_DATE, QDate(2025, 6, 1));
     family.ExchangeSpouseData(0);
-    QCOMPARE(a->GetText(T1::SpouseFirstName), QStringLiteral("Bob"));
-    QCOMPARE(a->GetText(T1::SpouseLastName), QStringLiteral("Roy"));
-    QCOMPARE(a->GetDate(T1::SpouseDateOfEntry), QDate(2025, 6, 1));
-    QCOMPARE(b->GetText(T1::SpouseSin), QStringLiteral("046454286"));
-    QCOMPARE(b->GetDate(T1::SpouseBirthDate), QDate(1960, 3, 1));
+    QCOMPARE(a->GetText(TaxData_T1New::SPOUSE_FIRST_NAME), QStringLiteral("Bob"));
+    QCOMPARE(a->GetText(TaxData_T1New::SPOUSE_LAST_NAME), QStringLiteral("Roy"));
+    QCOMPARE(a->GetDate(TaxData_T1New::SPOUSE_ENTRY_DATE), QDate(2025, 6, 1));
+    QCOMPARE(b->GetText(TaxData_T1New::SPOUSE_SIN), QStringLiteral("046454286"));
+    QCOMPARE(b->GetDate(TaxData_T1New::SPOUSE_BIRTH_DATE), QDate(1960, 3, 1));
 
     // Nothing crosses in a single return or after pass 5.
     FamilyTaxData single;
     makeHousehold(single, false);
-    t1Of(single.self)->SetText(T1::FirstName, QStringLiteral("Ann"));
+    t1Of(single.self)->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann"));
     single.ExchangeSpouseData(0);
-    QVERIFY(t1Of(single.self)->GetText(T1::SpouseFirstName).isEmpty());
-    b->SetText(T1::FirstName, QStringLiteral("Zed"));
+    QVERIFY(t1Of(single.self)->GetText(TaxData_T1New::SPOUSE_FIRST_NAME).isEmpty());
+    b->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Zed"));
     family.ExchangeSpouseData(6);
-    QCOMPARE(a->GetText(T1::SpouseFirstName), QStringLiteral("Bob"));
+    QCOMPARE(a->GetText(TaxData_T1New::SPOUSE_FIRST_NAME), QStringLiteral("Bob"));
 }
 
 void TestCalcDriver::exchangeIncomes()
@@ -607,26 +623,26 @@ void TestCalcDriver::exchangeIncomes()
     makeHousehold(family, true);
     CTaxData_Form* a = t1Of(family.self);
     CTaxData_Form* b = t1Of(family.spouse);
-    a->SetAmount(T1::UccbIncome, 11.0);
-    b->SetAmount(T1::RdspRepayment, 22.0);
+    a->SetAmount(TaxData_T1New::L_11700, 11.0);
+    b->SetAmount(TaxData_T1New::L_23200, 22.0);
     addForm(family.spouse, FORM_T2125);
     family.ExchangeSpouseData(1);
-    QCOMPARE(b->GetAmount(T1::SpouseUccbIncome), 11.0);
-    QCOMPARE(a->GetAmount(T1::SpouseRdspRepayment), 22.0);
-    QCOMPARE(a->GetInt(T1::SpouseSelfEmployed), 1);
-    QCOMPARE(b->GetInt(T1::SpouseSelfEmployed), 0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::SPOUSE_UCCB), 11.0);
+    QCOMPARE(a->GetAmount(TaxData_T1New::SPOUSE_RDSP_REPAY), 22.0);
+    QCOMPARE(a->GetInt(TaxData_T1New::SPOUSE_SELF_EMPLOYED), 1);
+    QCOMPARE(b->GetInt(TaxData_T1New::SPOUSE_SELF_EMPLOYED), 0);
 
-    a->SetAmount(T1::NetIncome, 50000.0);
-    b->SetAmount(T1::TaxableIncome, 30000.0);
-    a->SetAmount(T1::IncomeForT778, 48000.0);
+    a->SetAmount(TaxData_T1New::L_23600, 50000.0);
+    b->SetAmount(TaxData_T1New::L_26000, 30000.0);
+    a->SetAmount(TaxData_T1New::INCOME_FOR_T778, 48000.0);
     CTaxData_Form* t778a = addForm(family.self, FORM_T778);
     CTaxData_Form* t778b = addForm(family.spouse, FORM_T778);
-    t778a->SetInt(FormIds::T778::HigherIncomeChoice, 1);
+    t778a->SetInt(TaxData_T778New::HIGHER_INCOME, 1);
     family.ExchangeSpouseData(2);
-    QCOMPARE(b->GetAmount(T1::SpouseNetIncome), 50000.0);
-    QCOMPARE(a->GetAmount(T1::SpouseTaxableIncome), 30000.0);
-    QCOMPARE(t778b->GetAmount(FormIds::T778::SpouseIncome), 48000.0);
-    QCOMPARE(t778a->GetAmount(FormIds::T778::SpouseIncome), 0.0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::SPOUSE_NET_INCOME), 50000.0);
+    QCOMPARE(a->GetAmount(TaxData_T1New::SPOUSE_TAXABLE_INCOME), 30000.0);
+    QCOMPARE(t778b->GetAmount(TaxData_T778New::SPOUSE_INCOME), 48000.0);
+    QCOMPARE(t778a->GetAmount(TaxData_T778New::SPOUSE_INCOME), 0.0);
 }
 
 void TestCalcDriver::exchangeT1032Roles_data()
@@ -647,37 +663,36 @@ void TestCalcDriver::exchangeT1032Roles()
     QFETCH(int, shownRole);
     QFETCH(int, otherRole);
     QFETCH(QString, election);
-    namespace F = FormIds::T1032;
-    const int data = F::PensionerPensionInput; // part of the election data both forms share
+    const int data = TaxData_T1032_New::ELIGIBLE_PENSION; // part of the election data both forms share
     FamilyTaxData family;
     makeHousehold(family, true);
     family.SetCurrentPerson(FamilyTaxData::SpouseIndex);
     CTaxData_Form* shown = addForm(family.spouse, FORM_T1032);
     CTaxData_Form* other = bothHave ? addForm(family.self, FORM_T1032) : nullptr;
-    shown->SetInt(F::Role, shownRole);
+    shown->SetInt(TaxData_T1032_New::ROLE, shownRole);
     shown->SetAmount(data, 1.0);
-    shown->SetInt(F::ElectionChoice, 1);
-    shown->SetAmount(F::ElectedAmount, 3000.0);
+    shown->SetInt(TaxData_T1032_New::FLAG, 1);
+    shown->SetAmount(TaxData_T1032_New::SPLIT_AMOUNT, 3000.0);
     if (other) {
-        other->SetInt(F::Role, 3);
+        other->SetInt(TaxData_T1032_New::ROLE, 3);
         other->SetAmount(data, 2.0);
     }
     family.ExchangeSpouseData(0);
     if (!other) {
-        QCOMPARE(shown->GetInt(F::Role), shownRole);
+        QCOMPARE(shown->GetInt(TaxData_T1032_New::ROLE), shownRole);
         return;
     }
     const int expectedOtherRole = shownRole == 0 ? 1 : shownRole == 1 ? 0 : otherRole;
-    QCOMPARE(other->GetInt(F::Role), expectedOtherRole);
-    QCOMPARE(shown->GetInt(F::Role), shownRole);
+    QCOMPARE(other->GetInt(TaxData_T1032_New::ROLE), expectedOtherRole);
+    QCOMPARE(shown->GetInt(TaxData_T1032_New::ROLE), shownRole);
     if (election == "shown")
         QCOMPARE(other->GetAmount(data), 1.0);
     else if (election == "other")
         QCOMPARE(shown->GetAmount(data), 2.0);
     else
         QCOMPARE(other->GetAmount(data), 2.0);
-    QCOMPARE(other->GetInt(F::ElectionChoice), 1);
-    QCOMPARE(other->GetAmount(F::ElectedAmount), 3000.0);
+    QCOMPARE(other->GetInt(TaxData_T1032_New::FLAG), 1);
+    QCOMPARE(other->GetAmount(TaxData_T1032_New::SPLIT_AMOUNT), 3000.0);
 }
 
 void TestCalcDriver::exchangeT2205()
@@ -686,19 +701,19 @@ void TestCalcDriver::exchangeT2205()
     makeHousehold(family, true);
     CTaxData_Form* a = t1Of(family.self);
     CTaxData_Form* b = t1Of(family.spouse);
-    b->SetText(T1::FirstName, QStringLiteral("Bob"));
-    b->SetText(T1::LastName, QStringLiteral("Roy"));
-    b->SetDate(T1::BirthDate, QDate(1950, 1, 1));
+    b->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Bob"));
+    b->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Roy"));
+    b->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1950, 1, 1));
     CTaxData_Form* t2205 = addForm(family.self, FORM_T2205);
-    t2205->SetAmount(FormIds::T2205::AttributedAmount, 1000.0);
-    t2205->SetAmount(FormIds::T2205::IncomeAmount, 250.0);
-    b->SetAmount(T1::T2205Deduction, 99.0); // reset by the exchange
+    t2205->SetAmount(CTaxData_T2205::CONTRIBUTOR_AMOUNT, 1000.0);
+    t2205->SetAmount(CTaxData_T2205::INCOME_AMOUNT, 250.0);
+    b->SetAmount(TaxData_T1New::T2205_DEDUCTION, 99.0); // reset by the exchange
     family.ExchangeSpouseData(1);
-    QCOMPARE(t2205->GetText(FormIds::T2205::SpouseName), QStringLiteral("Bob Roy"));
-    QCOMPARE(b->GetAmount(T1::T2205Deduction), 1000.0);
-    QCOMPARE(a->GetAmount(T1::T2205Deduction), -1000.0);
-    QCOMPARE(b->GetAmount(T1::T2205Income65), 250.0);
-    QCOMPARE(b->GetAmount(T1::T2205IncomeUnder65), 0.0);
+    QCOMPARE(t2205->GetText(CTaxData_T2205::SPOUSE_NAME), QStringLiteral("Bob Roy"));
+    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_DEDUCTION), 1000.0);
+    QCOMPARE(a->GetAmount(TaxData_T1New::T2205_DEDUCTION), -1000.0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_INCOME_65), 250.0);
+    QCOMPARE(b->GetAmount(TaxData_T1New::T2205_INCOME_UNDER_65), 0.0);
 }
 
 void TestCalcDriver::exchangeSchedule2Proration()
@@ -707,62 +722,59 @@ void TestCalcDriver::exchangeSchedule2Proration()
     makeHousehold(family, true);
     CTaxData_Form* a = t1Of(family.self);
     CTaxData_Form* b = t1Of(family.spouse);
-    b->SetDate(T1::DateOfEntry, QDate(2025, 7, 2)); // the spouse immigrated
-    b->SetAmount(T1::DaysInYear, 365.0);
-    b->SetAmount(T1::ResidentDays, 183.0);
-    a->SetAmount(T1::Sch2Transferable[0], 9208.0);
-    a->SetAmount(T1::Sch2Transferable[1], 2000.0);
-    a->SetAmount(T1::Sch2Transferable[2], 500.0);
+    b->SetDate(TaxData_T1New::ENTRY_DATE, QDate(2025, 7, 2)); // the spouse immigrated
+    b->SetAmount(TaxData_T1New::DAYS_IN_YEAR, 365.0);
+    b->SetAmount(TaxData_T1New::RESIDENT_DAYS, 183.0);
+    a->SetAmount(TaxData_T1New::L_30100, 9208.0);
+    a->SetAmount(TaxData_T1New::L_31400, 2000.0);
+    a->SetAmount(TaxData_T1New::L_31600, 500.0);
     CTaxData_Form* sch2 = addForm(family.spouse, FORM_SCH2);
     CTaxData_Form* sch11 = addForm(family.self, FORM_SCH11);
-    sch11->SetAmount(FormIds::Sch11::TransferAmount, 800.0);
+    sch11->SetAmount(TaxData_Sch11::L_32700, 800.0);
     family.ExchangeSpouseData(3);
-    namespace F = FormIds::Sch2;
-    QCOMPARE(sch2->GetAmount(F::Transfer[0]), 9208.0 * 183.0 / 365.0);
-    QCOMPARE(sch2->GetAmount(F::Transfer[1]), 2000.0 * 183.0 / 365.0);
-    QCOMPARE(sch2->GetAmount(F::Transfer[2]), 500.0);
-    QCOMPARE(sch2->GetAmount(F::TuitionTransfer), 800.0);
+    QCOMPARE(sch2->GetAmount(TaxData_Sch2::L_35100), 9208.0 * 183.0 / 365.0);
+    QCOMPARE(sch2->GetAmount(TaxData_Sch2::L_35200), 2000.0 * 183.0 / 365.0);
+    QCOMPARE(sch2->GetAmount(TaxData_Sch2::L_35300), 500.0);
+    QCOMPARE(sch2->GetAmount(TaxData_Sch2::L_35400), 800.0);
 
     // The other way the taxpayer is not prorated.
     CTaxData_Form* ownSch2 = addForm(family.self, FORM_SCH2);
-    b->SetAmount(T1::Sch2Transferable[0], 100.0);
+    b->SetAmount(TaxData_T1New::L_30100, 100.0);
     family.ExchangeSpouseData(3);
-    QCOMPARE(ownSch2->GetAmount(F::Transfer[0]), 100.0);
-    QCOMPARE(ownSch2->GetAmount(F::TuitionTransfer), 0.0);
+    QCOMPARE(ownSch2->GetAmount(TaxData_Sch2::L_35100), 100.0);
+    QCOMPARE(ownSch2->GetAmount(TaxData_Sch2::L_35400), 0.0);
 }
 
 void TestCalcDriver::exchangeSchedule6AndT1032Tax()
 {
-    namespace S = FormIds::Sch6;
-    namespace F = FormIds::T1032;
     FamilyTaxData family;
     makeHousehold(family, true);
     CTaxData_Form* a = t1Of(family.self);
     CTaxData_Form* b = t1Of(family.spouse);
-    b->SetAmount(T1::EmploymentIncome, 9000.0);
-    b->SetAmount(T1::OtherEmploymentIncome, 500.0);
-    b->SetAmount(T1::TaxDeducted1, 100.0);
-    b->SetAmount(T1::TaxDeducted3, 20.0);
+    b->SetAmount(TaxData_T1New::L_10100, 9000.0);
+    b->SetAmount(TaxData_T1New::L_10400, 500.0);
+    b->SetAmount(TaxData_T1New::L_43700, 100.0);
+    b->SetAmount(TaxData_T1New::PENSION_TAX_DEDUCTED, 20.0);
     CTaxData_Form* sch6a = addForm(family.self, FORM_SCH6);
-    sch6a->SetAmount(S::OwnAmount1, 77.0);
+    sch6a->SetAmount(TaxData_Sch6::OWN_AMOUNT_1, 77.0);
     family.ExchangeSpouseData(4);
-    QCOMPARE(sch6a->GetInt(S::SpouseAnswer), 1); // only one Schedule 6
-    QCOMPARE(sch6a->GetAmount(S::SpouseWorkingIncome), 9500.0);
+    QCOMPARE(sch6a->GetInt(TaxData_Sch6::SPOUSE_ANSWER), 1); // only one Schedule 6
+    QCOMPARE(sch6a->GetAmount(TaxData_Sch6::SPOUSE_WORKING_INCOME), 9500.0);
 
     CTaxData_Form* sch6b = addForm(family.spouse, FORM_SCH6);
-    sch6b->SetInt(S::OwnAnswer, 2);
-    sch6b->SetAmount(S::OwnFurther, 5.0);
+    sch6b->SetInt(TaxData_Sch6::OWN_ANSWER, 2);
+    sch6b->SetAmount(TaxData_Sch6::OWN_FURTHER, 5.0);
     CTaxData_Form* t1032a = addForm(family.self, FORM_T1032);
     CTaxData_Form* t1032b = addForm(family.spouse, FORM_T1032);
-    t1032a->SetInt(F::Role, 0);
-    t1032b->SetInt(F::Role, 1);
-    a->SetAmount(T1::TaxDeducted2, 40.0);
+    t1032a->SetInt(TaxData_T1032_New::ROLE, 0);
+    t1032b->SetInt(TaxData_T1032_New::ROLE, 1);
+    a->SetAmount(TaxData_T1New::L_43800, 40.0);
     family.ExchangeSpouseData(4);
-    QCOMPARE(sch6a->GetInt(S::SpouseAnswer), 2);
-    QCOMPARE(sch6b->GetAmount(S::SpouseAmount1), 77.0);
-    QCOMPARE(sch6a->GetAmount(S::SpouseFurther), 5.0);
-    QCOMPARE(t1032a->GetAmount(F::TransfereeTax), 120.0);
-    QCOMPARE(t1032b->GetAmount(F::PensionerTax), 40.0);
+    QCOMPARE(sch6a->GetInt(TaxData_Sch6::SPOUSE_ANSWER), 2);
+    QCOMPARE(sch6b->GetAmount(TaxData_Sch6::SPOUSE_AMOUNT_1), 77.0);
+    QCOMPARE(sch6a->GetAmount(TaxData_Sch6::SPOUSE_FURTHER), 5.0);
+    QCOMPARE(t1032a->GetAmount(TaxData_T1032_New::TRANSFEREE_TAX), 120.0);
+    QCOMPARE(t1032b->GetAmount(TaxData_T1032_New::PENSIONER_TAX), 40.0);
 }
 
 void TestCalcDriver::cppFormsByElection()
@@ -772,9 +784,9 @@ void TestCalcDriver::cppFormsByElection()
     IndividualTaxData* p = family.self;
     addForm(p, FORM_RC381);
     addForm(p, FORM_SCH8);
-    t1Of(p)->SetInt(T1::PensionElectionKind, 0);
+    t1Of(p)->SetInt(TaxData_T1New::PENSION_ELECTION_KIND, 0);
     QCOMPARE(p->RemoveUnneededCppForm(), 0);
-    t1Of(p)->SetInt(T1::PensionElectionKind, 1);
+    t1Of(p)->SetInt(TaxData_T1New::PENSION_ELECTION_KIND, 1);
     QCOMPARE(p->RemoveUnneededCppForm(), 1);
     QVERIFY(!p->HasForm(FORM_RC381));
     QVERIFY(p->HasForm(FORM_SCH8));

@@ -1,4 +1,3 @@
-#include "CalcFieldIds.h"
 #include "CalcFixture.h"
 
 #include <FamilyTaxData.h>
@@ -8,9 +7,11 @@
 #include <TaxData_T1032_New.h>
 
 #include <QtTest>
+#include <TaxData_T1New.h>
+#include <TaxData_T2209_2036.h>
+#include <TaxData_T691New.h>
 
 using namespace CalcFixture;
-namespace T1 = FormIds::T1;
 
 class TestCalcHelpers : public QObject
 {
@@ -39,76 +40,74 @@ void TestCalcHelpers::foreignTaxTotalsWithoutForms()
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    for (int id : {T1::FederalForeignTaxCredit, T1::T2209Total1, T1::T2209Total2, T1::T2209Total3, T1::T2209Total4})
+    for (int id : {TaxData_T1New::L_40500, TaxData_T1New::T2209_TOTAL_1, TaxData_T1New::T2209_TOTAL_2, TaxData_T1New::T2209_TOTAL_3, TaxData_T1New::T2209_TOTAL_4})
         t1->SetAmount(id, 9.0);
     family.self->TotalT2209Forms();
-    for (int id : {T1::FederalForeignTaxCredit, T1::T2209Total1, T1::T2209Total2, T1::T2209Total3, T1::T2209Total4})
+    for (int id : {TaxData_T1New::L_40500, TaxData_T1New::T2209_TOTAL_1, TaxData_T1New::T2209_TOTAL_2, TaxData_T1New::T2209_TOTAL_3, TaxData_T1New::T2209_TOTAL_4})
         QCOMPARE(t1->GetAmount(id), 0.0);
 }
 
 void TestCalcHelpers::foreignTaxTotals()
 {
-    namespace F = FormIds::T2209;
     FamilyTaxData family;
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
     CTaxData_Form* t1 = t1Of(p);
-    t1->SetAmount(T1::BasicFederalTax, 250.0);
-    t1->SetAmount(T1::NetIncome, 40000.0);
+    t1->SetAmount(TaxData_T1New::BASIC_FED_TAX, 250.0);
+    t1->SetAmount(TaxData_T1New::L_23600, 40000.0);
     t1->SetAmount(25000, 1000.0); // a deduction from net income
     CTaxData_Form* t691 = addForm(p, FORM_T691);
     CTaxData_Form* a = addForm(p, FORM_T2209);
     CTaxData_Form* b = addForm(p, FORM_T2209);
-    a->SetAmount(F::Value1, 39000.0);
-    a->SetAmount(F::Value2, 10.5);
-    a->SetAmount(F::Value4, -10.5);
-    b->SetAmount(F::Value1, 50.0);
-    b->SetAmount(F::Value2, -0.004);
-    b->SetAmount(F::Value3, 7.0);
-    b->SetInt(F::OwnIncomeFlag, 1);
-    b->SetAmount(F::NetIncome, 12345.0);
+    a->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 39000.0);
+    a->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 10.5);
+    a->SetAmount(TaxData_T2209_2036::FOREIGN_BUSINESS_TAX, -10.5);
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 50.0);
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, -0.004);
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_BUSINESS_INCOME, 7.0);
+    b->SetInt(TaxData_T2209_2036::OWN_INCOME_FLAG, 1);
+    b->SetAmount(TaxData_T2209_2036::NET_INCOME, 12345.0);
     p->TotalT2209Forms();
-    QCOMPARE(a->GetAmount(F::NetIncome), 39000.0);
-    QCOMPARE(b->GetAmount(F::Income), 12345.0);
-    QCOMPARE(a->GetAmount(F::BasicTax), 250.0);
-    QCOMPARE(t691->GetAmount(FormIds::T691::ForeignTax1), 50.0); // the last form wins
-    QCOMPARE(t691->GetAmount(FormIds::T691::ForeignTax2), -0.004);
-    QCOMPARE(t1->GetAmount(T1::T2209Total1), 39050.0);
-    QCOMPARE(t1->GetAmount(T1::T2209Total2), 11.0);  // 10.5 + (-0.004), each to whole dollars
-    QCOMPARE(t1->GetAmount(T1::T2209Total3), 7.0);
-    QCOMPARE(t1->GetAmount(T1::T2209Total4), -11.0); // -10.5
+    QCOMPARE(a->GetAmount(TaxData_T2209_2036::NET_INCOME), 39000.0);
+    QCOMPARE(b->GetAmount(TaxData_T2209_2036::INCOME), 12345.0);
+    QCOMPARE(a->GetAmount(TaxData_T2209_2036::BASIC_FED_TAX), 250.0);
+    QCOMPARE(t691->GetAmount(TaxData_T691New::FOREIGN_TAX_1), 50.0); // the last form wins
+    QCOMPARE(t691->GetAmount(TaxData_T691New::FOREIGN_TAX_2), -0.004);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2209_TOTAL_1), 39050.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2209_TOTAL_2), 11.0);  // 10.5 + (-0.004), each to whole dollars
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2209_TOTAL_3), 7.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T2209_TOTAL_4), -11.0); // -10.5
     // All of the first form's income is foreign: its credit is the tax paid.
-    QCOMPARE(a->GetAmount(F::Credit), 10.5);
-    QCOMPARE(b->GetAmount(F::Credit), 0.0);
-    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), 10.5);
+    QCOMPARE(a->GetAmount(TaxData_T2209_2036::CREDIT), 10.5);
+    QCOMPARE(b->GetAmount(TaxData_T2209_2036::CREDIT), 0.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::L_40500), 10.5);
 
     // Two credits of 250 each: the total never exceeds the basic federal tax.
-    a->SetAmount(F::Value2, 5000.0);
-    b->SetAmount(F::Value1, 12345.0);
-    b->SetAmount(F::Value2, 1000.0);
+    a->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 5000.0);
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 12345.0);
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 1000.0);
     p->TotalT2209Forms();
-    QCOMPARE(a->GetAmount(F::Credit), 250.0);
-    QCOMPARE(b->GetAmount(F::Credit), 250.0);
-    QCOMPARE(t1->GetAmount(T1::FederalForeignTaxCredit), 250.0);
-    QCOMPARE(t691->GetAmount(FormIds::T691::ForeignCredit), 250.0);
+    QCOMPARE(a->GetAmount(TaxData_T2209_2036::CREDIT), 250.0);
+    QCOMPARE(b->GetAmount(TaxData_T2209_2036::CREDIT), 250.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::L_40500), 250.0);
+    QCOMPARE(t691->GetAmount(TaxData_T691New::FOREIGN_CREDIT), 250.0);
 }
 
 void TestCalcHelpers::foreignPropertyAdjustment()
 {
-    namespace F = FormIds::T2209;
     FamilyTaxData family;
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
     CTaxData_Form* a = addForm(p, FORM_T2209);
     CTaxData_Form* b = addForm(p, FORM_T2209);
-    a->SetAmount(F::Value1, 1000.0);
-    a->SetAmount(F::Value2, 200.0); // 50 above 15 % of the income
-    b->SetAmount(F::Value1, 1000.0);
-    b->SetAmount(F::Value2, 100.0);
+    a->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 1000.0);
+    a->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 200.0); // 50 above 15 % of the income
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_INCOME, 1000.0);
+    b->SetAmount(TaxData_T2209_2036::FOREIGN_NONBUSINESS_TAX, 100.0);
     p->AdjustT2209Forms();
-    QCOMPARE(a->GetAmount(F::Adjustment15), 50.0);
-    QCOMPARE(b->GetAmount(F::Adjustment15), 0.0);
-    QCOMPARE(t1Of(p)->GetAmount(T1::ForeignTaxAdjustment), 50.0);
+    QCOMPARE(a->GetAmount(TaxData_T2209_2036::ADJUSTMENT), 50.0);
+    QCOMPARE(b->GetAmount(TaxData_T2209_2036::ADJUSTMENT), 0.0);
+    QCOMPARE(t1Of(p)->GetAmount(TaxData_T1New::FOREIGN_TAX_ADJUSTMENT), 50.0);
 }
 
 void TestCalcHelpers::t1032Limits_data()
@@ -134,24 +133,23 @@ void TestCalcHelpers::t1032Limits()
     QFETCH(double, split);
     QFETCH(double, kept);
     QFETCH(double, taxMoved);
-    namespace F = FormIds::T1032;
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    t1->SetAmount(T1::EligiblePensionIncome, eligible);
+    t1->SetAmount(TaxData_T1New::L_11500, eligible);
     CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
-    t1032->SetInt(F::Role, 0);
-    t1032->SetAmount(F::ElectedAmount, elected);
+    t1032->SetInt(TaxData_T1032_New::ROLE, 0);
+    t1032->SetAmount(TaxData_T1032_New::SPLIT_AMOUNT, elected);
     t1032->SetAmount(TaxData_T1032_New::TAX_DEDUCTED, taxDeducted);
     family.self->FillT1032Parties();
     family.self->ApplyT1032Split();
     // The split is the election held to its limits; the election stays as entered.
     QCOMPARE(t1032->GetAmount(TaxData_T1032_New::L_5344), split);
-    QCOMPARE(t1032->GetAmount(F::ElectedAmount), elected);
+    QCOMPARE(t1032->GetAmount(TaxData_T1032_New::SPLIT_AMOUNT), elected);
     QCOMPARE(t1->GetAmount(21000), split);
-    QCOMPARE(t1032->GetAmount(F::PensionerPension), kept);
+    QCOMPARE(t1032->GetAmount(TaxData_T1032_New::PENSIONER_PENSION), kept);
     QCOMPARE(t1->GetAmount(31400), std::min(2000.0, kept));
-    QCOMPARE(t1->GetAmount(T1::SplitTax), -taxMoved);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::SPLIT_TAX), -taxMoved);
 }
 
 void TestCalcHelpers::amountNetOfSelfEmployment_data()
@@ -187,24 +185,23 @@ void TestCalcHelpers::amountNetOfSelfEmployment()
 
 void TestCalcHelpers::t1032Transferee()
 {
-    namespace F = FormIds::T1032;
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    t1->SetText(T1::FirstName, QStringLiteral("Ann"));
+    t1->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann"));
     t1->SetInt(TaxData_T1New::MARITAL_STATUS, 5); // single, no spouse
-    t1->SetText(T1::SpouseFirstName, QStringLiteral("Old"));
+    t1->SetText(TaxData_T1New::SPOUSE_FIRST_NAME, QStringLiteral("Old"));
     CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
-    t1032->SetInt(F::Role, 1);
-    t1032->SetText(F::PensionerAddress, QStringLiteral("somewhere"));
-    t1032->SetAmount(F::PensionerPensionInput, 1500.0); // the pensioner's, through the exchange
-    t1032->SetAmount(F::SplitAmount, 600.0);
+    t1032->SetInt(TaxData_T1032_New::ROLE, 1);
+    t1032->SetText(TaxData_T1032_New::PENSIONER_ADDRESS, QStringLiteral("somewhere"));
+    t1032->SetAmount(TaxData_T1032_New::ELIGIBLE_PENSION, 1500.0); // the pensioner's, through the exchange
+    t1032->SetAmount(TaxData_T1032_New::SPLIT_AMOUNT, 600.0);
     t1->SetAmount(21000, 5.0);
     family.self->FillT1032Parties();
-    QCOMPARE(t1032->GetText(F::TransfereeFirstName), QStringLiteral("Ann"));
-    QVERIFY(t1032->GetText(F::PensionerFirstName).isEmpty());
-    QVERIFY(t1032->GetText(F::PensionerSin).isEmpty());
-    QVERIFY(t1032->GetText(F::PensionerAddress).isEmpty());
+    QCOMPARE(t1032->GetText(TaxData_T1032_New::TRANSFEREE_FIRST_NAME), QStringLiteral("Ann"));
+    QVERIFY(t1032->GetText(TaxData_T1032_New::PENSIONER_FIRST_NAME).isEmpty());
+    QVERIFY(t1032->GetText(TaxData_T1032_New::PENSIONER_SIN).isEmpty());
+    QVERIFY(t1032->GetText(TaxData_T1032_New::PENSIONER_ADDRESS).isEmpty());
     QCOMPARE(t1->GetAmount(11600), 600.0);
     QCOMPARE(t1->GetAmount(21000), 0.0);
 
@@ -216,27 +213,26 @@ void TestCalcHelpers::t1032Transferee()
 
 void TestCalcHelpers::t1032PensionCap()
 {
-    namespace F = FormIds::T1032;
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
     CTaxData_Form* t1032 = addForm(family.self, FORM_T1032);
-    t1032->SetInt(F::Role, 0);
-    t1032->SetAmount(F::PensionerPensionInput, 5000.0);
-    t1032->SetAmount(F::SplitAmount, 1500.0);
+    t1032->SetInt(TaxData_T1032_New::ROLE, 0);
+    t1032->SetAmount(TaxData_T1032_New::ELIGIBLE_PENSION, 5000.0);
+    t1032->SetAmount(TaxData_T1032_New::SPLIT_AMOUNT, 1500.0);
     t1032->SetAmount(TaxData_T1032_New::L_5344, 1500.0); // the split as worked out
     t1032->SetAmount(TaxData_T1032_New::TAX_DEDUCTED, 1000.0);
     family.self->ApplyT1032Split();
-    QCOMPARE(t1032->GetAmount(F::PensionerPension), 3500.0);
+    QCOMPARE(t1032->GetAmount(TaxData_T1032_New::PENSIONER_PENSION), 3500.0);
     QCOMPARE(t1->GetAmount(31400), 2000.0); // the pensioner keeps 3,500: capped
-    QCOMPARE(t1->GetAmount(T1::SplitTax), -300.0);
-    t1032->SetInt(F::Role, 1);
-    t1032->SetAmount(F::TransfereePensionInput, 200.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::SPLIT_TAX), -300.0);
+    t1032->SetInt(TaxData_T1032_New::ROLE, 1);
+    t1032->SetAmount(TaxData_T1032_New::TRANSFEREE_OWN_PENSION, 200.0);
     family.self->ApplyT1032Split();
-    QCOMPARE(t1032->GetAmount(F::TransfereePension), 1700.0);
+    QCOMPARE(t1032->GetAmount(TaxData_T1032_New::TRANSFEREE_PENSION), 1700.0);
     QCOMPARE(t1->GetAmount(31400), 1700.0);
-    QCOMPARE(t1->GetAmount(T1::SplitTax), 300.0);
-    QCOMPARE(t1->GetAmount(T1::TransfereeAmount), 1500.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::SPLIT_TAX), 300.0);
+    QCOMPARE(t1->GetAmount(TaxData_T1New::T1032_F5344), 1500.0);
 }
 
 void TestCalcHelpers::minimumTaxFlags_data()
@@ -267,9 +263,9 @@ void TestCalcHelpers::minimumTaxFlags()
     t1->SetAmount(12599, gross);
     CTaxData_Form* t691 = withT691 ? addForm(family.self, FORM_T691) : nullptr;
     family.self->FlagMinimumTaxForms();
-    QCOMPARE(t1->GetInt(T1::MinimumTaxFlag), t1Flag);
+    QCOMPARE(t1->GetInt(TaxData_T1New::MIN_TAX_FLAG), t1Flag);
     if (t691)
-        QCOMPARE(t691->GetInt(FormIds::T691::FirstTrigger), firstTrigger);
+        QCOMPARE(t691->GetInt(TaxData_T691New::FIRST_TRIGGER), firstTrigger);
 }
 
 void TestCalcHelpers::gstCreditEligibility_data()
@@ -291,10 +287,10 @@ void TestCalcHelpers::gstCreditEligibility()
     FamilyTaxData family;
     makeHousehold(family, false);
     CTaxData_Form* t1 = t1Of(family.self);
-    t1->SetDate(T1::BirthDate, birth);
+    t1->SetDate(TaxData_T1New::BIRTH_DATE, birth);
     t1->SetInt(TaxData_T1New::MARITAL_STATUS, marital);
     QCOMPARE(family.self->IsGSTCreditEligible(), eligible);
-    t1->SetDate(T1::DateOfDeparture, QDate(2025, 5, 1));
+    t1->SetDate(TaxData_T1New::DEPARTURE_DATE, QDate(2025, 5, 1));
     QCOMPARE(family.self->IsGSTCreditEligible(), false);
 }
 
@@ -303,14 +299,14 @@ void TestCalcHelpers::householdCwbReminder()
     FamilyTaxData family;
     makeHousehold(family, true);
     for (IndividualTaxData* p : {family.self, family.spouse}) {
-        t1Of(p)->SetDate(T1::BirthDate, QDate(1990, 1, 1));
-        t1Of(p)->SetAmount(T1::EmploymentIncome, 700.0);
-        t1Of(p)->SetAmount(T1::NetIncome, 10000.0);
+        t1Of(p)->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1990, 1, 1));
+        t1Of(p)->SetAmount(TaxData_T1New::L_10100, 700.0);
+        t1Of(p)->SetAmount(TaxData_T1New::L_23600, 10000.0);
     }
     QVERIFY(family.MayClaimCWB()); // working income 1400 >= 1150, net 20000 <= 28783
-    t1Of(family.spouse)->SetAmount(T1::NetIncome, 20000.0);
+    t1Of(family.spouse)->SetAmount(TaxData_T1New::L_23600, 20000.0);
     QVERIFY(!family.MayClaimCWB());
-    t1Of(family.spouse)->SetAmount(T1::NetIncome, 10000.0);
+    t1Of(family.spouse)->SetAmount(TaxData_T1New::L_23600, 10000.0);
     addForm(family.self, FORM_SCH6);
     QVERIFY(!family.MayClaimCWB()); // the shown person already claims it
 }

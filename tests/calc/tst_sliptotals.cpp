@@ -1,6 +1,4 @@
-#include "CalcFieldIds.h"
 #include "CalcFixture.h"
-#include "SlipFieldIds.h"
 #include "SlipTotalsStruct.h"
 
 #include <FamilyTaxData.h>
@@ -13,6 +11,28 @@
 #include <cstring>
 #include <new>
 #include <vector>
+#include <CSlipData_T5003.h>
+#include <CSlipData_T5007.h>
+#include <TaxData_CPT20_New.h>
+#include <TaxData_Slip_MBShelterAssist.h>
+#include <TaxData_Slip_NR4.h>
+#include <TaxData_Slip_PRPP.h>
+#include <TaxData_Slip_T1204.h>
+#include <TaxData_Slip_T2202.h>
+#include <TaxData_Slip_T3.h>
+#include <TaxData_Slip_T4.h>
+#include <TaxData_Slip_T4A.h>
+#include <TaxData_Slip_T4AP.h>
+#include <TaxData_Slip_T4E.h>
+#include <TaxData_Slip_T4FHSA.h>
+#include <TaxData_Slip_T4PS.h>
+#include <TaxData_Slip_T4RIF.h>
+#include <TaxData_Slip_T4RSP.h>
+#include <TaxData_Slip_T5.h>
+#include <TaxData_Slip_T5013.h>
+#include <TaxData_T1New.h>
+#include <TaxData_Slip_T4ARCA.h>
+#include <TaxData_Slip_T5006.h>
 
 using namespace CalcFixture;
 
@@ -35,7 +55,6 @@ struct Row
 
 const std::vector<Row>& rows()
 {
-    namespace S = SlipIds;
     using T = SlipTotalsStruct;
     static const std::vector<Row> table = {
         {"RC62 box 10", SLIP_RC62, {{10, 100}}, &T::rc62Box10, 100},
@@ -44,65 +63,65 @@ const std::vector<Row>& rows()
         {"T3 box 21 net floors at 0", SLIP_T3, {{21, 100}, {55, 200}}, &T::t3Box21Net, 0},
         {"T3 box 25 with tax", SLIP_T3, {{25, 300}, {34, 45}}, &T::t3Box25WithTaxPaid, 300},
         {"T3 other income net", SLIP_T3, {{26, 500}, {31, 120}}, &T::t3OtherIncomeNet, 380},
-        {"T3 flagged 26 excluded", SLIP_T3, {{26, 500}, {S::T3::Box26FlagA, 1}}, &T::t3OtherIncomeNet, 0},
-        {"T4 box 14 outside Quebec", SLIP_T4, {{14, 50000}, {S::T4::Province, 9}}, &T::t4Box14OutsideQuebec, 50000},
-        {"T4 box 26 CPP", SLIP_T4, {{26, 48000}, {16, 2600}, {S::T4::Province, 11}}, &T::t4Box26Cpp, 48000},
-        {"T4 choice 1", SLIP_T4, {{S::T4::ChoiceCode, 1}, {S::T4::ChoiceAmount1, 75}}, &T::t4Choice1Amount, 75},
-        {"T4 choice other", SLIP_T4, {{S::T4::ChoiceCode, 5}, {S::T4::ChoiceAmount0, 75}}, &T::t4Choice0Amount, 0},
-        {"T4 G code 1", SLIP_T4, {{S::T4::CodeG, 1}, {S::T4::AmountG, 40}}, &T::t4AmountG1, 40},
-        {"T4 Quebec retiring", SLIP_T4, {{S::T4::Province, 11}, {S::T4::AmountQ, 1}, {14, 10}, {66, 20}, {67, 30}},
+        {"T3 flagged 26 excluded", SLIP_T3, {{26, 500}, {TaxData_Slip_T3::FLAG_BOX26_A, 1}}, &T::t3OtherIncomeNet, 0},
+        {"T4 box 14 outside Quebec", SLIP_T4, {{14, 50000}, {TaxData_Slip_T4::BOX_10, 9}}, &T::t4Box14OutsideQuebec, 50000},
+        {"T4 box 26 CPP", SLIP_T4, {{26, 48000}, {16, 2600}, {TaxData_Slip_T4::BOX_10, 11}}, &T::t4Box26Cpp, 48000},
+        {"T4 choice 1", SLIP_T4, {{TaxData_Slip_T4::CHOICE_CODE, 1}, {TaxData_Slip_T4::CHOICE_AMOUNT_1, 75}}, &T::t4Choice1Amount, 75},
+        {"T4 choice other", SLIP_T4, {{TaxData_Slip_T4::CHOICE_CODE, 5}, {TaxData_Slip_T4::CHOICE_AMOUNT_0, 75}}, &T::t4Choice0Amount, 0},
+        {"T4 G code 1", SLIP_T4, {{TaxData_Slip_T4::CODE_G, 1}, {TaxData_Slip_T4::AMOUNT_G, 40}}, &T::t4AmountG1, 40},
+        {"T4 Quebec retiring", SLIP_T4, {{TaxData_Slip_T4::BOX_10, 11}, {TaxData_Slip_T4::AMOUNT_Q, 1}, {14, 10}, {66, 20}, {67, 30}},
          &T::t4QuebecRetiringIncome, 60},
         {"T4 retiring with tax, no salary", SLIP_T4, {{22, 100}, {66, 400}, {67, -5}}, &T::t4RetiringWithTaxNoSalary, 400},
-        {"T4F with tax", SLIP_T4, {{S::T4::Fishing, 1}, {14, 900}, {22, 10}}, &T::t4Box14SpecialWithTax, 900},
-        {"T4 box 55 EI exempt", SLIP_T4, {{55, 80}, {S::T4::EIExempt, 1}}, &T::t4Box55EIExempt, 80},
-        {"T5 box 19 flagged", SLIP_T5, {{19, 250}, {S::T5::Box19Flag, 1}}, &T::t5Box19Pension, 250},
+        {"T4F with tax", SLIP_T4, {{TaxData_Slip_T4::FLAG_FISHING, 1}, {14, 900}, {22, 10}}, &T::t4Box14SpecialWithTax, 900},
+        {"T4 box 55 EI exempt", SLIP_T4, {{55, 80}, {TaxData_Slip_T4::FLAG_EI_EXEMPT, 1}}, &T::t4Box55EIExempt, 80},
+        {"T5 box 19 flagged", SLIP_T5, {{19, 250}, {TaxData_Slip_T5::FLAG_BOX19, 1}}, &T::t5Box19Pension, 250},
         {"T5 box 19 under 65", SLIP_T5, {{19, 250}}, &T::t5Box19, 250},
-        {"T5 box 17 flagged", SLIP_T5, {{17, 30}, {S::T5::Box17Flag, 1}}, &T::t5Box17Flagged, 30},
+        {"T5 box 17 flagged", SLIP_T5, {{17, 30}, {TaxData_Slip_T5::FLAG_BOX17, 1}}, &T::t5Box17Flagged, 30},
         {"T4E box 7 last", SLIP_T4E, {{7, 30}}, &T::t4eBox7, 30},
         {"T4E net 14", SLIP_T4E, {{14, 800}, {18, 300}, {23, 5}}, &T::t4eBox14NetQuebec, 500},
         {"T4E box 30 without R", SLIP_T4E, {{30, 120}}, &T::t4eBox30, 120},
-        {"T4E R instead of 30", SLIP_T4E, {{30, 120}, {S::T4E::AmountR, 60}}, &T::t4eBox30, 0},
+        {"T4E R instead of 30", SLIP_T4E, {{30, 120}, {TaxData_Slip_T4E::AMOUNT_R, 60}}, &T::t4eBox30, 0},
         {"T4RSP negative 28", SLIP_T4RSP, {{28, -200}}, &T::t4rspBox28Deduction, 200},
-        {"T4RSP spousal", SLIP_T4RSP, {{20, 1}, {22, 2}, {26, 3}, {S::T4RSP::Spousal, 1}}, &T::t4rspSpousalAmounts, 6},
-        {"T4RSP qualifying", SLIP_T4RSP, {{16, 900}, {S::T4RSP::Qualifying, 1}}, &T::t4rspBox16Qualifying, 900},
+        {"T4RSP spousal", SLIP_T4RSP, {{20, 1}, {22, 2}, {26, 3}, {TaxData_Slip_T4RSP::FLAG_SPOUSAL, 1}}, &T::t4rspSpousalAmounts, 6},
+        {"T4RSP qualifying", SLIP_T4RSP, {{16, 900}, {TaxData_Slip_T4RSP::FLAG_QUALIFYING, 1}}, &T::t4rspBox16Qualifying, 900},
         {"T4A(OAS) box 21", SLIP_T4AOAS, {{21, 400}}, &T::t4aoasBox21, 400},
         {"T4A(P) 20 minus 18", SLIP_T4AP, {{20, 700}, {18, 200}}, &T::t4apBox20MinusBox18, 500},
-        {"T4A(P) amount T", SLIP_T4AP, {{S::T4AP::AmountT, 10}, {20, 70}}, &T::t4apBox20WithAmountT, 70},
+        {"T4A(P) amount T", SLIP_T4AP, {{TaxData_Slip_T4AP::AMOUNT_T, 10}, {20, 70}}, &T::t4apBox20WithAmountT, 70},
         {"T4A pension tax", SLIP_T4A, {{16, 1000}, {18, 1000}, {22, 300}}, &T::pensionTaxDeducted, 150},
-        {"T4A 28 kind A", SLIP_T4A, {{28, 90}, {S::T4A::Box28Kind, 1}}, &T::t4aBox28A, 90},
-        {"T4A 28 excluded", SLIP_T4A, {{28, 90}, {S::T4A::Box28Excluded, 1}}, &T::t4aBox28B, 0},
-        {"T4A research net", SLIP_T4A, {{104, 900}, {S::T4A::ResearchExpenses, 200}}, &T::t4aNetResearchGrants, 700},
-        {"T4A with tax", SLIP_T4A, {{22, 10}, {18, 100}, {107, 50}, {105, 900}, {S::T4A::Box105Code, 2}},
+        {"T4A 28 kind A", SLIP_T4A, {{28, 90}, {TaxData_Slip_T4A::FLAG_BOX28_KIND, 1}}, &T::t4aBox28A, 90},
+        {"T4A 28 excluded", SLIP_T4A, {{28, 90}, {TaxData_Slip_T4A::FLAG_BOX28_EXCLUDED, 1}}, &T::t4aBox28B, 0},
+        {"T4A research net", SLIP_T4A, {{104, 900}, {TaxData_Slip_T4A::RESEARCH_EXPENSES, 200}}, &T::t4aNetResearchGrants, 700},
+        {"T4A with tax", SLIP_T4A, {{22, 10}, {18, 100}, {107, 50}, {105, 900}, {TaxData_Slip_T4A::CODE_BOX105, 2}},
          &T::t4aIncomeWithTaxDeducted, 1050},
-        {"T4A pension slip not with tax", SLIP_T4A, {{22, 10}, {16, 5}, {18, 100}, {S::T4A::PensionFlag, 1}},
+        {"T4A pension slip not with tax", SLIP_T4A, {{22, 10}, {16, 5}, {18, 100}, {TaxData_Slip_T4A::FLAG_QUALIFYING, 1}},
          &T::t4aIncomeWithTaxDeducted, 0},
-        {"T4A exempt 197", SLIP_T4A, {{197, 40}, {203, 2}, {S::T4A::Exempt, 1}}, &T::t4aExemptBox197And203, 42},
-        {"T4RIF qualifying", SLIP_T4RIF, {{16, 500}, {28, 50}, {S::T4RIF::Qualifying, 1}}, &T::pensionTaxDeducted, 50},
+        {"T4A exempt 197", SLIP_T4A, {{197, 40}, {203, 2}, {TaxData_Slip_T4A::FLAG_EXEMPT, 1}}, &T::t4aExemptBox197And203, 42},
+        {"T4RIF qualifying", SLIP_T4RIF, {{16, 500}, {28, 50}, {TaxData_Slip_T4RIF::FLAG_QUALIFYING, 1}}, &T::pensionTaxDeducted, 50},
         {"T4RIF with tax", SLIP_T4RIF, {{16, 500}, {22, 20}, {28, 50}}, &T::t4rifIncomeWithTax, 520},
         {"T4RIF 22 deduction", SLIP_T4RIF, {{22, -30}}, &T::t4rifBox22Deduction, 30},
-        {"T5003", SLIP_T5003, {{S::T5003::Amount, 12}}, &T::t5003Amount, 12},
-        {"T5007 exempt", SLIP_T5007, {{10, 300}, {S::T5007::Exempt, 1}}, &T::t5007Box10Exempt, 300},
-        {"T5007 Manitoba ratio", SLIP_T5007, {{S::T5007::Province, 3}, {S::T5007::Ratio, 0.4}},
+        {"T5003", SLIP_T5003, {{CSlipData_T5003::AMOUNT, 12}}, &T::t5003Amount, 12},
+        {"T5007 exempt", SLIP_T5007, {{10, 300}, {CSlipData_T5007::FLAG_EXEMPT, 1}}, &T::t5007Box10Exempt, 300},
+        {"T5007 Manitoba ratio", SLIP_T5007, {{CSlipData_T5007::PROVINCE, 3}, {CSlipData_T5007::RATIO, 0.4}},
          &T::t5007ManitobaMinRatio, 0.4},
-        {"T5007 ratio elsewhere", SLIP_T5007, {{S::T5007::Province, 9}, {S::T5007::Ratio, 0.4}},
+        {"T5007 ratio elsewhere", SLIP_T5007, {{CSlipData_T5007::PROVINCE, 9}, {CSlipData_T5007::RATIO, 0.4}},
          &T::t5007ManitobaMinRatio, 1.0},
-        {"T5013 amount W", SLIP_T5013, {{S::T5013::Percentage, 25}, {S::T5013::PToW[7], 400}}, &T::t5013AmountW, 100},
-        {"T5013 N flagged", SLIP_T5013, {{S::T5013::Percentage, 100}, {S::T5013::AmountN, 40}, {S::T5013::NFlag, 1}},
+        {"T5013 amount W", SLIP_T5013, {{TaxData_Slip_T5013::BOX_5, 25}, {TaxData_Slip_T5013::AMOUNT_W, 400}}, &T::t5013AmountW, 100},
+        {"T5013 N flagged", SLIP_T5013, {{TaxData_Slip_T5013::BOX_5, 100}, {TaxData_Slip_T5013::AMOUNT_N, 40}, {TaxData_Slip_T5013::FLAG_N, 1}},
          &T::t5013AmountNFlagged, 40},
-        {"T4PS G flagged", SLIP_T4PS, {{S::T4PS::AmountG, 8}, {S::T4PS::GFlag, 1}}, &T::t4psAmountGFlagged, 8},
-        {"T4PS L", SLIP_T4PS, {{S::T4PS::HToL[4], 6}}, &T::t4psAmountL, 6},
-        {"T4A-RCA D", SLIP_T4ARCA, {{S::T4ARCA::AToG[3], 33}}, &T::t4arcaAmountD, 33},
-        {"T5006 net B", SLIP_T5006, {{S::T5006::Amounts[2], 50}, {S::T5006::Amounts[3], 20}}, &T::t5006NetB, 30},
-        {"MB shelter", SLIP_MB_SHELTER, {{S::MBShelter::Amount, 70}}, &T::mbShelterAmount, 70},
-        {"PRPP employer", SLIP_PRPP, {{S::PRPP::Employer, 90}}, &T::prppEmployer, 90},
-        {"T1204 services", SLIP_T1204, {{S::T1204::ServicesAndGoods, 15}}, &T::t1204ServicesAndGoods, 15},
-        {"NR4 at rate", SLIP_NR4, {{S::NR4::AToD[1], 100}, {S::NR4::ExchangeRate, 1.35}}, &T::nr4AmountB, 135},
+        {"T4PS G flagged", SLIP_T4PS, {{TaxData_Slip_T4PS::AMOUNT_G, 8}, {TaxData_Slip_T4PS::FLAG_G, 1}}, &T::t4psAmountGFlagged, 8},
+        {"T4PS L", SLIP_T4PS, {{TaxData_Slip_T4PS::AMOUNT_L, 6}}, &T::t4psAmountL, 6},
+        {"T4A-RCA D", SLIP_T4ARCA, {{TaxData_Slip_T4ARCA::AMOUNT_D, 33}}, &T::t4arcaAmountD, 33},
+        {"T5006 net B", SLIP_T5006, {{TaxData_Slip_T5006::CLASS_A_COST_2, 50}, {TaxData_Slip_T5006::REDUCTION_2, 20}}, &T::t5006NetB, 30},
+        {"MB shelter", SLIP_MB_SHELTER, {{TaxData_Slip_MBShelterAssist::AMOUNT, 70}}, &T::mbShelterAmount, 70},
+        {"PRPP employer", SLIP_PRPP, {{TaxData_Slip_PRPP::EMPLOYER, 90}}, &T::prppEmployer, 90},
+        {"T1204 services", SLIP_T1204, {{TaxData_Slip_T1204::SERVICES_AND_GOODS, 15}}, &T::t1204ServicesAndGoods, 15},
+        {"NR4 at rate", SLIP_NR4, {{TaxData_Slip_NR4::AMOUNT_B, 100}, {TaxData_Slip_NR4::EXCHANGE_RATE, 1.35}}, &T::nr4AmountB, 135},
         {"T2202 tuition", SLIP_T2202,
-         {{S::T2202::SessionPartTime, 2}, {S::T2202::SessionTuition, 800}, {S::T2202::SessionTuition + S::T2202::SessionStride, 500},
-          {S::T2202::SessionFullTime + S::T2202::SessionStride, 4}},
+         {{TaxData_Slip_T2202::SESSION1_PART_MONTHS, 2}, {TaxData_Slip_T2202::SESSION1_TUITION, 800}, {TaxData_Slip_T2202::SESSION1_TUITION + (TaxData_Slip_T2202::SESSION2_PART_MONTHS - TaxData_Slip_T2202::SESSION1_PART_MONTHS), 500},
+          {TaxData_Slip_T2202::SESSION1_FULL_MONTHS + (TaxData_Slip_T2202::SESSION2_PART_MONTHS - TaxData_Slip_T2202::SESSION1_PART_MONTHS), 4}},
          &T::t2202TuitionPartTime, 800},
-        {"T2202 other tuition", SLIP_T2202, {{S::T2202::SessionTuition + 3 * S::T2202::SessionStride, 500}}, &T::t2202TuitionOther, 500},
-        {"T4FHSA 26 other code", SLIP_T4FHSA, {{26, 45}, {S::T4FHSA::Box26Code, 2}}, &T::t4fhsaBox26Other, 45},
+        {"T2202 other tuition", SLIP_T2202, {{TaxData_Slip_T2202::SESSION1_TUITION + 3 * (TaxData_Slip_T2202::SESSION2_PART_MONTHS - TaxData_Slip_T2202::SESSION1_PART_MONTHS), 500}}, &T::t2202TuitionOther, 500},
+        {"T4FHSA 26 other code", SLIP_T4FHSA, {{26, 45}, {TaxData_Slip_T4FHSA::CODE_BOX26, 2}}, &T::t4fhsaBox26Other, 45},
         {"unknown slip type", SLIP_UNUSED_12, {{10, 45}}, &T::rc62Box10, 0},
     };
     return table;
@@ -315,15 +334,15 @@ void fillEveryField(CTaxData_Form* slip, const Fill& fill)
         f->SetAmount(16, 0.0);
     if (fill.code == 2 && slip->getFormType() == SLIP_T4) {
         f->SetAmount(17, 0.0);
-        f->SetAmount(SlipIds::T4::Box17A, 0.0);
+        f->SetAmount(TaxData_Slip_T4::BOX_17A, 0.0);
     }
     if (fill.code == 3 && slip->getFormType() == SLIP_T5007)
-        f->SetAmount(SlipIds::T5007::Ratio, 0.5);
+        f->SetAmount(CSlipData_T5007::RATIO, 0.5);
 }
 
 void setAge(FamilyTaxData& family, int age)
 {
-    t1Of(family.self)->SetDate(FormIds::T1::BirthDate, QDate(2025 - age, 6, 1));
+    t1Of(family.self)->SetDate(TaxData_T1New::BIRTH_DATE, QDate(2025 - age, 6, 1));
 }
 }
 
@@ -457,7 +476,7 @@ void TestSlipTotals::quebecT4()
     QFETCH(int, requiredForm);
     FamilyTaxData family;
     makeHousehold(family, false);
-    slipWith(family.self, SLIP_T4, {{SlipIds::T4::Province, 11}, {14, 50000}, {16, box16}, {17, box17}, {26, 50000}});
+    slipWith(family.self, SLIP_T4, {{TaxData_Slip_T4::BOX_10, 11}, {14, 50000}, {16, box16}, {17, box17}, {26, 50000}});
     SlipTotalsStruct totals;
     QSet<int> types;
     family.self->CalculateSlipTotals(totals, types);
@@ -477,8 +496,8 @@ void TestSlipTotals::eiExempt()
 {
     FamilyTaxData family;
     makeHousehold(family, false);
-    slipWith(family.self, SLIP_T4, {{14, 100}, {SlipIds::T4::EIExempt, 1}});
-    slipWith(family.self, SLIP_T4, {{14, 200}, {SlipIds::T4::EIExempt, 1}});
+    slipWith(family.self, SLIP_T4, {{14, 100}, {TaxData_Slip_T4::FLAG_EI_EXEMPT, 1}});
+    slipWith(family.self, SLIP_T4, {{14, 200}, {TaxData_Slip_T4::FLAG_EI_EXEMPT, 1}});
     SlipTotalsStruct totals;
     QSet<int> types;
     family.self->CalculateSlipTotals(totals, types);
@@ -498,8 +517,8 @@ void TestSlipTotals::scholarships()
     FamilyTaxData family;
     makeHousehold(family, false);
     for (int k = 0; k < 2; ++k)
-        slipWith(family.self, SLIP_T4A, {{105, 400}, {22, 20}, {SlipIds::T4A::Box105Code, 0}});
-    slipWith(family.self, SLIP_T4A, {{105, 1000}, {SlipIds::T4A::Box105Code, 1}});
+        slipWith(family.self, SLIP_T4A, {{105, 400}, {22, 20}, {TaxData_Slip_T4A::CODE_BOX105, 0}});
+    slipWith(family.self, SLIP_T4A, {{105, 1000}, {TaxData_Slip_T4A::CODE_BOX105, 1}});
     SlipTotalsStruct totals;
     QSet<int> types;
     family.self->CalculateSlipTotals(totals, types);
@@ -513,8 +532,8 @@ void TestSlipTotals::t5013AtHalf()
 {
     FamilyTaxData family;
     makeHousehold(family, false);
-    slipWith(family.self, SLIP_T5013, {{SlipIds::T5013::Percentage, 50}, {SlipIds::T5013::Box151, 1000},
-                                       {SlipIds::T5013::AmountA, 300}});
+    slipWith(family.self, SLIP_T5013, {{TaxData_Slip_T5013::BOX_5, 50}, {TaxData_Slip_T5013::BOX_151, 1000},
+                                       {TaxData_Slip_T5013::AMOUNT_A, 300}});
     SlipTotalsStruct totals;
     QSet<int> types;
     family.self->CalculateSlipTotals(totals, types);
@@ -529,11 +548,10 @@ void TestSlipTotals::t4apMonths()
     FamilyTaxData family;
     makeHousehold(family, false);
     setAge(family, 66);
-    namespace P = SlipIds::T4AP;
     CTaxData_Form* a = slipWith(family.self, SLIP_T4AP, {{14, 900}, {21, 4}, {23, 3}});
-    slipWith(family.self, SLIP_T4AP, {{16, 500}, {21, 6}, {23, 9}, {P::SecondFlag, 1}});
+    slipWith(family.self, SLIP_T4AP, {{16, 500}, {21, 6}, {23, 9}, {TaxData_Slip_T4AP::FLAG_SECOND, 1}});
     slipWith(family.self, SLIP_T4AP, {{21, 11}}); // no benefit: its months do not count
-    slipWith(family.self, SLIP_T4AP, {{14, 10}, {21, 6.005}, {P::Box14Flag, 1}});
+    slipWith(family.self, SLIP_T4AP, {{14, 10}, {21, 6.005}, {TaxData_Slip_T4AP::FLAG_BOX14, 1}});
     SlipTotalsStruct totals;
     QSet<int> types;
     family.self->CalculateSlipTotals(totals, types);
@@ -542,7 +560,7 @@ void TestSlipTotals::t4apMonths()
     QCOMPARE(totals.t4apMaxBox23, 9.0);
     QCOMPARE(totals.t4apMaxBox23Unflagged, 3.0);
     QCOMPARE(totals.t4apBox14FlagSeen, true);
-    QCOMPARE(a->GetInt(P::Age), 66);
+    QCOMPARE(a->GetInt(TaxData_Slip_T4AP::AGE), 66);
 }
 
 void TestSlipTotals::t3CapitalGainsForms()
@@ -564,8 +582,8 @@ void TestSlipTotals::t3CapitalGainsForms()
     slipWith(other.self, SLIP_T4A, {{40, 5}});
     slipWith(other.self, SLIP_T4FHSA, {{18, 8000}});
     slipWith(other.self, SLIP_RC210, {{10, 300}});
-    slipWith(other.self, SLIP_T4E, {{14, 300}, {SlipIds::T4E::Exempt, 1}});
-    slipWith(other.self, SLIP_T2202, {{SlipIds::T2202::SessionFullTime, 4}});
+    slipWith(other.self, SLIP_T4E, {{14, 300}, {TaxData_Slip_T4E::FLAG_EXEMPT, 1}});
+    slipWith(other.self, SLIP_T2202, {{TaxData_Slip_T2202::SESSION1_FULL_MONTHS, 4}});
     totals.Reset();
     types.clear();
     other.self->CalculateSlipTotals(totals, types);
@@ -579,8 +597,8 @@ void TestSlipTotals::ageSplitsPension()
         FamilyTaxData family;
         makeHousehold(family, false);
         setAge(family, age);
-        slipWith(family.self, SLIP_T4A, {{24, 100}, {SlipIds::T4A::PensionA, 10}});
-        slipWith(family.self, SLIP_T4RIF, {{16, 200}, {20, 30}, {22, 5}, {SlipIds::T4RIF::SecondFlag, 1}});
+        slipWith(family.self, SLIP_T4A, {{24, 100}, {TaxData_Slip_T4A::PENSION_A, 10}});
+        slipWith(family.self, SLIP_T4RIF, {{16, 200}, {20, 30}, {22, 5}, {TaxData_Slip_T4RIF::FLAG_SECOND, 1}});
         slipWith(family.self, SLIP_T4RSP, {{16, 70}});
         SlipTotalsStruct totals;
         QSet<int> types;
@@ -600,7 +618,7 @@ void TestSlipTotals::runningTwiceIsStable()
     FamilyTaxData family;
     makeHousehold(family, false);
     slipWith(family.self, SLIP_T4, {{14, 60000}, {16, 3000}, {18, 1000}, {22, 9000}, {26, 60000}});
-    slipWith(family.self, SLIP_T5, {{13, 120}, {SlipIds::T5::Interest, 120}});
+    slipWith(family.self, SLIP_T5, {{13, 120}, {TaxData_Slip_T5::INTEREST, 120}});
     CTaxData_Form* t3 = slipWith(family.self, SLIP_T3, {{21, 40}, {TaxData_Slip_T3::SHARE_PERCENT, 50}});
     ZeroedTotals first, second;
     QSet<int> typesA, typesB;
@@ -610,7 +628,7 @@ void TestSlipTotals::runningTwiceIsStable()
     QCOMPARE(first.t->t4Box14, 60000.0);
     QCOMPARE(typesA, typesB);
     // The slips' own amounts were calculated first: the T3 counts its holder's half.
-    QCOMPARE(t3->GetAmount(21 + SlipIds::CalculatedOffset), 20.0);
+    QCOMPARE(t3->GetAmount(21 + CSlipForm::CalculatedOffset), 20.0);
     QCOMPARE(first.t->t3Box21, 20.0);
 }
 
@@ -619,22 +637,22 @@ void TestSlipTotals::pensionInputs()
     FamilyTaxData family;
     makeHousehold(family, false);
     IndividualTaxData* p = family.self;
-    namespace T4 = SlipIds::T4;
-    slipWith(p, SLIP_T4, {{T4::Province, 11}, {16, 100}, {26, 30000}});           // CPP in Quebec
-    slipWith(p, SLIP_T4, {{T4::Province, 11}, {26, 80000}});                        // QPP, capped
-    slipWith(p, SLIP_T4, {{T4::Province, 11}, {14, 20000}, {T4::CppExempt, 1}});    // exempt
-    slipWith(p, SLIP_T4, {{T4::Province, 9}, {26, 10000}});
-    slipWith(p, SLIP_T4, {{T4::Province, 9}, {26, 5000}, {T4::CppExempt, 1}});
+    slipWith(p, SLIP_T4, {{TaxData_Slip_T4::BOX_10, 11}, {16, 100}, {26, 30000}});           // CPP in Quebec
+    slipWith(p, SLIP_T4, {{TaxData_Slip_T4::BOX_10, 11}, {26, 80000}});                        // QPP, capped
+    slipWith(p, SLIP_T4, {{TaxData_Slip_T4::BOX_10, 11}, {14, 20000}, {TaxData_Slip_T4::FLAG_CPP_EXEMPT, 1}});    // exempt
+    slipWith(p, SLIP_T4, {{TaxData_Slip_T4::BOX_10, 9}, {26, 10000}});
+    slipWith(p, SLIP_T4, {{TaxData_Slip_T4::BOX_10, 9}, {26, 5000}, {TaxData_Slip_T4::FLAG_CPP_EXEMPT, 1}});
     QCOMPARE(p->SumQuebecT4CppEarnings(71300), 71300.0);
     QCOMPARE(p->SumT4CppPensionableEarnings(), 40000.0);
-    QVERIFY(addForm(p, FORM_CPT20)->SetAmount(FormIds::CPT20::ElectedAmount, 1.0));
+    QVERIFY(addForm(p, FORM_CPT20)->SetAmount(TaxData_CPT20_New::ELECTED_AMOUNT, 1.0));
     QCOMPARE(p->SumQuebecT4CppEarnings(71300), 91300.0);
 
-    t1Of(p)->SetDate(FormIds::T1::BirthDate, QDate(2007, 3, 15));
+    t1Of(p)->SetDate(TaxData_T1New::BIRTH_DATE, QDate(2007, 3, 15));
     QCOMPARE(p->GetCPPContributoryMonths(0, 0), 9);
-    t1Of(p)->SetDate(FormIds::T1::DateOfDeath, QDate(2025, 6, 20));
+    t1Of(p)->SetDate(TaxData_T1New::DEATH_DATE, QDate(2025, 6, 20));
     QCOMPARE(p->GetQPPContributoryMonths(0, 0), 6);
 }
 
 QTEST_GUILESS_MAIN(TestSlipTotals)
 #include "tst_sliptotals.moc"
+#include <CSlipForm.h>

@@ -2,7 +2,7 @@
 
 #include "federal/BenefitEstimates.h"
 #include "federal/CwbCalc.h"
-#include "federal/FedAmount.h"
+#include "Amounts.h"
 #include "federal/FederalTax.h"
 #include "federal/PensionPlanCalc.h"
 #include "federal/ScheduleCalc.h"
@@ -41,14 +41,14 @@ private slots:
 
 void TestFederal::rounding()
 {
-    QCOMPARE(FedAmount::Round(2.345), 2.35);
-    QCOMPARE(FedAmount::Round(-2.345), -2.35);
-    QCOMPARE(FedAmount::Round(8319.375), 8319.38);
-    QVERIFY(FedAmount::IsPresent(-0.009));
-    QVERIFY(!FedAmount::IsPresent(0.0089));
-    QVERIFY(!FedAmount::IsPositive(-1.0));
-    QVERIFY(FedAmount::Exceeds(10.01, 10.0));
-    QVERIFY(!FedAmount::Exceeds(10.005, 10.0));
+    QCOMPARE(Amounts::RoundCents(2.345), 2.35);
+    QCOMPARE(Amounts::RoundCents(-2.345), -2.35);
+    QCOMPARE(Amounts::RoundCents(8319.375), 8319.38);
+    QVERIFY(Amounts::IsPresent(-0.009));
+    QVERIFY(!Amounts::IsPresent(0.0089));
+    QVERIFY(!Amounts::IsPositive(-1.0));
+    QVERIFY(Amounts::Exceeds(10.01, 10.0));
+    QVERIFY(!Amounts::Exceeds(10.005, 10.0));
 }
 
 void TestFederal::taxOnTaxableIncome_data()

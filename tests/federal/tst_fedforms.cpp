@@ -120,7 +120,7 @@ void TestFedForms::northernResidents_data()
     QTest::addColumn<Inputs>("out");
     // 365 days x 22; one trip at the standard 1,200 within the 3,000 of benefits.
     QTest::newRow("northern zone all year")
-        << Inputs{{F::DAYS, 365}, {F::NET_INCOME, 60000}, {F::AMOUNT_1, 3000}, {F::TRIPS, 1}, {F::TRAVEL_COST, 1000}}
+        << Inputs{{F::DAYS, 365}, {F::NET_INCOME, 60000}, {F::SLIP_TRAVEL_NORTHERN, 3000}, {F::TRIPS, 1}, {F::TRAVEL_COST, 1000}}
         << Inputs{{F::RESIDENCY, 8030}, {F::TRAVEL_DEDUCTION, 1200}, {F::L_25500, 9230}};
     // Half of (265 x 22 + 100 x 11) = 3,465, cut to 20% of 10,000.
     QTest::newRow("intermediate, shared, income limit")
@@ -128,11 +128,11 @@ void TestFedForms::northernResidents_data()
         << Inputs{{F::RESIDENCY, 2000}, {F::TRAVEL_DEDUCTION, 0}, {F::L_25500, 2000}};
     // 4,400 + half of 3,630; travel: 500 northern, then half of 2,000.
     QTest::newRow("both zones with travel")
-        << Inputs{{F::DAYS, 200}, {F::DAYS_2, 165}, {F::NET_INCOME, 100000}, {F::AMOUNT_2, 2000}, {F::TRAVEL, 500},
+        << Inputs{{F::DAYS, 200}, {F::DAYS_2, 165}, {F::NET_INCOME, 100000}, {F::SLIP_TRAVEL_INTERMEDIATE, 2000}, {F::TRAVEL, 500},
                   {F::ZONE, 0}, {F::TRIPS, 2}, {F::TRAVEL_COST, 3000}}
         << Inputs{{F::RESIDENCY, 6215}, {F::TRAVEL_DEDUCTION, 1500}, {F::L_25500, 7715}};
     QTest::newRow("travel within the benefits")
-        << Inputs{{F::AMOUNT_1, 800}, {F::TRIPS, 3}, {F::TRAVEL_COST, 5000}}
+        << Inputs{{F::SLIP_TRAVEL_NORTHERN, 800}, {F::TRIPS, 3}, {F::TRAVEL_COST, 5000}}
         << Inputs{{F::TRAVEL_DEDUCTION, 800}, {F::L_25500, 800}};
 }
 
@@ -308,7 +308,7 @@ void TestFedForms::deductionForms()
     QVERIFY2(err.isEmpty(), qPrintable("RC359: " + err));
     using A = TaxData_T1172New;
     err = run<A>({{A::AIP, 10000}, {A::L_68280, 4000}},
-                 {{A::SUBJECT_TO_TAX, 6000}, {A::RESULT_1, 1200}, {A::RESULT_2, 720}, {A::RESULT_3, 1200}},
+                 {{A::SUBJECT_TO_TAX, 6000}, {A::ADDITIONAL_TAX, 1200}, {A::ADDITIONAL_TAX_QUEBEC, 720}, {A::ADDITIONAL_TAX_OTHER, 1200}},
                  [](A& f) { f.Calculate01(); });
     QVERIFY2(err.isEmpty(), qPrintable("T1172: " + err));
 
@@ -349,10 +349,10 @@ void TestFedForms::capitalGainsForms()
     // T1170: listed securities given at full value, then with an advantage.
     using G = TaxData_T1170;
     err = run<G>({{G::PROCEEDS_1, 10000}, {G::COST_1, 4000}, {G::ELIGIBLE_1, 10000}},
-                 {{G::AMOUNT_1, 0}, {G::AMOUNT_2, 10000}, {G::AMOUNT_7, 6000}, {G::L_67890, 6000}},
+                 {{G::LISTED_TAXABLE_GAIN, 0}, {G::LISTED_PROCEEDS, 10000}, {G::TOTAL_GIFT_GAINS, 6000}, {G::L_67890, 6000}},
                  [](G& f) { f.Calculate01(); });
     QVERIFY2(err.isEmpty(), qPrintable("T1170: " + err));
-    err = run<G>({{G::PROCEEDS_1, 10000}, {G::COST_1, 4000}, {G::ELIGIBLE_1, 8000}}, {{G::AMOUNT_1, 1200}, {G::L_67890, 4800}},
+    err = run<G>({{G::PROCEEDS_1, 10000}, {G::COST_1, 4000}, {G::ELIGIBLE_1, 8000}}, {{G::LISTED_TAXABLE_GAIN, 1200}, {G::L_67890, 4800}},
                  [](G& f) { f.Calculate01(); });
     QVERIFY2(err.isEmpty(), qPrintable("T1170 advantage: " + err));
 }
@@ -401,7 +401,7 @@ void TestFedForms::foreignPlans()
     QVERIFY2(err.isEmpty(), qPrintable("RC268 room: " + err));
     err = run<TaxData_RC269>({{TaxData_RC269::CONTRIBUTIONS, 5000}, {TaxData_RC269::COMPENSATION, 20000},
                               {TaxData_RC269::SOCIAL_SECURITY, 1000}, {TaxData_RC269::IN_BOX_20, 2000}},
-                             {{TaxData_RC269::RESULT_1, 4600}, {TaxData_RC269::RESULT_2, 3600}, {TaxData_RC269::RESULT_3, 2000}},
+                             {{TaxData_RC269::DEDUCTION, 4600}, {TaxData_RC269::PENSION_ADJUSTMENT, 3600}, {TaxData_RC269::DEDUCTION_IN_20700, 2000}},
                              [](TaxData_RC269& f) { f.Calculate01(); });
     QVERIFY2(err.isEmpty(), qPrintable("RC269: " + err));
 }
@@ -413,7 +413,7 @@ void TestFedForms::minimumTaxCarryOver()
     // is applied in full; then a year where the minimum tax is 9,000 leaves
     // room for 1,000 only.
     QString err = run<T>({{T::TAXABLE_INCOME, 80000}, {T::TAX_ON_INCOME, 12000}, {T::REGULAR_CREDITS, 2000}, {T::CARRY_PRIOR, 4000}},
-                         {{T::RESULT_3, 10000}, {T::RESULT, 0}, {T::CARRYOVER, 4000}, {T::MIN_TAX_APPLIES, 0}, {T::CARRY_NEXT, 0}},
+                         {{T::REGULAR_TAX, 10000}, {T::RESULT, 0}, {T::CARRYOVER, 4000}, {T::MIN_TAX_APPLIES, 0}, {T::CARRY_NEXT, 0}},
                          [](T& f) {
                              f.CalculateToLine65andMinitaxCarryOverAndLine102();
                              f.CalculateToEnd();
@@ -422,7 +422,7 @@ void TestFedForms::minimumTaxCarryOver()
     // Adjusted income 177,882 + 43,902.44 (9,000 / 20.5%) through the gains.
     err = run<T>({{T::TAXABLE_INCOME, 200000}, {T::TAXABLE_GAINS, 21784.44}, {T::TAX_ON_INCOME, 12000},
                   {T::REGULAR_CREDITS, 2000}, {T::CARRY_PRIOR, 4000}},
-                 {{T::ADJUSTED_NET_INCOME, 221784.44}, {T::RESULT_2, 9000}, {T::CARRYOVER, 1000}, {T::CARRY_NEXT, 3000}},
+                 {{T::ADJUSTED_NET_INCOME, 221784.44}, {T::MIN_TAX_BEFORE_FOREIGN_CREDIT, 9000}, {T::CARRYOVER, 1000}, {T::CARRY_NEXT, 3000}},
                  [](T& f) {
                      f.CalculateToLine65andMinitaxCarryOverAndLine102();
                      f.CalculateToEnd();

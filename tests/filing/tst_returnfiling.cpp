@@ -33,7 +33,7 @@
 #include "PrintLibrary.h"
 #include "ScriptedPrompter.h"
 #include "CReturnSettings.h"
-#include "T1Fields.h"
+#include "TaxData_T1New.h"
 #include "TaxData_Slip_T4.h"
 #include "validation/ValidationMsgStruct.h"
 #include "TaxData_T183New.h"
@@ -567,8 +567,8 @@ private slots:
         publish();
         auto page = openReturn([&](ReturnFixtureBuilder& b) { b.on(1).text(T1::EMAIL, email); });
         CTaxData_Form* t1 = page->household()->GetSelf()->GetT1();
-        t1->SetAmount(T1Fields::BalanceOwing, owing);
-        t1->SetAmount(T1Fields::Refund, refund);
+        t1->SetAmount(TaxData_T1New::L_48500, owing);
+        t1->SetAmount(TaxData_T1New::L_48400, refund);
         ScriptedPrompter prompter;
         prompter.answerButton(QMessageBox::No);
         Outcome out;

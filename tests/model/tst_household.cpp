@@ -9,7 +9,6 @@
 #include <CReturnSettings.h>
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <T1Fields.h>
 
 #include <DependantInfoStruct.h>
 #include <TaxData_T1032_New.h>
@@ -20,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <TaxData_T1New.h>
 
 using namespace ModelTestEnv;
 
@@ -33,18 +33,18 @@ Household couple(bool coupled = true)
     ReturnFixtureBuilder b(9);
     b.name(QStringLiteral("Ann"), QStringLiteral("Lee"))
         .on(1)
-        .amount(T1Fields::TotalIncome, 50000)
-        .amount(T1Fields::NetIncome, 48000)
-        .amount(T1Fields::TaxableIncome, 47000)
-        .amount(T1Fields::Refund, 300.25);
+        .amount(TaxData_T1New::L_15000, 50000)
+        .amount(TaxData_T1New::L_23600, 48000)
+        .amount(TaxData_T1New::L_26000, 47000)
+        .amount(TaxData_T1New::L_48400, 300.25);
     if (coupled)
         b.spouse(9)
             .name(QStringLiteral("Bob"), QStringLiteral("Ray"))
             .on(1)
-            .amount(T1Fields::TotalIncome, 30000)
-            .amount(T1Fields::NetIncome, 29000)
-            .amount(T1Fields::TaxableIncome, 28000.5)
-            .amount(T1Fields::BalanceOwing, 100);
+            .amount(TaxData_T1New::L_15000, 30000)
+            .amount(TaxData_T1New::L_23600, 29000)
+            .amount(TaxData_T1New::L_26000, 28000.5)
+            .amount(TaxData_T1New::L_48500, 100);
     return Household(b.build());
 }
 
@@ -186,8 +186,8 @@ void TestHousehold::forwardersFollowTheCurrentPerson()
     QCOMPARE(h->GetForm(4), form->object);
     QVERIFY(!h->self->HasForm(4));
     h->SetFilingResult(1, 1, QStringLiteral("C9"));
-    QCOMPARE(h->spouse->GetT1()->GetText(T1Fields::Confirmation), QStringLiteral("C9"));
-    QVERIFY(h->self->GetT1()->GetText(T1Fields::Confirmation).isEmpty());
+    QCOMPARE(h->spouse->GetT1()->GetText(TaxData_T1New::CONFIRMATION), QStringLiteral("C9"));
+    QVERIFY(h->self->GetT1()->GetText(TaxData_T1New::CONFIRMATION).isEmpty());
     QCOMPARE(h->GetProvCounterpartFormType(11), h->spouse->GetProvCounterpartFormType(11));
     QVERIFY(h->GetProvCounterpartFormType(11) > 0);
     h->RemoveSlip(slip->object);
@@ -224,8 +224,8 @@ void TestHousehold::coupleRulesOfAddFormAndSetValueById()
     QCOMPARE(h->spouse->GetForm(118)->GetInt(TaxData_T1032_New::FLAG), 1);
     // Other ids stay with the current person.
     QCOMPARE(h->SetValueById(3, 1), 1);
-    QCOMPARE(h->self->GetT1()->GetInt(T1Fields::MultiYearFlag), 1);
-    QCOMPARE(h->spouse->GetT1()->GetInt(T1Fields::MultiYearFlag), 0);
+    QCOMPARE(h->self->GetT1()->GetInt(TaxData_T1New::MULTI_YEAR), 1);
+    QCOMPARE(h->spouse->GetT1()->GetInt(TaxData_T1New::MULTI_YEAR), 0);
 
     // A single household: the spouse's return is left alone.
     Household s = couple(false);
@@ -342,7 +342,7 @@ void TestHousehold::copyAndCompare()
 
     // A change in either person is a difference.
     copy = *h;
-    copy.spouse->GetT1()->SetAmount(T1Fields::TotalIncome, 1);
+    copy.spouse->GetT1()->SetAmount(TaxData_T1New::L_15000, 1);
     QVERIFY(copy.IsDifferentFrom(*h));
     QVERIFY(!copy.IsSameAs(*h));
 
@@ -350,7 +350,7 @@ void TestHousehold::copyAndCompare()
     FamilyTaxData& alias = copy;
     copy = alias;
     QCOMPARE(copy.self->forms.size(), h->self->forms.size());
-    QCOMPARE(copy.spouse->GetT1()->GetAmount(T1Fields::TotalIncome), 1.0);
+    QCOMPARE(copy.spouse->GetT1()->GetAmount(TaxData_T1New::L_15000), 1.0);
 }
 
 void TestHousehold::updateFrom()
@@ -358,8 +358,8 @@ void TestHousehold::updateFrom()
     Household h = couple();
     FamilyTaxData snap;
     snap = *h;
-    h->self->GetT1()->SetAmount(T1Fields::TotalIncome, 1);
-    h->spouse->GetT1()->SetAmount(T1Fields::TotalIncome, 2);
+    h->self->GetT1()->SetAmount(TaxData_T1New::L_15000, 1);
+    h->spouse->GetT1()->SetAmount(TaxData_T1New::L_15000, 2);
     h->SetCurrentPerson(-1);
     QVERIFY(snap.UpdateFrom(*h));
     QVERIFY(snap.IsSameAs(*h));
@@ -367,10 +367,10 @@ void TestHousehold::updateFrom()
 
     // A structure that differs: false, but both persons were tried.
     h->spouse->AddForm(4);
-    h->self->GetT1()->SetAmount(T1Fields::TotalIncome, 3);
+    h->self->GetT1()->SetAmount(TaxData_T1New::L_15000, 3);
     h->SetCurrentPerson(-2);
     QVERIFY(!snap.UpdateFrom(*h));
-    QCOMPARE(snap.self->GetT1()->GetAmount(T1Fields::TotalIncome), 3.0);
+    QCOMPARE(snap.self->GetT1()->GetAmount(TaxData_T1New::L_15000), 3.0);
     QCOMPARE(snap.GetCurrentPersonIndex(), -2);
     QVERIFY(snap.UpdateFrom(snap));
 }
@@ -440,7 +440,7 @@ void TestHousehold::balanceAndRefundTexts()
 
     // Coupled through the spouse's 161 while self has no T1: all zero.
     FamilyTaxData odd;
-    odd.spouse->AddForm(1)->object->SetAmount(T1Fields::BalanceOwing, 50);
+    odd.spouse->AddForm(1)->object->SetAmount(TaxData_T1New::L_48500, 50);
     appendEntry(*odd.spouse, 161, 150, new ProbeForm(161));
     QVERIFY(odd.IsCoupled());
     odd.GetRefundTotals(a, b, t);
@@ -471,9 +471,9 @@ void TestHousehold::notFiledText()
     QFETCH(int, spouseStatus);
     QFETCH(QString, text);
     Household h = couple(coupled);
-    h->self->GetT1()->SetInt(T1Fields::FilingStatus, selfStatus);
+    h->self->GetT1()->SetInt(TaxData_T1New::FILING_STATUS, selfStatus);
     if (coupled)
-        h->spouse->GetT1()->SetInt(T1Fields::FilingStatus, spouseStatus);
+        h->spouse->GetT1()->SetInt(TaxData_T1New::FILING_STATUS, spouseStatus);
     h->SetCurrentPerson(-1);
     QString out = QStringLiteral(">");
     h->GetNotFiledText(out);
@@ -495,7 +495,7 @@ void TestHousehold::summaryAndNames()
     QCOMPARE(QString(c->GetSummaryText()),
              QStringLiteral(
                  "[Total Income]=80000.00 [Net Income]=77000.00 [Taxable Income]=75000.50 [Refund]=200.25"));
-    c->spouse->GetT1()->SetAmount(T1Fields::BalanceOwing, 400.5);
+    c->spouse->GetT1()->SetAmount(TaxData_T1New::L_48500, 400.5);
     QCOMPARE(QString(c->GetSummaryText()),
              QStringLiteral(
                  "[Total Income]=80000.00 [Net Income]=77000.00 [Taxable Income]=75000.50 [Balance Due]=100.25"));
@@ -529,8 +529,8 @@ void TestHousehold::personCombo()
     QCOMPARE(s->GetCurrentPersonIndex(), -2);
 
     Household c = couple();
-    c->spouse->GetT1()->SetText(T1Fields::FirstName, QString());
-    c->spouse->GetT1()->SetText(T1Fields::LastName, QString());
+    c->spouse->GetT1()->SetText(TaxData_T1New::FIRST_NAME, QString());
+    c->spouse->GetT1()->SetText(TaxData_T1New::LAST_NAME, QString());
     QCOMPARE(c->FillPersonCombo(&combo, true), 2);
     QCOMPARE(combo.itemText(0), QStringLiteral("Ann Lee"));
     QCOMPARE(combo.itemText(1), QStringLiteral("(spouse/common-law)"));
@@ -546,8 +546,8 @@ void TestHousehold::personCombo()
     FamilyTaxData empty;
     QCOMPARE(empty.FillPersonCombo(&combo, false), 1);
     QCOMPARE(combo.itemText(0), QStringLiteral("(self)"));
-    c->self->GetT1()->SetText(T1Fields::FirstName, QString());
-    c->self->GetT1()->SetText(T1Fields::LastName, QString());
+    c->self->GetT1()->SetText(TaxData_T1New::FIRST_NAME, QString());
+    c->self->GetT1()->SetText(TaxData_T1New::LAST_NAME, QString());
     c->FillPersonCombo(&combo, false);
     QCOMPARE(combo.itemText(0), QStringLiteral("(self)"));
     QCOMPARE(empty.FillPersonCombo(nullptr, false), 0);
@@ -629,11 +629,11 @@ void TestHousehold::spouseSyncs()
     QVERIFY(!s->SyncSpouseT778());
 
     Household c = couple();
-    c->self->GetT1()->SetText(T1Fields::MailingStreet, QStringLiteral("9 Bay St"));
-    c->self->GetT1()->SetText(T1Fields::MailingCity, QStringLiteral("Toronto"));
+    c->self->GetT1()->SetText(TaxData_T1New::MAIL_STREET, QStringLiteral("9 Bay St"));
+    c->self->GetT1()->SetText(TaxData_T1New::MAIL_CITY, QStringLiteral("Toronto"));
     QVERIFY(c->SyncSpouseMailingAddress());
-    QCOMPARE(c->spouse->GetT1()->GetText(T1Fields::MailingStreet), QStringLiteral("9 Bay St"));
-    QCOMPARE(c->spouse->GetT1()->GetText(T1Fields::MailingCity), QStringLiteral("Toronto"));
+    QCOMPARE(c->spouse->GetT1()->GetText(TaxData_T1New::MAIL_STREET), QStringLiteral("9 Bay St"));
+    QCOMPARE(c->spouse->GetT1()->GetText(TaxData_T1New::MAIL_CITY), QStringLiteral("Toronto"));
 
     QVERIFY(c->SyncSpouseT778()); // coupled, no T778
     c->self->AddForm(13);
@@ -645,8 +645,8 @@ void TestHousehold::spouseSyncs()
     CReturnSettings::setValue(QStringLiteral("BusinessName"), QStringLiteral("Roy Tax"));
     c->SetCurrentPerson(-1);
     QCOMPARE(c->UpdatePreparerInfo(), 0);
-    QCOMPARE(c->self->GetT1()->GetText(T1Fields::PreparerName), QStringLiteral("Roy Tax"));
-    QCOMPARE(c->spouse->GetT1()->GetText(T1Fields::PreparerName), QStringLiteral("Roy Tax"));
+    QCOMPARE(c->self->GetT1()->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Roy Tax"));
+    QCOMPARE(c->spouse->GetT1()->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Roy Tax"));
 }
 
 QTEST_MAIN(TestHousehold)

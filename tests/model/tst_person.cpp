@@ -9,7 +9,6 @@
 #include <CReturnSettings.h>
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <T1Fields.h>
 
 #include <CTaxData_RC71.h>
 #include <CTaxData_T1ADJ.h>
@@ -29,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <TaxData_T1New.h>
 
 using namespace ModelTestEnv;
 
@@ -63,10 +63,10 @@ struct PersonWithT1
     {
         p.province = 9;
         t1 = p.GetForm(1, 0, true);
-        t1->SetText(T1Fields::FirstName, QStringLiteral("Ann Marie"));
-        t1->SetText(T1Fields::LastName, QStringLiteral("Lee"));
-        t1->SetText(T1Fields::SIN, QStringLiteral("046454286"));
-        t1->SetText(T1Fields::Phone, QStringLiteral("416-555-0101"));
+        t1->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann Marie"));
+        t1->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Lee"));
+        t1->SetText(TaxData_T1New::SIN, QStringLiteral("046454286"));
+        t1->SetText(TaxData_T1New::PHONE, QStringLiteral("416-555-0101"));
     }
 };
 
@@ -544,10 +544,10 @@ void TestPerson::copyDataFrom()
     d = a;
     d.forms.last()->type = 131; // the T2125 is last
     CTaxData_Form* dT1 = d.GetT1(); // the T1 comes before the T2125
-    a.GetT1()->SetText(T1Fields::FirstName, QStringLiteral("changed"));
+    a.GetT1()->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("changed"));
     a.GetForm(125)->SetAmount(TaxData_T2125_New::GROSS_SALES, 1100);
     QVERIFY(!d.CopyDataFrom(a));
-    QCOMPARE(dT1->GetText(T1Fields::FirstName), QStringLiteral("changed"));
+    QCOMPARE(dT1->GetText(TaxData_T1New::FIRST_NAME), QStringLiteral("changed"));
     QCOMPARE(d.forms.last()->object->GetAmount(TaxData_T2125_New::GROSS_SALES), 900.0);
 
     // Counts that differ: nothing is copied.
@@ -791,12 +791,12 @@ void TestPerson::prefill()
     CReturnSettings::setDebugMode(debug);
 
     PersonWithT1 w;
-    w.t1->SetInt(T1Fields::MaritalStatus, 0);
-    w.t1->SetText(T1Fields::SpouseFirstName, QStringLiteral("Bob"));
-    w.t1->SetText(T1Fields::MailingStreet, QStringLiteral("9 Bay St"));
-    w.t1->SetText(T1Fields::MailingCity, QStringLiteral("Toronto"));
-    w.t1->SetInt(T1Fields::MailingProvince, 9);
-    w.t1->SetText(T1Fields::MailingPostcode, QStringLiteral("M5J 2N8"));
+    w.t1->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
+    w.t1->SetText(TaxData_T1New::SPOUSE_FIRST_NAME, QStringLiteral("Bob"));
+    w.t1->SetText(TaxData_T1New::MAIL_STREET, QStringLiteral("9 Bay St"));
+    w.t1->SetText(TaxData_T1New::MAIL_CITY, QStringLiteral("Toronto"));
+    w.t1->SetInt(TaxData_T1New::MAIL_PROVINCE, 9);
+    w.t1->SetText(TaxData_T1New::MAIL_POSTCODE, QStringLiteral("M5J 2N8"));
     CTaxData_Form* f = w.p.AddForm(type)->object;
 
     switch (type) {
@@ -813,7 +813,7 @@ void TestPerson::prefill()
         QCOMPARE(f->GetText(TaxData_T1135New::COUNTRY), QStringLiteral("CAN"));
         QCOMPARE(f->GetDate(TaxData_T1135New::DATE), QDate(2025, 1, 1));
         // A foreign mailing address leaves the province out.
-        w.t1->SetInt(T1Fields::ForeignAddress, 1);
+        w.t1->SetInt(TaxData_T1New::FOREIGN_ADDRESS, 1);
         QCOMPARE(w.p.AddForm(101)->object->GetInt(TaxData_T1135New::PROVINCE), 0);
         break;
     case 53:
@@ -839,7 +839,7 @@ void TestPerson::prefill()
         const int field = type == 6 ? int(TaxData_Sch5::SPOUSE_CLAIM) : int(TaxData_Sch6::CLAIM_SPOUSE_NO);
         QCOMPARE(f->GetInt(field), type == 6 ? 1 : 0);
         // Without a spouse the schedules answer the other way.
-        w.t1->SetInt(T1Fields::MaritalStatus, 5);
+        w.t1->SetInt(TaxData_T1New::MARITAL_STATUS, 5);
         QCOMPARE(w.p.AddForm(type)->object->GetInt(field), type == 6 ? 0 : 1);
         break;
     }

@@ -13,7 +13,7 @@
 #include <CSetCoupledFlagObj.h>
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <T1Fields.h>
+#include <TaxData_T1New.h>
 
 #include <CTaxData_T5013.h>
 #include <DependantInfoStruct.h>

@@ -10,8 +10,6 @@
 #include <CReturnSettings.h>
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <OtherFormFields.h>
-#include <T1Fields.h>
 
 #include <CProvincialTaxManager.h>
 #include <MyDataStream.h>
@@ -27,6 +25,12 @@
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
+#include <CTaxData_RC71.h>
+#include <TaxData_T1013New.h>
+#include <TaxData_T1032_New.h>
+#include <TaxData_T1135New.h>
+#include <TaxData_T183New.h>
+#include <TaxData_T185.h>
 
 using namespace ModelTestEnv;
 
@@ -43,15 +47,15 @@ struct Person
     {
         if (!t1)
             return;
-        t1->SetText(T1Fields::FirstName, QStringLiteral("Ann"));
-        t1->SetText(T1Fields::LastName, QStringLiteral("Lee"));
-        t1->SetText(T1Fields::SIN, QStringLiteral("046454286"));
-        t1->SetText(T1Fields::Email1, QStringLiteral("ann@example.com"));
-        t1->SetText(T1Fields::Phone, QStringLiteral("416-555-0101"));
-        t1->SetAmount(T1Fields::TotalIncome, 50000);
-        t1->SetAmount(T1Fields::NetIncome, 48000);
-        t1->SetAmount(T1Fields::TaxableIncome, 47000.5);
-        t1->SetAmount(T1Fields::Refund, 300.25);
+        t1->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("Ann"));
+        t1->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Lee"));
+        t1->SetText(TaxData_T1New::SIN, QStringLiteral("046454286"));
+        t1->SetText(TaxData_T1New::CONTACT_TEXT_1, QStringLiteral("ann@example.com"));
+        t1->SetText(TaxData_T1New::PHONE, QStringLiteral("416-555-0101"));
+        t1->SetAmount(TaxData_T1New::L_15000, 50000);
+        t1->SetAmount(TaxData_T1New::L_23600, 48000);
+        t1->SetAmount(TaxData_T1New::L_26000, 47000.5);
+        t1->SetAmount(TaxData_T1New::L_48400, 300.25);
     }
 };
 
@@ -163,7 +167,7 @@ void TestValues::amountById()
     QFETCH(bool, result);
     QFETCH(double, amount);
     Person a;
-    a.t1->SetAmount(T1Fields::CaregiverChild, caregiver);
+    a.t1->SetAmount(TaxData_T1New::L_30500, caregiver);
     double out = -1.0;
     QCOMPARE(a.p.GetAmountById(id, out), result);
     QCOMPARE(out, amount);
@@ -174,8 +178,8 @@ void TestValues::amountById()
     QCOMPARE(out, -1.0);
 
     // A balance owing is positive in the signed balance.
-    a.t1->SetAmount(T1Fields::Refund, 0);
-    a.t1->SetAmount(T1Fields::BalanceOwing, 77.5);
+    a.t1->SetAmount(TaxData_T1New::L_48400, 0);
+    a.t1->SetAmount(TaxData_T1New::L_48500, 77.5);
     QVERIFY(a.p.GetAmountById(483, out));
     QCOMPARE(out, 77.5);
 }
@@ -197,7 +201,7 @@ void TestValues::flagAndIntById()
 
     QVERIFY(a.p.GetIntById(2, v));
     QCOMPARE(v, 0);
-    a.t1->SetInt(T1Fields::RefileFlag, 1);
+    a.t1->SetInt(TaxData_T1New::REFILE, 1);
     QVERIFY(a.p.GetFlagById(2, v));
     QCOMPARE(v, 1);
 
@@ -210,7 +214,7 @@ void TestValues::flagAndIntById()
 
     QVERIFY(a.p.GetFlagById(10, v));
     QCOMPARE(v, 0);
-    a.t1->SetText(T1Fields::Email2, QStringLiteral("b@example.com"));
+    a.t1->SetText(TaxData_T1New::CONTACT_TEXT_2, QStringLiteral("b@example.com"));
     QVERIFY(a.p.GetFlagById(10, v));
     QCOMPARE(v, 1);
 
@@ -218,14 +222,14 @@ void TestValues::flagAndIntById()
     v = -7;
     QVERIFY(a.p.GetFlagById(303, v));
     QCOMPARE(v, -7);
-    a.p.AddForm(6)->object->SetAmount(T1Fields::SpouseAmount, 1234.99);
+    a.p.AddForm(6)->object->SetAmount(TaxData_T1New::L_30300, 1234.99);
     QVERIFY(a.p.GetIntById(303, v));
     QCOMPARE(v, 1234);
 
     // Signature dates of the T183 and the T1013.
     for (int id : { 10003, 10004 }) {
         const int type = id == 10003 ? 96 : 117;
-        const int dateField = id == 10003 ? OtherFormFields::T183SignDate : OtherFormFields::T1013SignDate;
+        const int dateField = id == 10003 ? TaxData_T183New::SIGN_DATE : TaxData_T1013New::SIGN_DATE;
         v = -7;
         QVERIFY(a.p.GetFlagById(id, v));
         QCOMPARE(v, 0);
@@ -247,9 +251,9 @@ void TestValues::settersById()
 {
     Person a;
     QCOMPARE(a.p.SetValueById(3, 5, 0), 1);
-    QCOMPARE(a.t1->GetInt(T1Fields::MultiYearFlag), 1);
+    QCOMPARE(a.t1->GetInt(TaxData_T1New::MULTI_YEAR), 1);
     QCOMPARE(a.p.SetValueById(3, 0), 1);
-    QCOMPARE(a.t1->GetInt(T1Fields::MultiYearFlag), 0);
+    QCOMPARE(a.t1->GetInt(TaxData_T1New::MULTI_YEAR), 0);
 
     // Without a T1032 nothing is set.
     QCOMPARE(a.p.SetValueById(10321, 0, 500.0), 0);
@@ -257,9 +261,9 @@ void TestValues::settersById()
     QVERIFY(!a.p.HasForm(118));
     CTaxData_Form* t1032 = a.p.AddForm(118)->object;
     QCOMPARE(a.p.SetValueById(10321, 0, 500.0), 1);
-    QCOMPARE(t1032->GetAmount(OtherFormFields::T1032Amount), 500.0);
+    QCOMPARE(t1032->GetAmount(TaxData_T1032_New::SPLIT_AMOUNT), 500.0);
     QCOMPARE(a.p.SetValueById(10322, 9, 0), 1);
-    QCOMPARE(t1032->GetInt(OtherFormFields::T1032Flag), 1);
+    QCOMPARE(t1032->GetInt(TaxData_T1032_New::FLAG), 1);
     QCOMPARE(a.p.SetValueById(4, 1, 1.0), 0);
     Person none(false);
     QCOMPARE(none.p.SetValueById(3, 1, 0), 0);
@@ -270,8 +274,8 @@ void TestValues::settersById()
     CTaxData_Form* rc71 = a.p.AddForm(53)->object;
     QCOMPARE(a.p.SetStringById(10002, QStringLiteral("sig-1")), 1);
     QCOMPARE(a.p.SetStringById(10005, QStringLiteral("sig-2")), 1);
-    QCOMPARE(t183->GetText(OtherFormFields::T183SignatureRequest), QStringLiteral("sig-1"));
-    QCOMPARE(rc71->GetText(OtherFormFields::RC71SignatureRequest), QStringLiteral("sig-2"));
+    QCOMPARE(t183->GetText(TaxData_T183New::SIGNATURE_ID), QStringLiteral("sig-1"));
+    QCOMPARE(rc71->GetText(CTaxData_RC71::SIGNATURE_ID), QStringLiteral("sig-2"));
     QCOMPARE(a.p.SetStringById(10003, QStringLiteral("x")), 0);
 }
 
@@ -285,7 +289,7 @@ void TestValues::directT1Accessors()
     a.p.SetMaritalStatus(3);
     QVERIFY(!a.p.HasSpouseOrWidowed());
     QVERIFY(!a.p.GetT1Option());
-    a.t1->SetInt(T1Fields::ThresholdOption, 1);
+    a.t1->SetInt(TaxData_T1New::CWB_OPTION, 1);
     QVERIFY(a.p.GetT1Option());
     Person none(false);
     QVERIFY(!none.p.GetT1Option());
@@ -304,11 +308,11 @@ void TestValues::directT1Accessors()
 void TestValues::identity()
 {
     Person a;
-    a.t1->SetDate(T1Fields::BirthDate, QDate(1980, 4, 5));
-    a.t1->SetText(T1Fields::SpouseSIN, QStringLiteral("123456782"));
-    a.t1->SetText(T1Fields::SpouseFirstName, QStringLiteral("Bob"));
-    a.t1->SetText(T1Fields::SpouseLastName, QStringLiteral("Ray"));
-    a.t1->SetDate(T1Fields::SpouseBirthDate, QDate(1979, 1, 2));
+    a.t1->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1980, 4, 5));
+    a.t1->SetText(TaxData_T1New::SPOUSE_SIN, QStringLiteral("123456782"));
+    a.t1->SetText(TaxData_T1New::SPOUSE_FIRST_NAME, QStringLiteral("Bob"));
+    a.t1->SetText(TaxData_T1New::SPOUSE_LAST_NAME, QStringLiteral("Ray"));
+    a.t1->SetDate(TaxData_T1New::SPOUSE_BIRTH_DATE, QDate(1979, 1, 2));
     QCOMPARE(a.p.GetSIN(), QStringLiteral("046454286"));
     QCOMPARE(a.p.GetFirstName(), QStringLiteral("Ann"));
     QCOMPARE(a.p.GetBirthDate(), QDate(1980, 4, 5));
@@ -318,10 +322,10 @@ void TestValues::identity()
     QCOMPARE(a.p.GetSpouseBirthDate(), QDate(1979, 1, 2));
 
     // Names trimmed, the SIN as stored, the signed balance.
-    a.t1->SetText(T1Fields::SIN, QStringLiteral(" 046 454 286"));
-    a.t1->SetText(T1Fields::FirstName, QStringLiteral("  Ann "));
-    a.t1->SetText(T1Fields::SecondName, QStringLiteral(" Marie"));
-    a.t1->SetText(T1Fields::FurtherIdentity, QStringLiteral("more "));
+    a.t1->SetText(TaxData_T1New::SIN, QStringLiteral(" 046 454 286"));
+    a.t1->SetText(TaxData_T1New::FIRST_NAME, QStringLiteral("  Ann "));
+    a.t1->SetText(TaxData_T1New::SECOND_NAME, QStringLiteral(" Marie"));
+    a.t1->SetText(TaxData_T1New::FURTHER_ID, QStringLiteral("more "));
     QString sin, first, second, last, further;
     QDate birth;
     double balance = 0;
@@ -361,7 +365,7 @@ void TestValues::splitFirstName()
     QFETCH(QString, first);
     QFETCH(QString, rest);
     Person a;
-    a.t1->SetText(T1Fields::FirstName, name);
+    a.t1->SetText(TaxData_T1New::FIRST_NAME, name);
     QString f = QStringLiteral("x");
     CString r("x");
     a.p.SplitFirstName(f, r);
@@ -385,23 +389,23 @@ void TestValues::nameForFile()
     QFETCH(QString, last);
     QFETCH(QString, name);
     Person a;
-    a.t1->SetText(T1Fields::FirstName, first);
-    a.t1->SetText(T1Fields::LastName, last);
+    a.t1->SetText(TaxData_T1New::FIRST_NAME, first);
+    a.t1->SetText(TaxData_T1New::LAST_NAME, last);
     QCOMPARE(QString(a.p.GetNameForFile()), name);
     QCOMPARE(QString(a.p.GetFileNameTag()), name);
 
     // Characters a file name cannot hold are made valid.
-    a.t1->SetText(T1Fields::LastName, QStringLiteral("Lee/Ray"));
+    a.t1->SetText(TaxData_T1New::LAST_NAME, QStringLiteral("Lee/Ray"));
     QVERIFY(!QString(a.p.GetNameForFile()).contains(QLatin1Char('/')));
 }
 
 void TestValues::summaryText()
 {
     Person a;
-    a.t1->SetAmount(T1Fields::BalanceOwing, 0.005);
+    a.t1->SetAmount(TaxData_T1New::L_48500, 0.005);
     QCOMPARE(QString(a.p.GetSummaryText()),
              QStringLiteral("[Total Income]=50000.00 [Net Income]=48000.00 [Taxable Income]=47000.50 [Refund]=300.25"));
-    a.t1->SetAmount(T1Fields::BalanceOwing, 12.345);
+    a.t1->SetAmount(TaxData_T1New::L_48500, 12.345);
     QCOMPARE(QString(a.p.GetSummaryText(0)),
              QStringLiteral(
                  "[Total Income]=50000.00 [Net Income]=48000.00 [Taxable Income]=47000.50 [Balance Due]=12.35"));
@@ -448,14 +452,14 @@ void TestValues::preparerInfo()
     CReturnSettings::setDebugMode(debug);
 
     Person a;
-    a.t1->SetText(T1Fields::PreparerCity, QStringLiteral("old line"));
-    a.t1->SetText(T1Fields::PreparerAddress, QStringLiteral("old address"));
+    a.t1->SetText(TaxData_T1New::PREP_CITY_LINE, QStringLiteral("old line"));
+    a.t1->SetText(TaxData_T1New::PREP_ADDRESS, QStringLiteral("old address"));
     a.p.UpdatePreparerInfo();
-    QCOMPARE(a.t1->GetText(T1Fields::PreparerCity), cityLine);
-    QCOMPARE(a.t1->GetText(T1Fields::PreparerName), QStringLiteral("Roy Tax"));
-    QCOMPARE(a.t1->GetText(T1Fields::PreparerPhone), QStringLiteral("416-555-0199"));
-    QCOMPARE(a.t1->GetText(T1Fields::PreparerAddress), QStringLiteral("old address")); // empty setting
-    QCOMPARE(a.t1->GetText(T1Fields::PreparerEfileNum), efileNum);
+    QCOMPARE(a.t1->GetText(TaxData_T1New::PREP_CITY_LINE), cityLine);
+    QCOMPARE(a.t1->GetText(TaxData_T1New::PREP_NAME), QStringLiteral("Roy Tax"));
+    QCOMPARE(a.t1->GetText(TaxData_T1New::PREP_PHONE), QStringLiteral("416-555-0199"));
+    QCOMPARE(a.t1->GetText(TaxData_T1New::PREP_ADDRESS), QStringLiteral("old address")); // empty setting
+    QCOMPARE(a.t1->GetText(TaxData_T1New::L_48900), efileNum);
 
     Person none(false);
     none.p.UpdatePreparerInfo(); // nothing to fill, nothing happens
@@ -538,21 +542,21 @@ void TestValues::filingResult()
     int statusField = 0, timeField = 0, confField = 0, refileField = 0;
     switch (type) {
     case 1:
-        statusField = T1Fields::FilingStatus;
-        timeField = T1Fields::FilingTime;
-        confField = T1Fields::Confirmation;
-        refileField = T1Fields::RefileFlag;
+        statusField = TaxData_T1New::FILING_STATUS;
+        timeField = TaxData_T1New::FILING_TIME;
+        confField = TaxData_T1New::CONFIRMATION;
+        refileField = TaxData_T1New::REFILE;
         break;
     case 117:
-        statusField = OtherFormFields::T1013Status;
-        timeField = OtherFormFields::T1013Time;
-        confField = OtherFormFields::T1013Confirmation;
+        statusField = TaxData_T1013New::STATUS;
+        timeField = TaxData_T1013New::FILING_TIME;
+        confField = TaxData_T1013New::CONFIRMATION;
         break;
     case 101:
-        statusField = OtherFormFields::T1135Status;
-        timeField = OtherFormFields::T1135Time;
-        confField = OtherFormFields::T1135Confirmation;
-        refileField = OtherFormFields::T1135Refile;
+        statusField = TaxData_T1135New::STATUS;
+        timeField = TaxData_T1135New::FILING_TIME;
+        confField = TaxData_T1135New::CONFIRMATION;
+        refileField = TaxData_T1135New::REFILE;
         break;
     default:
         break;
@@ -576,7 +580,7 @@ void TestValues::filingResult()
     if (timeSet)
         QVERIFY(f->GetText(timeField).startsWith(QStringLiteral("2026-03-02 09:")));
     if (type == 117)
-        QCOMPARE(f->GetText(OtherFormFields::T1013Error), expectError);
+        QCOMPARE(f->GetText(TaxData_T1013New::ERROR_TEXT), expectError);
 }
 
 void TestValues::padNote()
@@ -585,16 +589,16 @@ void TestValues::padNote()
     Person a;
     CTaxData_Form* t185 = a.p.AddForm(181)->object;
     a.p.SetFilingResult(181, 0, QStringLiteral("nope"));
-    QVERIFY(t185->GetText(OtherFormFields::T185Confirmation).isEmpty());
-    QVERIFY(t185->GetText(OtherFormFields::T185Note).isEmpty());
+    QVERIFY(t185->GetText(TaxData_T185::CONFIRMATION).isEmpty());
+    QVERIFY(t185->GetText(TaxData_T185::NOTE).isEmpty());
     a.p.SetFilingResult(181, -1, QStringLiteral("nope"));
-    QVERIFY(t185->GetText(OtherFormFields::T185Note).isEmpty());
+    QVERIFY(t185->GetText(TaxData_T185::NOTE).isEmpty());
 
     a.p.SetFilingResult(181, 1, QStringLiteral("P9"));
-    QCOMPARE(t185->GetText(OtherFormFields::T185Confirmation), QStringLiteral("P9"));
-    QCOMPARE(t185->GetDate(OtherFormFields::T185Date), QDate(2026, 3, 2));
+    QCOMPARE(t185->GetText(TaxData_T185::CONFIRMATION), QStringLiteral("P9"));
+    QCOMPARE(t185->GetDate(TaxData_T185::DATE), QDate(2026, 3, 2));
     // The time stamp shows the time, not the pattern's letters.
-    QCOMPARE(t185->GetText(OtherFormFields::T185Note),
+    QCOMPARE(t185->GetText(TaxData_T185::NOTE),
              QStringLiteral("You sent a PAD at 2026-03-02 09:30:15, confirmation number [P9]."));
 }
 

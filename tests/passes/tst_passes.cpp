@@ -6,7 +6,6 @@
 #include <IndividualTaxData.h>
 #include <CMultiProvsTaxMgr.h>
 #include <ReturnFixtureBuilder.h>
-#include <T1Fields.h>
 #include <TaxData_Slip_T4.h>
 #include <TaxData_T2125_New.h>
 #include <TaxData_Sch10.h>
@@ -66,7 +65,7 @@ FamilyTaxData* federalOnly(ReturnFixtureBuilder& b)
 void setBirthYear(ReturnFixtureBuilder& b, int year)
 {
     if (CTaxData_Form* t1 = b.person()->GetT1())
-        t1->SetDate(T1Fields::BirthDate, QDate(year, 6, 15));
+        t1->SetDate(TaxData_T1New::BIRTH_DATE, QDate(year, 6, 15));
 }
 
 // Compares the listed T1 lines of a person with the expected figures.
@@ -208,12 +207,12 @@ void TestPasses::couple()
     for (int shown : {-2, -1}) {
         ReturnFixtureBuilder b(9);
         setBirthYear(b, 1980);
-        b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+        b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
         b.form(FORM_SCH5);
         t4(b, 80000, 4034.10, 1077.48, 14000).amount(TaxData_Slip_T4::BOX_16A, 348);
         b.spouse(9);
         setBirthYear(b, 1982);
-        b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+        b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
         b.slip(SLIP_T5).amount(13, 5000);
         std::unique_ptr<FamilyTaxData> h(federalOnly(b));
         h->SetCurrentPerson(shown);
@@ -600,7 +599,7 @@ void TestPasses::northernResidents()
     CTaxData_Form* t2222 = b.current();
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
-    QCOMPARE(t2222->GetAmount(CTaxData_T2222::AMOUNT_1), 3000.0);
+    QCOMPARE(t2222->GetAmount(CTaxData_T2222::SLIP_TRAVEL_NORTHERN), 3000.0);
     QCOMPARE(t2222->GetAmount(CTaxData_T2222::NET_INCOME), 60000.0);
     const QString err = compareLines(h->self, {{25500, 9230}, {26000, 50770}});
     QVERIFY2(err.isEmpty(), qPrintable(err));
@@ -900,11 +899,11 @@ void TestPasses::spousalRrsp()
         b.slip(SLIP_T4RSP).amount(TaxData_Slip_T4RSP::BOX_22, 10000).integer(TaxData_Slip_T4RSP::FLAG_SPOUSAL, 1);
         b.form(FORM_T2205).amount(CTaxData_T2205::CONTRIB_2024, 6000);
         if (couple) {
-            b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+            b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
             b.spouse(9);
             setBirthYear(b, 1973);
             b.name(QStringLiteral("Bob"), QStringLiteral("Lee"));
-            b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+            b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
             b.slip(SLIP_T4).amount(14, 60000);
         }
         std::unique_ptr<FamilyTaxData> h(federalOnly(b));
@@ -952,7 +951,7 @@ void TestPasses::spousalRrif()
     QFETCH(double, line31400);
     ReturnFixtureBuilder b(9);
     setBirthYear(b, 1950);
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     b.slip(SLIP_T4RIF).amount(16, 12000);
     b.form(FORM_T2205)
         .amount(CTaxData_T2205::RRIF_RECEIVED, 12000)
@@ -960,7 +959,7 @@ void TestPasses::spousalRrif()
         .amount(CTaxData_T2205::CONTRIB_2025, 10000);
     b.spouse(9);
     setBirthYear(b, contributorBorn);
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     std::unique_ptr<FamilyTaxData> h(federalOnly(b));
     h->CalculateReturns(-1, nullptr);
     h->CalculateReturns(-1, nullptr);

@@ -14,7 +14,6 @@
 #include "IndividualTaxData.h"
 #include "ReturnFixtureBuilder.h"
 #include "ScriptedPrompter.h"
-#include "T1Fields.h"
 #include "BaseTaxPage.h"
 #include "CFieldForm.h"
 #include "CTaxData_T1219.h"
@@ -42,8 +41,8 @@ enum Province { AB = 1, BC, MB, NB, NL, NS, NT, NU, ON, PE, QC, SK, YT };
 // A T4 of the year: CPP 5.95% and EI 1.64% of the earnings.
 void t4(ReturnFixtureBuilder& b, double earnings)
 {
-    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1985, 6, 15));
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1985, 6, 15));
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     b.slip(SLIP_T4).amount(14, earnings).amount(16, 0.0595 * (earnings - 3500)).amount(18, 0.0164 * earnings);
     b.amount(24, earnings).amount(26, earnings);
 }
@@ -307,7 +306,7 @@ void TestProvCredits::minimumTaxLargeGain()
     TaxData_T691New t;
     fillLargeGainT691(t);
     QCOMPARE(t.GetAmount(TaxData_T691New::ADJUSTED_NET_INCOME), 580000.0);
-    QCOMPARE(t.GetAmount(TaxData_T691New::RESULT_3), 71434.52);
+    QCOMPARE(t.GetAmount(TaxData_T691New::REGULAR_TAX), 71434.52);
     QCOMPARE(t.GetAmount(TaxData_T691New::RESULT), 81264.84);
     QCOMPARE(t.GetAmount(TaxData_T691New::MIN_TAX_APPLIES), 9830.32);
     QCOMPARE(t.GetAmount(TaxData_T691New::CARRY_NEXT), 9830.32);
@@ -763,7 +762,7 @@ void TestProvCredits::minimumTaxThroughTheReturn()
     QFETCH(double, tax);
 
     ReturnFixtureBuilder b(province);
-    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1970, 6, 15));
+    b.person()->GetT1()->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1970, 6, 15));
     b.slip(SLIP_T3).amount(21, 600000);
     b.form(FORM_SCH3);
     b.form(FORM_T691);
@@ -775,7 +774,7 @@ void TestProvCredits::minimumTaxThroughTheReturn()
     QCOMPARE(t1->GetAmount(26000), 300000.0);
     CTaxData_Form* t691 = h->self->GetForm(FORM_T691, 0, false);
     QVERIFY(t691);
-    QCOMPARE(t691->GetAmount(TaxData_T691New::RESULT_3), 71665.22);
+    QCOMPARE(t691->GetAmount(TaxData_T691New::REGULAR_TAX), 71665.22);
     QCOMPARE(t691->GetAmount(TaxData_T691New::MIN_TAX_APPLIES), 13814.96);
     CTaxData_Form* f428 = h->self->GetForm(ProvFormTypes::taxForm428(province), 0, false);
     QVERIFY(f428);
@@ -800,7 +799,7 @@ void TestProvCredits::minimumTaxThroughTheReturn()
 void TestProvCredits::foreignIncomeThroughTheReturn()
 {
     ReturnFixtureBuilder b(ON);
-    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1985, 6, 15));
+    b.person()->GetT1()->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1985, 6, 15));
     b.slip(SLIP_T4).amount(14, 60000).amount(16, 0.0595 * 56500).amount(18, 984).amount(24, 60000).amount(26, 60000);
     b.slip(SLIP_T5).amount(15, 3000).amount(16, 450);
     b.form(FORM_T2209);

@@ -11,7 +11,6 @@
 #include "IndividualTaxData.h"
 #include "MyDataStream.h"
 #include "ReturnFixtureBuilder.h"
-#include "T1Fields.h"
 #include "TaxData_Slip_T4.h"
 #include "provincial/ProvFormFields.h"
 #include "provincial/ProvFormTypes.h"
@@ -21,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <TaxData_T1New.h>
 
 using namespace ProvFormFields;
 
@@ -64,7 +64,7 @@ Federal federalLines(Scenario s)
 
 void addSlips(ReturnFixtureBuilder& b, Scenario s)
 {
-    auto birth = [&](int year) { b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(year, 6, 15)); };
+    auto birth = [&](int year) { b.person()->GetT1()->SetDate(TaxData_T1New::BIRTH_DATE, QDate(year, 6, 15)); };
     auto t4 = [&](double earnings, double cpp, double cpp2, double ei) {
         b.slip(SLIP_T4).amount(14, earnings).amount(16, cpp).amount(18, ei).amount(22, 0.2 * earnings);
         // Box 26 holds the pensionable earnings up to the additional maximum
@@ -464,10 +464,10 @@ void TestProvReturns::coupleInTwoProvinces()
 {
     ReturnFixtureBuilder b(ON);
     addSlips(b, Employee60100);
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     b.spouse(AB);
-    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1987, 2, 1));
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1987, 2, 1));
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     b.slip(SLIP_T4).amount(14, 10000).amount(16, 0.0595 * 6500).amount(18, 164).amount(24, 10000).amount(26, 10000);
     std::unique_ptr<FamilyTaxData> h(b.build());
     for (IndividualTaxData* p : {h->self, h->spouse})
@@ -571,10 +571,10 @@ void TestProvReturns::coupleClaimsDependantsOnce()
 {
     ReturnFixtureBuilder b(ON);
     addSlips(b, Employee60100);
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     b.spouse(ON);
-    b.person()->GetT1()->SetDate(T1Fields::BirthDate, QDate(1987, 2, 1));
-    b.person()->GetT1()->SetInt(T1Fields::MaritalStatus, 0);
+    b.person()->GetT1()->SetDate(TaxData_T1New::BIRTH_DATE, QDate(1987, 2, 1));
+    b.person()->GetT1()->SetInt(TaxData_T1New::MARITAL_STATUS, 0);
     b.slip(SLIP_T4).amount(14, 10000).amount(16, 0.0595 * 6500).amount(18, 164).amount(24, 10000).amount(26, 10000);
     std::unique_ptr<FamilyTaxData> h(b.build());
     DependantInfo mother;

@@ -104,7 +104,7 @@ void TestSlipKinds::boxReachesItsLine_data()
         {{T, T1::L_12000, 115}, {T, T1::L_12010, 115}});
     row("T4PS box 30 capital gains", SLIP_T4PS, TaxData_Slip_T4PS::BOX_30, 800, {{FORM_SCH3, TaxData_Sch3::L_17400, 800}},
         FORM_SCH3);
-    row("T5006 net cost", SLIP_T5006, TaxData_Slip_T5006::AMOUNT_1, 2000, {{T, T1::L_41300, 2000}});
+    row("T5006 net cost", SLIP_T5006, TaxData_Slip_T5006::CLASS_A_COST_1, 2000, {{T, T1::L_41300, 2000}});
     row("T4ARCA box 12 distributions", SLIP_T4ARCA, TaxData_Slip_T4ARCA::BOX_12, 3000, {{T, T1::L_13000, 3000}});
     row("T4ARCA box 22 tax deducted", SLIP_T4ARCA, TaxData_Slip_T4ARCA::BOX_22, 300, {{T, T1::L_43700, 300}});
     row("NR4 gross income", SLIP_NR4, TaxData_Slip_NR4::AMOUNT_A, 1000, {{T, T1::L_13000, 1000}});

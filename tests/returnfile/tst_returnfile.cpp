@@ -1153,8 +1153,8 @@ void TestReturnFile::generalRecordMakesSchedule9OnlyForAmounts()
     QCOMPARE(p.GetT1()->GetAmount(TaxData_T1New::L_47600), 800.0);
     QCOMPARE(p.GetT1()->GetInt(TaxData_T1New::ANSWER_3), 2);
     if (made) {
-        QCOMPARE(p.FindForm(9)->GetAmount(TaxData_Sch9::AMOUNT_1), first);
-        QCOMPARE(p.FindForm(9)->GetAmount(TaxData_Sch9::AMOUNT_2), second);
+        QCOMPARE(p.FindForm(9)->GetAmount(TaxData_Sch9::CURRENT_DONATIONS), first);
+        QCOMPARE(p.FindForm(9)->GetAmount(TaxData_Sch9::CARRIED_DONATIONS), second);
     }
     // Back the other way: no Schedule 9 gives 0.
     p.GetT1()->SetAmount(TaxData_T1New::L_47600, 650);

@@ -2,7 +2,6 @@
 
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <T1Fields.h>
 
 #include <CSlipData_T4AOAS.h>
 #include <TaxData_Sch11.h>
@@ -49,8 +48,8 @@ ReturnFixtureBuilder& ReturnFixtureBuilder::spouse(int province)
 ReturnFixtureBuilder& ReturnFixtureBuilder::name(const QString& first, const QString& last)
 {
     if (CTaxData_Form* t1 = m_person->GetT1()) {
-        t1->SetText(T1Fields::FirstName, first);
-        t1->SetText(T1Fields::LastName, last);
+        t1->SetText(TaxData_T1New::FIRST_NAME, first);
+        t1->SetText(TaxData_T1New::LAST_NAME, last);
     }
     return *this;
 }

@@ -3,7 +3,6 @@
 #include <DependantInfoStruct.h>
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
-#include <T1Fields.h>
 #include <TaxData_Sch5.h>
 #include <TaxData_T1New.h>
 #include <wizarddata/DataNewReturnBasic.h>

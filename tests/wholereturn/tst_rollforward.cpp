@@ -4,7 +4,6 @@
 #include <FamilyTaxData.h>
 #include <IndividualTaxData.h>
 #include <ReturnFixtureBuilder.h>
-#include <T1Fields.h>
 #include <TempHome.h>
 #include <TaxData_Sch7.h>
 #include <TaxData_Slip_T4.h>
