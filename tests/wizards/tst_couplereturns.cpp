@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "WorkspaceTestSupport.h"
 #include "ActionShowReturn.h"
 #include "AppTestEnv.h"
 #include "FamilyTaxData.h"
@@ -115,26 +116,14 @@ class TestCoupleReturns : public QObject
         return stayed;
     }
 
-    void closeAll()
-    {
-        ScriptedPrompter prompter;
-        prompter.fallbackButton = QMessageBox::Yes;
-        for (int i = 0; i < 4 && window->openReturnCount() > 0; ++i) {
-            window->currentReturn()->windowAction()->trigger();
-            window->actionCloseReturn();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void closeAll() { closeAllReturns(window); }
 
 private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        app->config.MODEDEBUG = true;
-        QCOMPARE(app->init(), 0);
-        app->config.MODEDEBUG = true;
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
+        window = makeTestWindow(app, true); // MODEDEBUG: no new-version question
+        QVERIFY(window);
         window->show();
         installWizards();
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QRadioButton>
 
+#include "WorkspaceTestSupport.h"
 #include "AppTestEnv.h"
 #include "CT1ComboBox.h"
 #include "FamilyTaxData.h"
@@ -79,11 +80,8 @@ private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        app->config.MODEDEBUG = true;
-        QCOMPARE(app->init(), 0);
-        app->config.MODEDEBUG = true; // no new-version question
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
+        window = makeTestWindow(app, true); // MODEDEBUG: no new-version question
+        QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         installWizards();

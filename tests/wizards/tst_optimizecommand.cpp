@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "WorkspaceTestSupport.h"
 #include "ActionShowReturn.h"
 #include "AppTestEnv.h"
 #include "CalculationCounter.h"
@@ -110,27 +111,14 @@ class TestOptimizeCommand : public QObject
         return page;
     }
 
-    void closeAll()
-    {
-        // Untitled returns: Yes discards them.
-        ScriptedPrompter prompter;
-        prompter.fallbackButton = QMessageBox::Yes;
-        for (int i = 0; i < 4 && window->openReturnCount() > 0; ++i) {
-            window->currentReturn()->windowAction()->trigger();
-            window->actionCloseReturn();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    void closeAll() { closeAllReturns(window); }
 
 private slots:
     void initTestCase()
     {
         app = TabWndApp::instance();
-        app->config.MODEDEBUG = true;
-        QCOMPARE(app->init(), 0);
-        app->config.MODEDEBUG = true; // no new-version question
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
+        window = makeTestWindow(app, true); // MODEDEBUG: no new-version question
+        QVERIFY(window);
         window->show();
         installWizards();
     }
