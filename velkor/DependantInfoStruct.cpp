@@ -54,9 +54,26 @@ void DependantInfo::CopyName(char* dst, const QString& name)
 void DependantInfo::SetFirstName(const QString& name) { CopyName(firstName, name); }
 void DependantInfo::SetLastName(const QString& name) { CopyName(lastName, name); }
 
+namespace {
+// A name holds more than white space. The recalculation asks this of every
+// slot many times, so plain ASCII is looked at byte by byte; a name with
+// other characters is decided by Qt's own white-space rule.
+bool hasText(const char* name, int size)
+{
+    for (int i = 0; i < size && name[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c >= 0x80)
+            return !QString::fromUtf8(name, int(strnlen(name, size_t(size)))).trimmed().isEmpty();
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 bool DependantInfo::IsUsed() const
 {
-    return !GetFirstName().trimmed().isEmpty() || !GetLastName().trimmed().isEmpty() || birthDate.isValid();
+    return hasText(firstName, NameSize) || hasText(lastName, NameSize) || birthDate.isValid();
 }
 
 int DependantInfo::AgeAtYearEnd(int year) const

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cstring>
+
 #include "CBoolField.h"
 #include "CDateField.h"
 #include "CFieldBlockReader.h"
@@ -76,6 +78,8 @@ private slots:
     void blockSkipsUnknownIds();
     void dependantsRoundTrip();
     void dependantsAllocKeepsEntries();
+    void dependantUsed_data();
+    void dependantUsed();
     void dependantNameCut();
     void dependantCounts();
     void dependantsTruncated();
@@ -343,6 +347,31 @@ void TestVelkor::dependantsRoundTrip()
     QVERIFY(copy == deps);
     copy.pData[5].amount += 0.01;
     QVERIFY(copy != deps);
+}
+
+void TestVelkor::dependantUsed_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("empty") << QByteArray() << QByteArray() << false;
+    QTest::newRow("blanks and tabs") << QByteArray("  \t ") << QByteArray(" ") << false;
+    QTest::newRow("no-break space only") << QByteArray("\xc2\xa0") << QByteArray() << false;
+    QTest::newRow("first name") << QByteArray(" Ann") << QByteArray() << true;
+    QTest::newRow("accented last name") << QByteArray() << QByteArray("\xc3\x89mile") << true;
+}
+
+void TestVelkor::dependantUsed()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, last);
+    QFETCH(bool, used);
+    DependantInfo d;
+    std::strncpy(d.firstName, first.constData(), DependantInfo::NameSize - 1);
+    std::strncpy(d.lastName, last.constData(), DependantInfo::NameSize - 1);
+    QCOMPARE(d.IsUsed(), used);
+    d.birthDate = QDate(2015, 5, 1);
+    QVERIFY(d.IsUsed()); // a birth date alone counts
 }
 
 void TestVelkor::dependantsAllocKeepsEntries()
