@@ -17,6 +17,7 @@
 #include <WorkspaceHooks.h>
 
 #include "ReturnFilingCommand.h"
+#include "SingleFormFilingCommands.h"
 
 namespace {
 
@@ -120,5 +121,8 @@ void installEfileServices()
     commands.unsetReturnForReFile = &unsetReturnForReFile;
     commands.checkRefileBankruptcy = &checkRefileBankruptcy;
     commands.fileReturnOnline = &fileReturnOnlineCommand;
+    commands.submitPadOnline = &submitPadOnlineCommand;
+    commands.fileT1135Online = &fileT1135OnlineCommand;
+    commands.fileT1013Online = &fileT1013OnlineCommand;
     installEfileCommands(commands);
 }

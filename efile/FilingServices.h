@@ -5,7 +5,9 @@
 #include <QList>
 
 class QByteArray;
+class QIODevice;
 class QString;
+class TiXmlElement;
 
 // The outcome of a T1135 filing; written only when the reply was read.
 struct T1135Result {
@@ -28,6 +30,17 @@ struct T1013PadResult {
 // failed, -99 the post threw; otherwise the reply reader's code.
 int sendT1135Form(CStringKeyMap& keys, const QByteArray& xmlUtf8, T1135Result* result);
 int sendT1013PadForm(bool isT1013, CStringKeyMap& keys, const QString& formXml, T1013PadResult* result);
+
+// Readers of the T1013 (TRIS) and pre-authorised-debit replies, from the
+// reply document's root element; both return 0.
+int parseTrisResponse(const TiXmlElement* root, T1013PadResult* result);
+int parsePadResponse(const TiXmlElement* root, T1013PadResult* result);
+// The part of a reply from the first "<?xml" through the first
+// "</soapenv:Envelope>" (through the end without it); empty without "<?xml".
+QByteArray cutSoapEnvelope(const QByteArray& reply);
+// Cuts, parses and reads a reply into result, logging to log when given:
+// the reader's result, or -100 when the reply does not parse.
+int parseT1013PadReply(bool isT1013, const QByteArray& reply, T1013PadResult* result, QIODevice* log);
 
 // The filing dialog calls the services through these; tests install
 // replacements that hand back canned records. Null restores the services.

@@ -114,5 +114,7 @@ QByteArray maskedRequestForLog(const QByteArray& request)
     QByteArray masked = request;
     maskElements(masked, "ef:PasswordID");
     maskElements(masked, "t1rq:NetfileAccessCode");
+    maskElements(masked, "padrq:PasswordIdentifier");
+    maskElements(masked, "trisrq:PasswordIdentifier");
     return masked;
 }

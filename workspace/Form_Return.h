@@ -117,6 +117,9 @@ public:
     void fileT1135Online();
     void submitPadOnline();
     void fileT1013Online();
+    // Validates one form of the shown person (117 T1013, 101 T1135) and
+    // shows its errors; the number of errors, 0 for any other form.
+    int validateOneForm(unsigned char edition, int formType);
     void setReturnForReFile(unsigned char unused);
     int unsetReturnForReFile();
     bool checkRefileBankruptcy();

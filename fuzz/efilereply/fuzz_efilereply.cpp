@@ -1,10 +1,12 @@
 // Feeds bytes to the readers of the agency's filing replies: the EFILE
 // reader in both of its modes, the NETFILE return reader and the NETFILE
-// terms reader. Whatever the bytes, each must end with one of its result
+// terms reader, the T1013 and pre-authorised-debit readers with the cut of
+// the SOAP envelope before them. Whatever the bytes, each must end with one of its result
 // codes, without a fault, and keep its record consistent.
 
 #include <EfileService.h>
 #include <FilingResultInfo.h>
+#include <FilingServices.h>
 #include <NetfileService.h>
 
 #include <QBuffer>
@@ -50,5 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int termsRc = parseNetfileTermsResponse(reply, terms);
     check(termsRc == 0 || termsRc == -1);
     check(termsRc == -1 || terms.accepted);
+
+    // The cut lies inside the reply, from its first "<?xml".
+    const QByteArray cut = cutSoapEnvelope(reply);
+    check(cut.isEmpty() == !reply.contains("<?xml"));
+    check(cut.isEmpty() || (cut.startsWith("<?xml") && reply.contains(cut)));
+    for (bool isT1013 : {true, false}) {
+        T1013PadResult single;
+        QBuffer log;
+        log.open(QIODevice::WriteOnly);
+        const int singleRc = parseT1013PadReply(isT1013, reply, &single, &log);
+        check(singleRc == 0 || singleRc == -100);
+        check(singleRc == 0 || single.messageText == QLatin1String("response parse failed."));
+        check(isT1013 || single.receivedFormsCount == 0);
+        if (isT1013 && singleRc == 0)
+            check(single.messageText.startsWith(QLatin1String("response codes: ")));
+    }
     return 0;
 }

@@ -425,10 +425,10 @@ private slots:
         QCOMPARE(g_records[0].message, QStringLiteral("Message one<br/>"));
     }
 
-    void t1135PlaceholderService()
+    void t1135ServiceUnreachable()
     {
-        // Without a replacement the service assembles nothing: the user is
-        // told, and nothing counts as filed.
+        // Without a replacement the real service posts; with no agency to
+        // reach, the user is told and nothing counts as filed.
         FilingServices::setT1135Sender(nullptr);
         FamilyTaxData* h = household();
         auto page = workspace(h); // the page owns the household
@@ -439,7 +439,7 @@ private slots:
         dlg.setTaxpayer(QStringLiteral("Ann Lee"), kSin);
         dlg.show();
         dlg.form()->buttonBox->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(prompter.texts(), QStringList({QStringLiteral("Error filing T1135, return code = -1.")}));
+        QCOMPARE(prompter.texts(), QStringList({QStringLiteral("Error filing T1135, return code = -10.")}));
         QVERIFY(!dlg.isAccepted());
         QVERIFY(g_records.isEmpty());
         QCOMPARE(h->GetForm(FORM_T1135)->GetInt(TaxData_T1135New::STATUS), 0);

@@ -294,9 +294,15 @@ void TestEfileNet::padAndT1013Envelopes()
     QCOMPARE(buildT1013PadEnvelope(false, {{"efilerid", "X"}, {"revdate", "closing"}}, form, other), 0);
     QVERIFY(other.endsWith(form + closing));
 
-    CString t1013 = CString("kept");
-    QVERIFY(buildT1013PadEnvelope(true, keys, form, t1013) != 0);
-    QCOMPARE(QString(t1013), QStringLiteral("kept"));
+    CStringKeyMap t1013Keys = keys;
+    t1013Keys["taxyear"] = CString("2025");
+    const QString authorization = QStringLiteral("<Authorization><Level>2</Level></Authorization>");
+    CString t1013;
+    QCOMPARE(buildT1013PadEnvelope(true, t1013Keys, authorization, t1013), 0);
+    QVERIFY(t1013.startsWith(QLatin1String("<?xml")));
+    QVERIFY(isWellFormed(t1013.toUtf8()));
+    QVERIFY(t1013.contains(QLatin1String("<trisrq:TaxYear>2025</trisrq:TaxYear>")));
+    QVERIFY(t1013.contains(authorization));
 }
 
 void TestEfileNet::clueCodes_data()

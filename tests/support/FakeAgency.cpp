@@ -8,6 +8,9 @@
 
 const char* const FakeAgency::efilePath = "/ebci/pfeo/ws/services/FileReturnService";
 const char* const FakeAgency::netfilePath = "/ebci/pfno/ws/services/FileReturnService";
+const char* const FakeAgency::t1135Path = "/ebci/efes/frrms/ws/services/FileFormService";
+const char* const FakeAgency::trisPath = "/ebci/tdws/esub/services/TRISWebService";
+const char* const FakeAgency::padPath = "/ebci/rjpt/epads_ws/services/PadService";
 
 namespace {
 LocalHttpServer::Reply xmlReply(const QString& dataFile, int status)
@@ -32,9 +35,12 @@ FakeAgency::FakeAgency()
     m_refileTerms = xmlReply(
         folder + QLatin1String(netfilePath) + QStringLiteral("/RefileTermsAndConditionsRequest.xml"), 200);
     m_netfile = xmlReply(folder + QLatin1String(netfilePath) + QStringLiteral("/FileReturnRequest.xml"), 200);
+    m_t1135 = xmlReply(folder + QLatin1String(t1135Path) + QStringLiteral("/EfileReturnRequest.xml"), 200);
+    m_tris = xmlReply(folder + QLatin1String(trisPath) + QStringLiteral("/Request.xml"), 200);
+    m_pad = xmlReply(folder + QLatin1String(padPath) + QStringLiteral("/PadCreateRequest.xml"), 200);
     const auto handler = [this](const LocalHttpServer::Request& r) { return answer(r); };
-    m_server.setRoute("POST", efilePath, handler);
-    m_server.setRoute("POST", netfilePath, handler);
+    for (const char* path : {efilePath, netfilePath, t1135Path, trisPath, padPath})
+        m_server.setRoute("POST", path, handler);
 }
 
 FakeAgency::~FakeAgency()
@@ -86,6 +92,21 @@ void FakeAgency::setRefileTermsReply(const QString& dataFile, int status)
 void FakeAgency::setNetfileReply(const QString& dataFile, int status)
 {
     setReply(m_netfile, dataFile, status);
+}
+
+void FakeAgency::setT1135Reply(const QString& dataFile, int status)
+{
+    setReply(m_t1135, dataFile, status);
+}
+
+void FakeAgency::setTrisReply(const QString& dataFile, int status)
+{
+    setReply(m_tris, dataFile, status);
+}
+
+void FakeAgency::setPadReply(const QString& dataFile, int status)
+{
+    setReply(m_pad, dataFile, status);
 }
 
 QList<FakeAgency::Received> FakeAgency::received() const
@@ -148,6 +169,12 @@ LocalHttpServer::Reply FakeAgency::answer(const LocalHttpServer::Request& reques
     }
     if (request.path == efilePath)
         return m_efile;
+    if (request.path == t1135Path)
+        return m_t1135;
+    if (request.path == trisPath)
+        return m_tris;
+    if (request.path == padPath)
+        return m_pad;
     if (r.element == "RefileTermsAndConditionsRequest")
         return m_refileTerms;
     return r.element == "TermsAndConditionsRequest" ? m_terms : m_netfile;

@@ -11,6 +11,9 @@
 // TLS server at 127.0.0.1 with the test certificate. It answers
 //   POST /ebci/pfeo/ws/services/FileReturnService  (EFILE return)
 //   POST /ebci/pfno/ws/services/FileReturnService  (NETFILE terms or return)
+//   POST /ebci/efes/frrms/ws/services/FileFormService  (T1135 statement)
+//   POST /ebci/tdws/esub/services/TRISWebService  (T1013 authorisation)
+//   POST /ebci/rjpt/epads_ws/services/PadService  (pre-authorised debit)
 // with canned reply files under tests/data/, telling the NETFILE terms
 // request from the return by the request's element. Every request is checked
 // for well-formed XML and logged; one that is not XML gets a SOAP fault.
@@ -18,12 +21,15 @@
 // The runnable fake serves the same default replies, choosing the file by
 // the request's element:
 //   quillora_fakeserver tests/data/efile/reply-agency
-// with EOLSERVER and NETFILESERVER set to "127.0.0.1:<port>" in gr_path.ini.
+// with EOLSERVER, NETFILESERVER and T1013SERVER set to "127.0.0.1:<port>" in gr_path.ini.
 class FakeAgency
 {
 public:
     static const char* const efilePath;
     static const char* const netfilePath;
+    static const char* const t1135Path;
+    static const char* const trisPath;
+    static const char* const padPath;
 
     // What the fake received.
     struct Received
@@ -53,6 +59,9 @@ public:
     void setTermsReply(const QString& dataFile, int status = 200);
     void setRefileTermsReply(const QString& dataFile, int status = 200);
     void setNetfileReply(const QString& dataFile, int status = 200);
+    void setT1135Reply(const QString& dataFile, int status = 200);
+    void setTrisReply(const QString& dataFile, int status = 200);
+    void setPadReply(const QString& dataFile, int status = 200);
 
     QList<Received> received() const;
     void clearReceived();
@@ -76,4 +85,7 @@ private:
     LocalHttpServer::Reply m_terms;
     LocalHttpServer::Reply m_refileTerms;
     LocalHttpServer::Reply m_netfile;
+    LocalHttpServer::Reply m_t1135;
+    LocalHttpServer::Reply m_tris;
+    LocalHttpServer::Reply m_pad;
 };
