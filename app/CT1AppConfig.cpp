@@ -193,6 +193,27 @@ void CT1AppConfig::setServerDefaults()
         taxDataEndpoints[i] = table[i];
 }
 
+namespace {
+// "https://" + host (fallback when empty) unless it names a scheme, + path.
+QString siteUrl(const QString& host, const char* fallback, const QString& path)
+{
+    QString site = host.isEmpty() ? QString::fromLatin1(fallback) : host;
+    if (!site.contains(QLatin1String("://")))
+        site.prepend(QStringLiteral("https://"));
+    return site + path;
+}
+} // namespace
+
+QString CT1AppConfig::productSiteUrl(const QString& path) const
+{
+    return siteUrl(QuilloraWebServer, productWebHost, path);
+}
+
+QString CT1AppConfig::governmentSiteUrl(const QString& path) const
+{
+    return siteUrl(GovWebServer, governmentWebHost, path);
+}
+
 CString CT1AppConfig::getSoftwareCode() const
 {
     if (CompabEnable != 0)

@@ -39,6 +39,11 @@ public:
 
     // "097" while CompabEnable is on, else EfileSoftwareCode.
     CString getSoftwareCode() const;
+    // An address on the maker's web site: "https://" + QuilloraWebServer
+    // (the product host when empty) unless it names a scheme itself, + path.
+    QString productSiteUrl(const QString& path) const;
+    // The same on the federal government's site (GovWebServer).
+    QString governmentSiteUrl(const QString& path) const;
     // false when CompabEnable is on and CompabWord holds "[9009]"; else Netfile20.
     bool isNetfile20() const;
     // Slot 1..15 of the tax-data endpoints; empty outside the range.

@@ -68,10 +68,7 @@ int CWebInfoUtil::query(const char* kw1, const char* kw2, CString& word)
 
 QString CWebInfoUtil::infoPageUrl(const CT1AppConfig& cfg)
 {
-    const QString site = cfg.QuilloraWebServer;
-    if (site.contains(QStringLiteral("://")))
-        return site + QLatin1String(infoPagePath);
-    return QStringLiteral("https://%1%2").arg(site, QLatin1String(infoPagePath));
+    return cfg.productSiteUrl(QLatin1String(infoPagePath));
 }
 
 QString CWebInfoUtil::newVersionMessage(const CT1AppConfig& cfg)

@@ -35,9 +35,7 @@ void information(QWidget* parent, const QString& text)
 // The maker's page that explains the agency's error codes.
 QString faqLink()
 {
-    const QString site = EfileSettings::config().QuilloraWebServer;
-    const QString base = site.contains(QStringLiteral("://")) ? site : QStringLiteral("https://") + site;
-    return base + QLatin1String(kFaqPath);
+    return EfileSettings::config().productSiteUrl(QLatin1String(kFaqPath));
 }
 
 // Plain text shown in the result dialog's HTML pane: escaped, lines kept.

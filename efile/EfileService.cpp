@@ -1,3 +1,4 @@
+#include "XmlText.h"
 #include "EfileService.h"
 
 #include "CT1AppConfig.h"
@@ -62,7 +63,7 @@ void readFilingRefusal(const TiXmlElement* f, bool clueCodesOnly, FilingResultIn
 int parseEfileResponse(QIODevice* file, const QByteArray& reply, int mode, FilingResultInfo& result)
 {
     TiXmlDocument doc;
-    if (!parseReplyDocument(doc, reply, TIXML_ENCODING_UNKNOWN)) {
+    if (!ParseXmlText(doc, reply, TIXML_ENCODING_UNKNOWN)) {
         result.resultCode = QStringLiteral("-1");
         result.errorText = QStringLiteral("response error");
         return 113;

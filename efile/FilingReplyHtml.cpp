@@ -4,14 +4,6 @@
 
 #include <QTextCodec>
 
-bool parseReplyDocument(TiXmlDocument& doc, const QByteArray& reply, int encoding)
-{
-    QByteArray padded = reply;
-    padded.append(8, '\0');
-    doc.Parse(padded.constData(), nullptr, TiXmlEncoding(encoding));
-    return !doc.Error();
-}
-
 TiXmlElement* replyChild(const TiXmlNode* parent, const char* name)
 {
     return parent ? const_cast<TiXmlNode*>(parent)->FirstChildElement(name) : nullptr;

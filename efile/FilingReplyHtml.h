@@ -11,11 +11,6 @@ class TiXmlNode;
 
 // Readers of the message and hyperlink elements of the agency's replies.
 
-// Parses a reply into doc with the given TinyXML encoding; true when it is
-// well-formed. The parser may step over a multi-byte character cut short at
-// the end of the text, so it reads a copy padded with zero bytes.
-bool parseReplyDocument(TiXmlDocument& doc, const QByteArray& reply, int encoding);
-
 // The first child element with exactly that (prefixed) name; null without
 // a parent or such a child.
 TiXmlElement* replyChild(const TiXmlNode* parent, const char* name);

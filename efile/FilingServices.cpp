@@ -1,3 +1,4 @@
+#include "XmlText.h"
 #include "FilingServices.h"
 
 #include "CT1AppConfig.h"
@@ -160,7 +161,7 @@ int parseT1013PadReply(bool isT1013, const QByteArray& reply, T1013PadResult* re
     if (!xml.isEmpty() && log)
         log->write("xml=>\n" + xml);
     TiXmlDocument doc;
-    if (xml.isEmpty() || !parseReplyDocument(doc, xml, TIXML_DEFAULT_ENCODING)) {
+    if (xml.isEmpty() || !ParseXmlText(doc, xml, TIXML_DEFAULT_ENCODING)) {
         if (log)
             log->write("cannot parse returned response.\n");
         result->messageText = CString("response parse failed.");

@@ -1,3 +1,4 @@
+#include "XmlText.h"
 #include "NetfileService.h"
 
 #include "AppGlobals.h"
@@ -39,10 +40,8 @@ CString netfileHost()
 QString netfileRefileTermsLink()
 {
     const CT1AppConfig* config = filingConfig();
-    QString host = config ? QString(config->GovWebServer) : QString();
-    if (host.isEmpty())
-        host = QString::fromLatin1(CT1AppConfig::governmentWebHost);
-    return QStringLiteral("https://") + host + QLatin1String(kRefileTermsPath);
+    const QString path = QLatin1String(kRefileTermsPath);
+    return config ? config->governmentSiteUrl(path) : CT1AppConfig().governmentSiteUrl(path);
 }
 
 int confirmNetfileTerms(int& agreement, bool refile, QWidget* parent)
@@ -113,7 +112,7 @@ int parseNetfileTermsResponse(const QByteArray& reply, FilingResultInfo& result)
 {
     int rc = 0;
     TiXmlDocument doc;
-    if (!parseReplyDocument(doc, reply, TIXML_ENCODING_UNKNOWN)) {
+    if (!ParseXmlText(doc, reply, TIXML_ENCODING_UNKNOWN)) {
         result.accepted = false;
         result.errorText = QStringLiteral("response error");
         rc = -1;
@@ -179,7 +178,7 @@ int sendNetfileReturn(CStringKeyMap& keys, const QByteArray& t1ReturnXml, Filing
 int parseNetfileResponse(QIODevice* file, const QByteArray& reply, FilingResultInfo& result)
 {
     TiXmlDocument doc;
-    if (!parseReplyDocument(doc, reply, TIXML_ENCODING_UTF8)) {
+    if (!ParseXmlText(doc, reply, TIXML_ENCODING_UTF8)) {
         result.accepted = false;
         result.errorText = QStringLiteral("response error");
         if (file)

@@ -39,12 +39,8 @@ bool PpgAfterNetfile_tab1::hasGuidance(bool showMyAccount, double amount)
 
 QString PpgAfterNetfile_tab1::pageUrl(const QString& path)
 {
-    QString host = QStringLiteral("www.canada.ca");
-    if (const TabWndApp* app = TabWndApp::instance())
-        host = QString(app->config.GovWebServer);
-    if (!host.contains(QLatin1String("://")))
-        host.prepend(QStringLiteral("https://"));
-    return host + path;
+    const TabWndApp* app = TabWndApp::instance();
+    return app ? app->config.governmentSiteUrl(path) : CT1AppConfig().governmentSiteUrl(path);
 }
 
 int PpgAfterNetfile_tab1::BindDataFields()

@@ -23,12 +23,7 @@ const char* const kFaqPath = "/faq/index.php?action=artikel&cat=6&id=16&artlang=
 
 QString productSiteUrl(const CT1AppConfig& config)
 {
-    QString site = config.QuilloraWebServer;
-    if (site.isEmpty())
-        site = QLatin1String(CT1AppConfig::productWebHost);
-    if (!site.contains(QLatin1String("://")))
-        site.prepend(QStringLiteral("https://"));
-    return site + QLatin1String(kFaqPath);
+    return config.productSiteUrl(QLatin1String(kFaqPath));
 }
 
 void showAvailability(Form_Return* page, const CT1AppConfig& config, const QString& text)

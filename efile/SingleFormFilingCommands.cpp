@@ -44,18 +44,14 @@ void applyDebugMode()
 
 void showNotCertified(Form_Return* page)
 {
-    QString site;
-    if (const TabWndApp* app = TabWndApp::instance())
-        site = app->config.QuilloraWebServer;
-    if (site.isEmpty())
-        site = QLatin1String(CT1AppConfig::productWebHost);
-    if (!site.contains(QLatin1String("://")))
-        site.prepend(QStringLiteral("https://"));
+    const TabWndApp* app = TabWndApp::instance();
+    const QString faq = app ? app->config.productSiteUrl(QLatin1String(kFaqPath))
+                            : CT1AppConfig().productSiteUrl(QLatin1String(kFaqPath));
     DlgMsgWithLink dlg(QStringLiteral("Quillora pre-certified version"), page);
     dlg.setMsg1(QStringLiteral("This feature is under CRA certification. You will need to update software to a "
                                "certified version later. read FAQ website for details."));
     dlg.setMsg2(QStringLiteral("Please refer the following URL:"));
-    dlg.setLink(site + QLatin1String(kFaqPath));
+    dlg.setLink(faq);
     dlg.exec();
 }
 

@@ -38,9 +38,7 @@ QString releaseDateShown()
 
 QString MainWindow::makerSiteAddress(const QString& path) const
 {
-    const QString site = m_app ? QString(m_app->config.QuilloraWebServer) : QString();
-    const QString base = site.contains(QStringLiteral("://")) ? site : QStringLiteral("https://") + site;
-    return base + path;
+    return m_app ? m_app->config.productSiteUrl(path) : CT1AppConfig().productSiteUrl(path);
 }
 
 void MainWindow::actionAbout()

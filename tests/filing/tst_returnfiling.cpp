@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "../efile/EfileFixture.h"
+#include "FilingTestBase.h"
 #include "AppGlobals.h"
 #include "AppTestEnv.h"
 #include "CBasicEvent.h"
@@ -43,14 +43,6 @@
 namespace {
 using T1 = TaxData_T1New;
 
-// What a return needs besides the identity to pass validation for filing:
-// a T4 with its employer and earnings, and the T183 with its DCN.
-void completeReturn(ReturnFixtureBuilder& b)
-{
-    b.slip(1).amount(14, 50000).text(TaxData_Slip_T4::PAYER_NAME, QStringLiteral("Maple Works"));
-    b.form(96).text(TaxData_T183New::DCN, QStringLiteral("D0000777"));
-}
-
 int validationErrors(FamilyTaxData* h)
 {
     QList<ValidationMsgStruct*> groups;
@@ -74,11 +66,6 @@ struct Outcome {
     QString title, overview, details, bottom, link;
 };
 
-ModalDialogHelper::Action press(int button)
-{
-    return [button](QWidget* d) { ModalDialogHelper::pressButton(d, button); };
-}
-
 ModalDialogHelper::Action readOutcome(Outcome& out)
 {
     return [&out](QWidget* d) {
@@ -89,12 +76,6 @@ ModalDialogHelper::Action readOutcome(Outcome& out)
         out.link = d->findChild<QLabel*>(QStringLiteral("lblLink"))->text();
         ModalDialogHelper::pressButton(d, QDialogButtonBox::Ok);
     };
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString t1Text(FamilyTaxData* h, int field)
@@ -124,106 +105,23 @@ int eventRows(int eventId)
 }
 } // namespace
 
-class TestReturnFiling : public QObject
+class TestReturnFiling : public FilingTestBase
 {
     Q_OBJECT
 
-    TabWndApp* app = nullptr;
-    MainWindow* window = nullptr;
-    std::unique_ptr<FakeAgency> agency;
-    std::unique_ptr<FakeSealbook> sealbook;
-    std::unique_ptr<FixedClock> clock;
-    QTemporaryDir dir;
-    int fileNumber = 0;
-
-    // An eligible EFILE return (T4 box 14 of 50,000), recalculated and saved
-    // to a file of its own, open in a standalone workspace.
-    std::unique_ptr<Form_Return> openReturn(const Setup& setup = nullptr, QString* pathOut = nullptr)
-    {
-        Household h = makeEfileReturn(9,
-                                      [&](ReturnFixtureBuilder& b) {
-                                          completeReturn(b);
-                                          if (setup)
-                                              setup(b);
-                                      },
-                                      true);
-        h->CalculateReturns();
-        const QString path = dir.filePath(QStringLiteral("ann%1.25t").arg(++fileNumber));
-        if (h->SaveReturnFile(path, appEdition) != 0)
-            return nullptr;
-        if (pathOut)
-            *pathOut = path;
-        const QFileInfo info(path);
-        return std::make_unique<Form_Return>(&info, h.release(), window, nullptr, 1, 11);
-    }
-
-    // The settings the return data model reads (edition, debug mode, EFILER
-    // number and password), as the program hands them over.
-    void publish()
-    {
-        const CT1AppConfig& c = app->config;
-        CReturnSettings::setEdition(appEdition);
-        CReturnSettings::setDebugMode(c.MODEDEBUG);
-        for (const char* key : {"BusinessEFileNum", "BusinessEFileNumDbg"})
-            CReturnSettings::setValue(QLatin1String(key), c.BusinessEFileNum);
-        for (const char* key : {"BusinessEFilePassword", "BusinessEFilePasswordDbg"})
-            CReturnSettings::setValue(QLatin1String(key), c.BusinessEFilePassword);
-    }
-
-    QString runFile(const char* name) const { return QString(app->runDir) + QLatin1Char('/') + QLatin1String(name); }
-
 private slots:
-    void initTestCase()
-    {
-        app = TabWndApp::instance();
-        QCOMPARE(app->init(), 0);
-        QVERIFY(dir.isValid());
-        TestCertificates::trustTestAuthority();
-        installEfileServices();
-        installPrintLibrary();
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
-        agency = std::make_unique<FakeAgency>();
-        QVERIFY(agency->start());
-        sealbook = std::make_unique<FakeSealbook>();
-        QVERIFY(sealbook->isListening());
-        QDir().mkpath(app->runDir);
-    }
-    void cleanupTestCase()
-    {
-        delete window;
-        agency.reset();
-        sealbook.reset();
-    }
+    void initTestCase() { startRig(); }
+    void cleanupTestCase() { stopRig(); }
     void init()
     {
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 15)));
-        appEdition = 1;
-        FilingAvailability::reset();
+        configureRig();
         CT1AppConfig& c = app->config;
-        c.MODEDEBUG = false;
         c.NoWarningMsg = true;
-        c.EOLSERVER = agency->host();
         c.NETFILESERVER = agency->host();
-        c.BusinessEFileNum = QStringLiteral("R1234");
-        c.BusinessEFilePassword = QStringLiteral("s3cret99");
-        c.QuilloraWebServer = QStringLiteral("www.quillora.test");
-        c.FilingReport = true;
-        c.SealbookServer = sealbook->baseUrl();
-        c.SealbookEmail = FakeSealbook::accountEmail();
-        c.SealbookPswd = FakeSealbook::accountPassword();
-        c.SaveBackup = 0;
         agency->setEfileReply(QStringLiteral("filing/reply-efile-cv-0.xml"));
-        agency->clearReceived();
-        sealbook->server.requests.clear();
-        QFile::remove(runFile("efilelog.txt"));
         publish();
     }
-    void cleanup()
-    {
-        clock.reset();
-        QVERIFY(!QApplication::overrideCursor());
-    }
+    void cleanup() { cleanupRig(); }
 
     // ---- the gates ----
     void gates_data()

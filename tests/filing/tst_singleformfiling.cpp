@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "../efile/EfileFixture.h"
+#include "FilingTestBase.h"
 #include "AppGlobals.h"
 #include "AppTestEnv.h"
 #include "CFormFilingDlg.h"
@@ -44,12 +44,6 @@ const char* const kSoapOpen = "<?xml version=\"1.0\"?><soapenv:Envelope "
                               "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>";
 const char* const kSoapClose = "</soapenv:Body></soapenv:Envelope>";
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool putFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -61,11 +55,6 @@ QByteArray soap(const QByteArray& body)
     return QByteArray(kSoapOpen) + body + kSoapClose;
 }
 
-ModalDialogHelper::Action press(int button)
-{
-    return [button](QWidget* d) { ModalDialogHelper::pressButton(d, button); };
-}
-
 // Ticks the agreement box of the terms dialog and presses Ok.
 ModalDialogHelper::Action agree()
 {
@@ -73,13 +62,6 @@ ModalDialogHelper::Action agree()
         d->findChild<QCheckBox*>(QStringLiteral("fld_bAgree"))->setChecked(true);
         ModalDialogHelper::pressButton(d, QDialogButtonBox::Ok);
     };
-}
-
-// What a return needs to pass validation for filing, and the three forms.
-void completeReturn(ReturnFixtureBuilder& b)
-{
-    b.slip(1).amount(14, 50000).text(TaxData_Slip_T4::PAYER_NAME, QStringLiteral("Maple Works"));
-    b.form(96).text(TaxData_T183New::DCN, QStringLiteral("D0000777"));
 }
 
 void addT1135(ReturnFixtureBuilder& b)
@@ -130,49 +112,10 @@ void addT185(ReturnFixtureBuilder& b)
 }
 } // namespace
 
-class TestSingleFormFiling : public QObject
+class TestSingleFormFiling : public FilingTestBase
 {
     Q_OBJECT
 
-    TabWndApp* app = nullptr;
-    MainWindow* window = nullptr;
-    std::unique_ptr<FakeAgency> agency;
-    std::unique_ptr<FakeSealbook> sealbook;
-    std::unique_ptr<FixedClock> clock;
-    QTemporaryDir dir;
-    int fileNumber = 0;
-
-    std::unique_ptr<Form_Return> openReturn(const Setup& setup, QString* pathOut = nullptr)
-    {
-        Household h = makeEfileReturn(9,
-                                      [&](ReturnFixtureBuilder& b) {
-                                          completeReturn(b);
-                                          if (setup)
-                                              setup(b);
-                                      },
-                                      true);
-        h->CalculateReturns();
-        const QString path = dir.filePath(QStringLiteral("ann%1.25t").arg(++fileNumber));
-        if (h->SaveReturnFile(path, appEdition) != 0)
-            return nullptr;
-        if (pathOut)
-            *pathOut = path;
-        const QFileInfo info(path);
-        return std::make_unique<Form_Return>(&info, h.release(), window, nullptr, 1, 11);
-    }
-
-    void publish()
-    {
-        const CT1AppConfig& c = app->config;
-        CReturnSettings::setEdition(appEdition);
-        CReturnSettings::setDebugMode(c.MODEDEBUG);
-        for (const char* key : {"BusinessEFileNum", "BusinessEFileNumDbg"})
-            CReturnSettings::setValue(QLatin1String(key), c.BusinessEFileNum);
-        for (const char* key : {"BusinessEFilePassword", "BusinessEFilePasswordDbg"})
-            CReturnSettings::setValue(QLatin1String(key), c.BusinessEFilePassword);
-    }
-
-    QString runFile(const QString& name) const { return QString(app->runDir) + QLatin1Char('/') + name; }
     QByteArray resultFile() const
     {
         QString path;
@@ -189,59 +132,19 @@ class TestSingleFormFiling : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        app = TabWndApp::instance();
-        QCOMPARE(app->init(), 0);
-        QVERIFY(dir.isValid());
-        TestCertificates::trustTestAuthority();
-        installEfileServices();
-        installPrintLibrary();
-        window = new MainWindow(app, nullptr);
-        app->setMainWindow(window);
-        agency = std::make_unique<FakeAgency>();
-        QVERIFY(agency->start());
-        sealbook = std::make_unique<FakeSealbook>();
-        QVERIFY(sealbook->isListening());
-        QDir().mkpath(app->runDir);
-    }
-    void cleanupTestCase()
-    {
-        delete window;
-        agency.reset();
-        sealbook.reset();
-    }
+    void initTestCase() { startRig(); }
+    void cleanupTestCase() { stopRig(); }
     void init()
     {
-        clock = std::make_unique<FixedClock>(QDateTime(QDate(2026, 3, 2), QTime(10, 15)));
-        appEdition = 1;
-        FilingAvailability::reset();
-        CT1AppConfig& c = app->config;
-        c.MODEDEBUG = false;
-        c.EOLSERVER = agency->host();
-        c.T1013SERVER = agency->host();
-        c.BusinessEFileNum = QStringLiteral("R1234");
-        c.BusinessEFilePassword = QStringLiteral("s3cret99");
-        c.QuilloraWebServer = QStringLiteral("www.quillora.test");
-        c.FilingReport = true;
-        c.SealbookServer = sealbook->baseUrl();
-        c.SealbookEmail = FakeSealbook::accountEmail();
-        c.SealbookPswd = FakeSealbook::accountPassword();
-        c.SaveBackup = 0;
+        configureRig();
+        app->config.T1013SERVER = agency->host();
         const QString folder = FakeAgency::replyFolder() + QStringLiteral("/post");
         agency->setT1135Reply(folder + QLatin1String(FakeAgency::t1135Path) + QStringLiteral("/EfileReturnRequest.xml"));
         agency->setTrisReply(folder + QLatin1String(FakeAgency::trisPath) + QStringLiteral("/Request.xml"));
         agency->setPadReply(folder + QLatin1String(FakeAgency::padPath) + QStringLiteral("/PadCreateRequest.xml"));
-        agency->clearReceived();
-        sealbook->server.requests.clear();
-        QFile::remove(runFile(QStringLiteral("efilelog.txt")));
         publish();
     }
-    void cleanup()
-    {
-        clock.reset();
-        QVERIFY(!QApplication::overrideCursor());
-    }
+    void cleanup() { cleanupRig(); }
 
     // ---- the T1135 service ----
     void t1135NotAssembled_data()

@@ -1,6 +1,7 @@
 #include "FakeAgency.h"
 
 #include "TestCertificates.h"
+#include "XmlText.h"
 
 #include <tinyxml.h>
 
@@ -123,13 +124,8 @@ void FakeAgency::clearReceived()
 
 QByteArray FakeAgency::requestElement(const QByteArray& body, bool* wellFormed)
 {
-    // Padded: the parser may step over a multi-byte character cut short at
-    // the end of the text.
-    QByteArray padded = body;
-    padded.append(8, '\0');
     TiXmlDocument doc;
-    doc.Parse(padded.constData(), nullptr, TIXML_ENCODING_UTF8);
-    const bool ok = !doc.Error() && doc.RootElement();
+    const bool ok = ParseXmlText(doc, body) && doc.RootElement();
     if (wellFormed)
         *wellFormed = ok;
     if (!ok)
