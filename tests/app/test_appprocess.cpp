@@ -499,6 +499,14 @@ private slots:
             const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
             if (setpriv.isEmpty())
                 QSKIP("running as root without setpriv(1) to run as another user");
+            // The other user must reach the program and its libraries: a build
+            // below a folder closed to others (a mktemp folder) cannot be run so.
+            for (QDir d = QFileInfo(programPath()).absoluteDir();; d.cdUp()) {
+                if (!(QFileInfo(d.absolutePath()).permissions() & QFileDevice::ExeOther))
+                    QSKIP("the build lies below a folder other users cannot enter");
+                if (d.isRoot())
+                    break;
+            }
             QDirIterator it(ownHome.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                             QDirIterator::Subdirectories);
             QFile::setPermissions(ownHome.path(), QFileDevice::Permissions(0x7777));
